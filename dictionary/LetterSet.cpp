@@ -1,0 +1,1 @@
+#include "LetterSet.h"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// A set of letters: bit i stands for 'A' + i.
+using LetterSet = std::uint32_t;
+
+inline constexpr LetterSet kAllLetters = 0x3FFFFFFu;
+inline constexpr LetterSet kVowels = 0x104111u;       // A E I O U
+inline constexpr LetterSet kConsonants = 0x3EFBEEEu;  // the 21 others
+
+// Per-letter counts, index 0 for 'A'.
+using LetterCounts = std::array<std::int16_t, 26>;
+
+// Counts the letters of text, upper and lower case alike; other characters
+// are ignored.
+void CountLetters(std::string_view text, LetterCounts& counts);
+
+// The set of letters whose count is above 0.
+LetterSet LetterMask(const LetterCounts& counts);
+
+// Turns the lower-case ASCII letters of text into upper case in place and
+// returns it.
+char* UpperCase(char* text);
+std::string& UpperCase(std::string& text);
