@@ -36,7 +36,8 @@ class Dictionary {
   Dictionary& operator=(const Dictionary&) = delete;
 
   // Loads and validates a *.dic file. Returns "" on success, else the text
-  // of the failure; a failed load leaves no nodes.
+  // of the failure. A file that cannot be opened or sized leaves the
+  // dictionary as it was; any other failure leaves no nodes.
   std::string Load(const std::string& path);
 
   bool HasNodes() const { return !nodes_.empty(); }
@@ -94,18 +95,24 @@ class Dictionary {
   // have at its position. Null when there is no filter.
   std::unique_ptr<Hash> CollectConceptWords(const std::vector<int>& ids, int length,
                                             LetterSet* sets) const;
-  // keys such as "+BIG,CAT": '+' union, '-' or none intersection.
+  // keys such as "+BIG,CAT": '+' union, '-' or none intersection. Null for
+  // no filter: no thesaurus, no valid key, or only unknown keys in a union
+  // or alone. Intersected keys with no id in common, or a length that no
+  // word of the concepts has, give a filter that passes nothing.
   std::unique_ptr<Hash> BuildConceptFilter(std::string_view keys, int length,
                                            LetterSet* sets) const;
 
  private:
+  struct MaskWalk;
+  void CollectMasks(MaskWalk& walk, std::size_t depth, int index) const;
+
   std::vector<DictNode> nodes_;
   std::string anagramLetters_;
   LetterCounts anagramCounts_{};
   std::ostream* output_ = nullptr;
   std::string thesaurusPath_ = "thes.dat";
   std::unique_ptr<PatternSearch> search_;
-  int maxDepth_ = 0;
+  int maxDepth_ = 0;  // measured when the graph is checked at load
 };
 
 // The program's one dictionary. Never null: replaced only by a dictionary

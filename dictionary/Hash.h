@@ -11,6 +11,10 @@ class Hash {
   explicit Hash(int bitCount);
 
   void Clear();
+  // Clears every bit and makes the set pass no word at all, unlike a new or
+  // cleared set, which passes every word: the filter of concepts that match
+  // no word.
+  void PassNothing();
   std::uint32_t Index(std::string_view word) const;
   void Add(std::string_view word);
   bool Contains(std::string_view word) const;

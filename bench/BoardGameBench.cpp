@@ -1,0 +1,188 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Dictionary.h"
+#include "HintGroup.h"
+#include "LetterPool.h"
+#include "MoveRecord.h"
+#include "Player.h"
+#include "Random.h"
+#include "RunDir.h"
+#include "TavlorBoard.h"
+
+namespace {
+
+const LetterTable kScores = {1, 3, 3,  2, 1, 4, 2, 4, 1, 8, 5, 1,  3, 1,
+                             1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10, 0};
+const LetterTable kCounts = {9, 2, 2, 4, 12, 2, 3, 2, 9, 1, 1, 4, 2, 6,
+                             8, 2, 1, 6, 4,  6, 4, 2, 2, 1, 2, 1, 2};
+const std::vector<std::string> kLayout = {
+    "CaabaaaCaaabaaC", "aBaaacaaacaaaBa", "aaBaaababaaaBaa", "baaBaaabaaaBaab", "aaaaBaaaaaBaaaa",
+    "acaaacaaacaaaca", "aabaaababaaabaa", "CaabaaaBaaabaaC", "aabaaababaaabaa", "acaaacaaacaaaca",
+    "aaaaBaaaaaBaaaa", "baaBaaabaaaBaab", "aaBaaababaaaBaa", "aBaaacaaacaaaBa", "CaabaaaCaaabaaC"};
+
+const char* const kDictionaries[] = {"vlmed.dic", "vllarge.dic"};
+
+// The shipped dictionaries, loaded once; null when missing.
+Dictionary* LoadDictionary(benchmark::State& state, int which) {
+  static std::map<int, std::unique_ptr<Dictionary>> loaded;
+  auto& slot = loaded[which];
+  if (!slot) {
+    const std::string path = RunDirFile(kDictionaries[which]);
+    auto dictionary = std::make_unique<Dictionary>();
+    if (!std::filesystem::exists(path) || !dictionary->Load(path).empty()) {
+      state.SkipWithError((path + " is missing: build the dictionary_data target").c_str());
+      return nullptr;
+    }
+    slot = std::move(dictionary);
+  }
+  return slot.get();
+}
+
+// Two computer players on the standard board (or a 21 x 21 one), playing
+// seeded turns.
+struct BenchGame {
+  BenchGame(Dictionary& dictionary, int size)
+      : pool(&kCounts, &kScores),
+        board(dictionary, pool, size, size, (size + 1) / 2, (size + 1) / 2, 0, 50, 7, Layout(size),
+              0, 0),
+        players{{0, 0, dictionary, board, pool, 7, nullptr},
+                {1, 0, dictionary, board, pool, 7, nullptr}} {
+    board.ResetCells();
+    for (Player& player : players) player.SetRackType(0);
+  }
+
+  static std::vector<std::string> Layout(int size) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < size; ++r) {
+      std::string row = r < 15 ? kLayout[r] : "";
+      row.resize(size, 'a');
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  // Plays turns until turn number turns is due or the game stalls.
+  void PlayTo(int turns) {
+    while (this->turn < turns && passes < 6) {
+      Player& player = players[this->turn % 2];
+      TheMoveRecord.clear();
+      passes = player.ComputerMove(firstMove, 0) == 3 ? 0 : passes + 1;
+      if (player.Refill() == 0) break;
+      ++this->turn;
+    }
+  }
+
+  Player& Mover() { return players[turn % 2]; }
+
+  // Puts blanks on the mover's rack in place of its first tiles.
+  void GiveBlanks(int blanks) {
+    TileRack& rack = *Mover().Rack();
+    for (int i = 0; i < kBlankIndex && blanks > 0; ++i) {
+      while (rack.Count(i) > 0 && blanks > 0) {
+        rack.Return(i, 1);
+        rack.Add(kBlankIndex, 1);
+        --blanks;
+      }
+    }
+  }
+
+  LetterPool pool;
+  TavlorBoard board;
+  Player players[2];
+  int firstMove = 1;
+  int turn = 0;
+  int passes = 0;
+};
+
+void Generate(benchmark::State& state, BenchGame& game) {
+  Player& player = game.Mover();
+  long candidates = 0;
+  for (auto _ : state) {
+    player.GenerateMoves(game.firstMove);
+    candidates += player.Generator().CandidateCount();
+    benchmark::DoNotOptimize(player.Best().score);
+  }
+  state.counters["candidates"] =
+      benchmark::Counter(static_cast<double>(player.Generator().CandidateCount()));
+  state.counters["candidates/s"] =
+      benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
+}
+
+// Args: dictionary (0 vlmed, 1 vllarge), turn of the position, blanks on the rack.
+void BM_RackMove(benchmark::State& state) {
+  Dictionary* dictionary = LoadDictionary(state, static_cast<int>(state.range(0)));
+  if (dictionary == nullptr) return;
+  SeedRandom(2024);
+  BenchGame game(*dictionary, 15);
+  game.PlayTo(static_cast<int>(state.range(1)));
+  game.GiveBlanks(static_cast<int>(state.range(2)));
+  Generate(state, game);
+}
+BENCHMARK(BM_RackMove)
+    ->ArgsProduct({{0, 1}, {0, 5, 10, 20}, {0, 1, 2}})
+    ->ArgNames({"dict", "turn", "blanks"})
+    ->Unit(benchmark::kMillisecond);
+
+// Rack types 1 (the pool's letters) and 2 (every letter) on a 21 x 21 board.
+// Args: dictionary, rack type, turn of the position.
+void BM_OpenRackMove(benchmark::State& state) {
+  Dictionary* dictionary = LoadDictionary(state, static_cast<int>(state.range(0)));
+  if (dictionary == nullptr) return;
+  SeedRandom(77);
+  BenchGame game(*dictionary, 21);
+  game.PlayTo(static_cast<int>(state.range(2)));
+  game.Mover().SetRackType(static_cast<int>(state.range(1)));
+  Generate(state, game);
+}
+BENCHMARK(BM_OpenRackMove)
+    ->ArgsProduct({{0, 1}, {1, 2}, {0, 5, 10, 20}})
+    ->ArgNames({"dict", "type", "turn"})
+    ->Unit(benchmark::kMillisecond);
+
+// Whole seeded games of rack-type-0 players: the median and the slowest
+// generation of every turn played.
+void BM_SelfPlayGames(benchmark::State& state) {
+  Dictionary* dictionary = LoadDictionary(state, static_cast<int>(state.range(0)));
+  if (dictionary == nullptr) return;
+  std::vector<double> times;
+  int seed = 1;
+  for (auto _ : state) {
+    SeedRandom(static_cast<std::uint32_t>(seed++));
+    BenchGame game(*dictionary, 15);
+    while (game.passes < 6) {
+      Player& player = game.Mover();
+      TheMoveRecord.clear();
+      const auto start = std::chrono::steady_clock::now();
+      const int result = player.ComputerMove(game.firstMove, 0);
+      times.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+      game.passes = result == 3 ? 0 : game.passes + 1;
+      if (player.Refill() == 0) break;
+      ++game.turn;
+    }
+  }
+  std::sort(times.begin(), times.end());
+  state.counters["turns"] = benchmark::Counter(static_cast<double>(times.size()));
+  state.counters["median_ms"] = benchmark::Counter(times[times.size() / 2]);
+  state.counters["p99_ms"] = benchmark::Counter(times[times.size() * 99 / 100]);
+  state.counters["max_ms"] = benchmark::Counter(times.back());
+}
+BENCHMARK(BM_SelfPlayGames)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("dict")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

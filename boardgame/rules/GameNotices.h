@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// What the rules ask of the window side while a game runs. The window's game
+// class implements it for the user; tests implement it with scripted answers.
+class GameNotices {
+ public:
+  virtual ~GameNotices() = default;
+
+  // The board, a rack or the turn changed; player (0-based) is to move.
+  // A non-zero flag asks for an update that shows the squares one by one.
+  virtual void ShowPlayer(int player, int flag) = 0;
+
+  // A typed word failed a test, e.g. "ZZZ is not in the dictionary!" or
+  // "Bad Kestrix at H D!"; non-zero lets it stand.
+  virtual int ConfirmOverride(const std::string& text) = 0;
+
+  // The tiles to draw, letters 'A'-'Z' and '_' for a blank, e.g. "AB_".
+  // message is empty on the first call, else why the last answer was
+  // refused. An empty answer cancels: the tiles are drawn at random.
+  virtual std::string PickTiles(const std::string& message) = 0;
+};

@@ -1,0 +1,63 @@
+#include "HintGroup.h"
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+HintGroup TheHintGroup;
+int TheTieCount = 0;
+
+HintGroup::HintGroup() { Clear(); }
+
+void HintGroup::Clear() {
+  count_ = 0;
+  threshold_ = 0;
+}
+
+void HintGroup::Add(const char* word, const char* pattern, int row, int col, int score, int value,
+                    int across) {
+  // Values are 32-bit, so the running minimum starts above every value.
+  int minimum = std::numeric_limits<int>::max();
+  int minimumIndex = 0;
+  for (int i = 0; i < count_; ++i) {
+    if (entries_[i].value < minimum) {
+      minimum = entries_[i].value;
+      minimumIndex = i;
+      threshold_ = minimum;
+    }
+    if (count_ == kCapacity && entries_[i].value >= value &&
+        std::strcmp(entries_[i].word, word) == 0) {
+      return;
+    }
+  }
+  int index = count_;
+  if (count_ < kCapacity) {
+    ++count_;
+  } else {
+    if (value <= minimum) return;
+    index = minimumIndex;
+  }
+  Move& entry = entries_[index];
+  entry.SetWord(word);
+  entry.SetPattern(pattern != nullptr ? pattern : "");
+  entry.row = static_cast<std::int8_t>(row);
+  entry.col = static_cast<std::int8_t>(col);
+  entry.across = static_cast<std::int8_t>(across);
+  entry.score = score;
+  entry.value = value;
+}
+
+void HintGroup::Sort() {
+  for (int i = 0; i + 1 < count_; ++i) {
+    for (int j = i + 1; j < count_; ++j) {
+      if (entries_[i].value > entries_[j].value) std::swap(entries_[i], entries_[j]);
+    }
+  }
+}
+
+void HintGroup::Next(Move& move) {
+  if (count_ == 0) return;
+  cursor_ = (cursor_ + count_ - 1) % count_;
+  move = entries_[cursor_];
+}

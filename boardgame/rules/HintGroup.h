@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Move.h"
+
+// The computer's list of its best candidates of one generation, which the
+// Next button steps through from the highest value down. The list belongs
+// to the position it was made for: whoever changes the position clears it.
+class HintGroup {
+ public:
+  static constexpr int kCapacity = 20;
+
+  HintGroup();
+
+  // Empties the list; the cursor and the stored entries stay.
+  void Clear();
+  int Count() const { return count_; }
+  int Threshold() const { return threshold_; }
+  int Cursor() const { return cursor_; }
+  const Move& Entry(int i) const { return entries_[i]; }
+
+  // Whether a candidate of this value may enter the list.
+  bool Qualifies(int value) const { return value >= threshold_; }
+  // Adds a candidate, or replaces the first entry of the lowest value once
+  // the list is full; a full list keeps an entry of the same word text and
+  // at least this value instead. pattern may be null.
+  void Add(const char* word, const char* pattern, int row, int col, int score, int value,
+           int across);
+  // Ascending order of value; equal values keep their order.
+  void Sort();
+  // Copies the entry before the one handed out last (the list must not be
+  // empty): after Sort the highest first, then each next lower one.
+  void Next(Move& move);
+
+ private:
+  Move entries_[kCapacity];
+  int count_ = 0;
+  int threshold_ = 0;
+  int cursor_ = 0;
+};
+
+// Shared by every game of the program.
+extern HintGroup TheHintGroup;
+// Candidates of the running generation met so far at the best value; it
+// makes each of k equal candidates win with probability 1/k.
+extern int TheTieCount;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The longest word a board holds: boards are at most 21 squares each way.
+inline constexpr int kMaxWordLength = 21;
+
+// A candidate or played word. word holds one character a square from the
+// first square on, upper case for a tile, lower case for a blank playing
+// that letter ("HEaRT"); pattern holds '-' where the board already had the
+// tile and the letter where the move places one ("HE-RT").
+struct Move {
+  char word[kMaxWordLength + 1] = {};
+  char pattern[kMaxWordLength + 1] = {};
+  std::int8_t row = 0;  // first square, 1-based
+  std::int8_t col = 0;
+  std::int8_t across = 0;  // 1 across, 0 down
+  int score = 0;           // points
+  int value = 0;           // strategy value
+
+  std::string_view Word() const { return word; }
+  std::string_view Pattern() const { return pattern; }
+  // Copy at most kMaxWordLength characters and terminate.
+  void SetWord(std::string_view text);
+  void SetPattern(std::string_view text);
+  // Bit i set where the i-th character of pattern is a newly placed tile.
+  int NewTileMask() const;
+};

@@ -1,0 +1,237 @@
+#include "MoveGenerator.h"
+
+#include <limits>
+
+#include "HintGroup.h"
+#include "Player.h"
+#include "WordGraph.h"
+
+namespace {
+
+// Letters of a type-2 player never run out within one word.
+constexpr int kUnlimited = 1 << 30;
+
+bool IsTileState(int state) {
+  return state == TavlorBoard::kStateTile || state == TavlorBoard::kStateBlankTile;
+}
+
+}  // namespace
+
+MoveGenerator::MoveGenerator(Player& player) : player_(player), board_(player.Board()) {}
+
+void MoveGenerator::GenerateMoves(int firstMove) {
+  TheHintGroup.Clear();
+  Move& best = player_.Best();
+  best.score = 0;
+  // Below every 32-bit value, so the first candidate through the filters wins.
+  best.value = std::numeric_limits<int>::min();
+  board_.ComputeCrossChecks();
+  candidates_ = 0;
+  nodes_ = NodeArray(board_.GetDictionary());
+  fudge_ = player_.Fudge();
+
+  if (nodes_ != nullptr) {
+    LoadLetters();
+    for (across_ = 1; across_ >= 0; --across_) {
+      // The first word goes in the board's first direction (2: either).
+      if (firstMove != 0 && board_.FirstDir() == (across_ ? 1 : 0)) continue;
+      player_.SetAcross(across_);
+      const int lines = across_ ? board_.Rows() : board_.Cols();
+      for (line_ = 1; line_ <= lines; ++line_) {
+        LoadLine(line_, firstMove);
+        for (int pos = 1; pos <= length_; ++pos) {
+          if (squares_[pos].anchor) WorkAnchor(pos);
+        }
+      }
+    }
+  }
+  TheHintGroup.Sort();
+}
+
+void MoveGenerator::LoadLetters() {
+  rackType_ = player_.RackType();
+  have_ = 0;
+  for (int i = 0; i < kLetterKinds; ++i) {
+    switch (rackType_) {
+      case 0:
+        available_[i] = player_.GetRack().Count(i);
+        break;
+      case 1:
+        available_[i] = player_.Pool().Count(i);
+        break;
+      default:
+        available_[i] = i == kBlankIndex ? 0 : kUnlimited;
+        break;
+    }
+    if (i < kBlankIndex && available_[i] > 0) have_ |= LetterSet{1} << i;
+  }
+}
+
+void MoveGenerator::LoadLine(int line, int firstMove) {
+  length_ = across_ ? board_.Cols() : board_.Rows();
+  if (across_) {
+    anchorRow_ = line;
+  } else {
+    anchorCol_ = line;
+  }
+  for (int pos = 0; pos <= length_ + 1; ++pos) {
+    Square& square = squares_[pos];
+    const int r = Row(pos);
+    const int c = Col(pos);
+    square.state = board_.State(r, c);
+    square.letter = board_.LetterIndex(r, c);
+    square.mask = board_.CrossMask(across_, r, c);
+    square.anchor = false;
+  }
+  for (int pos = 1; pos <= length_; ++pos) {
+    const int r = Row(pos);
+    const int c = Col(pos);
+    if (firstMove != 0) {
+      squares_[pos].anchor =
+          r == board_.FirstRow() && c == board_.FirstCol() && board_.IsEmpty(r, c);
+    } else {
+      squares_[pos].anchor = board_.IsAnchor(player_, r, c);
+    }
+  }
+}
+
+void MoveGenerator::WorkAnchor(int pos) {
+  anchorPos_ = pos;
+  if (across_) {
+    anchorCol_ = pos;
+  } else {
+    anchorRow_ = pos;
+  }
+  checkLeft_ = false;
+  if (pos == 1) {
+    LeftPart(0, 1, 0);
+    return;
+  }
+  if (IsTileState(squares_[pos - 1].state)) {
+    // The tiles before the anchor begin the word.
+    int start = pos - 1;
+    while (start > 1 && IsTileState(squares_[start - 1].state)) --start;
+    int node = 1;
+    int w = 0;
+    for (int q = start; q < pos; ++q, ++w) {
+      const int letter = squares_[q].letter;
+      word_[w] = static_cast<char>('A' + letter);
+      pattern_[w] = '-';
+      const int found = FindSibling(nodes_, node, letter + 1);
+      if (found == 0) return;  // an accepted word that begins no dictionary word
+      node = nodes_[found].GetFirstChild();
+    }
+    LeftPart(w, node, 0);
+    return;
+  }
+  int limit = 0;
+  int q = pos - 1;
+  while (q >= 1 && squares_[q].state == TavlorBoard::kStateEmpty && !squares_[q].anchor) {
+    ++limit;
+    --q;
+  }
+  // A word may not start right after a tile: that tile would belong to it.
+  if (limit > 0 && q >= 1 && IsTileState(squares_[q].state)) --limit;
+  for (int p = pos - limit; p < pos; ++p) {
+    if (squares_[p].mask != kAllLetters) checkLeft_ = true;
+  }
+  LeftPart(0, 1, limit);
+}
+
+bool MoveGenerator::LeftPartFits(int length) const {
+  for (int j = 0; j < length; ++j) {
+    const int letter = (word_[j] | 0x20) - 'a';
+    if (((squares_[anchorPos_ - length + j].mask >> letter) & 1u) == 0) return false;
+  }
+  return true;
+}
+
+bool MoveGenerator::TakeLetter(int letter, bool& blank) {
+  if (available_[letter] > 0) {
+    blank = false;
+    if (--available_[letter] == 0) have_ &= ~(LetterSet{1} << letter);
+  } else if (available_[kBlankIndex] > 0) {
+    blank = true;
+    --available_[kBlankIndex];
+  } else {
+    return false;
+  }
+  // A type-1 player's letters come out of the pool itself.
+  if (rackType_ == 1) player_.Pool().Remove(blank ? kBlankIndex : letter, 1);
+  return true;
+}
+
+void MoveGenerator::ReturnTaken(int letter, bool blank) {
+  const int index = blank ? kBlankIndex : letter;
+  if (++available_[index] == 1 && !blank) have_ |= LetterSet{1} << letter;
+  if (rackType_ == 1) player_.Pool().Add(index, 1);
+}
+
+void MoveGenerator::LeftPart(int w, int node, int limit) {
+  if (node == 0) return;
+  if (!checkLeft_ || LeftPartFits(w)) ExtendRight(w, node, anchorPos_);
+  if (limit <= 0) return;
+  for (int i = node;; ++i) {
+    const DictNode& child = nodes_[i];
+    const int letter = child.GetLetter() - 1;
+    bool blank = false;
+    if ((fudge_ <= 0 || player_.FudgeAllows()) && static_cast<unsigned>(letter) < 26u &&
+        TakeLetter(letter, blank)) {
+      const char ch = static_cast<char>((blank ? 'a' : 'A') + letter);
+      word_[w] = pattern_[w] = ch;
+      LeftPart(w + 1, child.GetFirstChild(), limit - 1);
+      ReturnTaken(letter, blank);
+    }
+    if (child.IsLastSibling()) break;
+  }
+}
+
+void MoveGenerator::ExtendRight(int w, int node, int pos) {
+  if (node == 0) return;
+  const Square& square = squares_[pos];
+  if (square.state == TavlorBoard::kStateEmpty) {
+    const LetterSet allowed = square.mask & (available_[kBlankIndex] > 0 ? kAllLetters : have_);
+    // Without the Fudge filter nothing random happens in the loop.
+    if (allowed == 0 && fudge_ <= 0) return;
+    const bool endsHere = !IsTileState(squares_[pos + 1].state);
+    for (int i = node;; ++i) {
+      const DictNode& child = nodes_[i];
+      const int letter = child.GetLetter() - 1;
+      bool blank = false;
+      if ((fudge_ <= 0 || player_.FudgeAllows()) && static_cast<unsigned>(letter) < 26u &&
+          ((allowed >> letter) & 1u) != 0 && TakeLetter(letter, blank)) {
+        const char ch = static_cast<char>((blank ? 'a' : 'A') + letter);
+        word_[w] = pattern_[w] = ch;
+        if (child.IsWordEnd() && endsHere) Evaluate(w, pos);
+        ExtendRight(w + 1, child.GetFirstChild(), pos + 1);
+        ReturnTaken(letter, blank);
+      }
+      if (child.IsLastSibling()) break;
+    }
+  } else if (IsTileState(square.state)) {
+    const int found = FindSibling(nodes_, node, square.letter + 1);
+    if (found == 0) return;
+    const bool blankTile = square.state == TavlorBoard::kStateBlankTile;
+    word_[w] = static_cast<char>((blankTile ? 'a' : 'A') + square.letter);
+    pattern_[w] = '-';
+    ExtendRight(w + 1, nodes_[found].GetFirstChild(), pos + 1);
+  }
+  // A blocked square ends the word like the board's edge.
+}
+
+void MoveGenerator::Evaluate(int w, int pos) {
+  word_[w + 1] = '\0';
+  pattern_[w + 1] = '\0';
+  ++candidates_;
+  if (observer_) {
+    Move candidate;
+    candidate.SetWord(word_);
+    candidate.SetPattern(pattern_);
+    candidate.row = static_cast<std::int8_t>(across_ ? line_ : pos - w);
+    candidate.col = static_cast<std::int8_t>(across_ ? pos - w : line_);
+    candidate.across = static_cast<std::int8_t>(across_);
+    observer_(candidate);
+  }
+  board_.EvaluateMove(player_, word_, across_, pattern_, Row(pos), Col(pos), nullptr,
+                      player_.Best());
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+
+#include "LetterPool.h"
+#include "LetterSet.h"
+#include "Move.h"
+#include "TavlorBoard.h"
+
+class DictNode;
+class Player;
+
+// The computer's word finder: from every anchor square, across and then
+// down, it walks the dictionary's word graph along the line, with the
+// player's letters and the board's cross-checks, and hands every complete
+// candidate to TavlorBoard::EvaluateMove. It reuses its buffers across
+// generations and allocates nothing during the walk. Owned by its player.
+class MoveGenerator {
+ public:
+  explicit MoveGenerator(Player& player);
+
+  // One generation: the player's best move and the sorted TheHintGroup.
+  void GenerateMoves(int firstMove);
+
+  // Called with every candidate before it is evaluated (tests, tools).
+  using Observer = std::function<void(const Move&)>;
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
+  // Candidates evaluated by the last generation.
+  long CandidateCount() const { return candidates_; }
+
+  int AnchorRow() const { return anchorRow_; }
+  int AnchorCol() const { return anchorCol_; }
+
+ private:
+  // One square of the line being worked, position 0 and n + 1 the border.
+  struct Square {
+    int state = 0;
+    int letter = 0;      // letter index of a tile
+    LetterSet mask = 0;  // letters the pass may place here
+    bool anchor = false;
+  };
+
+  void LoadLetters();
+  void LoadLine(int line, int firstMove);
+  void WorkAnchor(int pos);
+  void LeftPart(int w, int node, int limit);
+  void ExtendRight(int w, int node, int pos);
+  bool LeftPartFits(int length) const;
+  bool TakeLetter(int letter, bool& blank);
+  void ReturnTaken(int letter, bool blank);
+  void Evaluate(int w, int pos);
+  int Row(int pos) const { return across_ ? line_ : pos; }
+  int Col(int pos) const { return across_ ? pos : line_; }
+
+  Player& player_;
+  TavlorBoard& board_;
+  const DictNode* nodes_ = nullptr;  // element 0 is no node
+  Observer observer_;
+  long candidates_ = 0;
+
+  int across_ = 1;
+  int line_ = 0;    // the row across, the column down
+  int length_ = 0;  // squares in the line
+  int anchorRow_ = 0;
+  int anchorCol_ = 0;
+  int anchorPos_ = 0;
+  bool checkLeft_ = false;  // some square before the anchor constrains letters
+  int fudge_ = 0;
+
+  // The player's letters during the walk, taken and returned in place;
+  // a type-2 player never runs out and has no blank.
+  int rackType_ = 0;
+  int available_[kLetterKinds] = {};
+  LetterSet have_ = 0;  // letters 'A'-'Z' with a tile left
+
+  Square squares_[TavlorBoard::kStride];
+  char word_[kMaxWordLength + 1] = {};
+  char pattern_[kMaxWordLength + 1] = {};
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The record of the turn under way: comma-separated items such as
+// "AHDHEARTS 63 20,TEQONI_". Emptied at the start of a turn; the game copies
+// it into its history when the turn ends.
+extern std::string TheMoveRecord;
+
+// Appends an item to TheMoveRecord, with a "," first when it is not empty.
+void AppendMoveRecordItem(std::string_view item);

@@ -1,0 +1,136 @@
+#include "Player.h"
+
+#include "HintGroup.h"
+#include "Random.h"
+#include "TavlorBoard.h"
+
+Player::Player(int index, int human, Dictionary& dictionary, TavlorBoard& board, LetterPool& pool,
+               int rackSize, const LetterTable* weights)
+    : human_(human),
+      index_(index),
+      rack_(pool, rackSize),
+      board_(&board),
+      dictionary_(&dictionary),
+      pool_(&pool),
+      generator_(*this) {
+  SetWeights(weights);
+}
+
+void Player::SetWeights(const LetterTable* weights) {
+  if (weights != nullptr) weights_ = *weights;
+}
+
+void Player::Reset() {
+  if (rackType_ == 0) rack_.ReturnAll();
+  score_ = 0;
+}
+
+int Player::LetterCount(int letter) const {
+  switch (rackType_) {
+    case 0:
+      return rack_.Count(letter);
+    case 1:
+      return pool_->Count(letter) > 0 ? 1 : 0;
+    default:
+      return 1;
+  }
+}
+
+bool Player::CanPlay(char& letter) const {
+  switch (rackType_) {
+    case 0:
+      return rack_.HasLetter(letter) > 0;
+    case 1:
+      return pool_->HasLetter(letter) > 0;
+    default:
+      return true;
+  }
+}
+
+void Player::RemoveLetter(int letter, int n) {
+  if (rackType_ == 0) {
+    rack_.Remove(letter, n);
+  } else if (rackType_ == 1) {
+    pool_->Remove(letter, n);
+  }
+}
+
+void Player::ReturnLetter(int letter, int n) {
+  if (rackType_ == 0) {
+    rack_.Add(letter, n);
+  } else if (rackType_ == 1) {
+    pool_->Add(letter, n);
+  }
+}
+
+int Player::TileCount() const {
+  switch (rackType_) {
+    case 0:
+      return rack_.Total();
+    case 1: {
+      int kinds = 0;
+      for (int count : pool_->Counts()) kinds += count > 0 ? 1 : 0;
+      return kinds;
+    }
+    default:
+      return kLetterKinds;
+  }
+}
+
+int Player::RackSize() const { return rackType_ == 0 ? rack_.Size() : kLetterKinds; }
+
+int Player::RackValue() const {
+  if (rackType_ != 0) return 0;
+  int value = 0;
+  for (int i = 0; i < kLetterKinds; ++i) value += LetterCount(i) * pool_->Score(i);
+  return value;
+}
+
+int Player::Refill() {
+  switch (rackType_) {
+    case 0:
+      return rack_.Fill();
+    case 1:
+      return pool_->Total();
+    default:
+      return 999;
+  }
+}
+
+int Player::TakeTiles(std::string_view text) {
+  switch (rackType_) {
+    case 0:
+      return rack_.TakeTiles(text);
+    case 1:
+      return pool_->TakeTiles(text);
+    default:
+      return 999;
+  }
+}
+
+int Player::IsOut() const {
+  if (pool_->Total() > 0) return 0;
+  switch (rackType_) {
+    case 0:
+      return rack_.Total() == 0 ? 1 : 0;
+    case 1:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void Player::SetRackType(int type) {
+  if (rackType_ == 0) rack_.ReturnAll();
+  rackType_ = type;
+  if (rackType_ == 0) rack_.Fill();
+}
+
+bool Player::SkipAnchor() const { return Random(100) < anchorSkip_; }
+
+bool Player::FudgeAllows() const { return fudge_ <= 0 || Random(fudge_) != 0; }
+
+void Player::PlaceTile(int r, int c, char letter) {
+  RemoveLetter(letter, 1);
+  board_->PlaceTile(index_, r, c, letter);
+}

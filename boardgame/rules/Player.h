@@ -1,0 +1,159 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "LetterPool.h"
+#include "Move.h"
+#include "MoveGenerator.h"
+#include "TileRack.h"
+
+class Dictionary;
+class HintGroup;
+class TavlorBoard;
+class GameNotices;
+
+// One participant: human or computer, score, rack, where its letters come
+// from (rack type) and the strategy values that steer its computer moves.
+// The game owns the players; a player owns its rack and move generator and
+// uses the game's dictionary, board and pool.
+//
+// Rack types: 0 plays the tiles on its own rack; 1 any letter the shared
+// pool still holds; 2 every letter, always, from no rack at all.
+class Player {
+ public:
+  // weights: 27 letter weights or null (all 0).
+  Player(int index, int human, Dictionary& dictionary, TavlorBoard& board, LetterPool& pool,
+         int rackSize, const LetterTable* weights);
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // Copies the weights when given.
+  void SetWeights(const LetterTable* weights);
+  // Rack tiles back to the pool (rack type 0) and score 0.
+  void Reset();
+
+  // letter: an index 0-26, 'A'-'Z', '[' or 'a'-'z' (see LetterIndex).
+  int LetterCount(int letter) const;
+  int BlankCount() const { return LetterCount(kBlankIndex); }
+  // For the generator, letter 'A'-'Z': whether the player can play it; may
+  // turn it into lower case when only a blank can play it.
+  bool CanPlay(char& letter) const;
+  void RemoveLetter(int letter, int n);
+  void ReturnLetter(int letter, int n);
+  int TileCount() const;
+  int RackSize() const;
+  // Points of the tiles on a type-0 rack; 0 for other types.
+  int RackValue() const;
+  // Refills the rack (type 0; records "T"); 0 means no tiles left.
+  int Refill();
+  // Replays drawn tiles ("I" and "T" items) or undoes an exchange.
+  int TakeTiles(std::string_view text);
+  int IsOut() const;
+  void SetLead(int average) { lead_ = score_ - average; }
+  void AddScore(int n) { score_ += n; }
+  // Leaving type 0 returns the rack's tiles; entering it fills the rack.
+  void SetRackType(int type);
+  // True for a random AnchorSkip percentage of the anchor tests.
+  bool SkipAnchor() const;
+  // The rack for rack type 0, else null.
+  TileRack* Rack() { return rackType_ == 0 ? &rack_ : nullptr; }
+  const TileRack& GetRack() const { return rack_; }
+
+  // The computer's moves. GenerateMoves leaves the best candidate in Best()
+  // (score 0 when none) and returns the sorted TheHintGroup.
+  const HintGroup& GenerateMoves(int firstMove);
+  // mode 0 a fresh generation, 1 the next entry of the hint list (generated
+  // first when empty), above 1 a generation and then as 1. Returns 3 when a
+  // word was placed (firstMove := 0), 2 for an exchange or a pass.
+  int ComputerMove(int& firstMove, int mode);
+  // Puts tiles of a type-0 rack back into the pool and records "P" with
+  // them; ends once more than a third of the rack went or nothing can go.
+  void ChooseExchange();
+  // False with probability 1/fudge, always true for fudge 0.
+  bool FudgeAllows() const;
+  // The letter leaves the player's letters (lower case as a blank) and
+  // becomes the player's tile on the square.
+  void PlaceTile(int r, int c, char letter);
+  MoveGenerator& Generator() { return generator_; }
+
+  // Typed moves and the console turn (defined in PlayerCommand.cpp).
+  // Typed or replayed command ("AHDHEARTS", "PA_"); "" when carried out, else the message.
+  std::string DoCommand(GameNotices& game, int& firstMove, std::string& command);
+  int PlayWord(GameNotices& game, std::string_view word, int row, int col, int& firstMove,
+               char& missing);
+  int ConsoleMove(GameNotices& game, int& firstMove, std::istream& in, std::ostream& out);
+  // The console for a human player, ComputerMove(firstMove, 0) for the computer.
+  int MakeMove(GameNotices& game, int& firstMove);
+
+  // Fields.
+  bool IsComputer() const { return human_ == 0; }
+  void SetHuman() { human_ = 1; }
+  void SetComputer() { human_ = 0; }
+  int Index() const { return index_; }
+  int Score() const { return score_; }
+  int Lead() const { return lead_; }
+  int RackType() const { return rackType_; }
+  int Across() const { return across_; }
+  void SetAcross(int across) { across_ = across; }
+  Move& Best() { return best_; }
+  const Move& Best() const { return best_; }
+  TavlorBoard& Board() const { return *board_; }
+  Dictionary& GetDictionary() const { return *dictionary_; }
+  LetterPool& Pool() const { return *pool_; }
+
+  // A lower-case letter gives the blank's weight.
+  int Weight(int letter) const { return weights_[LetterIndex(letter)]; }
+  int IsAdaptive() const { return adaptive_; }
+  int PenaliseSquares() const { return penaliseSquares_; }
+  int LengthWeight() const { return lengthWeight_; }
+  int MinScore() const { return minScore_; }
+  int MaxScore() const { return maxScore_; }
+  int BlankThreshold() const { return blankThreshold_; }
+  int MinLength() const { return minLength_; }
+  int MaxLength() const { return maxLength_; }
+  int MaxKestrix() const { return maxKestrix_; }
+  int Fudge() const { return fudge_; }
+  int AnchorSkip() const { return anchorSkip_; }
+  int UseLetterWeights() const { return useLetterWeights_; }
+  void SetAdaptive(int value) { adaptive_ = value; }
+  void SetPenaliseSquares(int value) { penaliseSquares_ = value; }
+  void SetUseLetterWeights(int value) { useLetterWeights_ = value; }
+  void SetLengthWeight(int value) { lengthWeight_ = value; }
+  void SetMinScore(int value) { minScore_ = value; }
+  void SetMaxScore(int value) { maxScore_ = value; }
+  void SetBlankThreshold(int value) { blankThreshold_ = value; }
+  void SetMinLength(int value) { minLength_ = value; }
+  void SetMaxLength(int value) { maxLength_ = value; }
+  void SetMaxKestrix(int value) { maxKestrix_ = value; }
+  void SetFudge(int value) { fudge_ = value; }
+  void SetAnchorSkip(int value) { anchorSkip_ = value; }
+
+ private:
+  int human_;
+  int index_;
+  TileRack rack_;
+  TavlorBoard* board_;
+  Dictionary* dictionary_;
+  LetterPool* pool_;
+  Move best_;
+  int across_ = 1;
+  int score_ = 0;
+  int lead_ = 0;
+  int fudge_ = 0;
+  int anchorSkip_ = 0;
+  int rackType_ = 0;
+  LetterTable weights_{};
+  int adaptive_ = 1;
+  int penaliseSquares_ = 0;
+  int useLetterWeights_ = 0;
+  int lengthWeight_ = 1;
+  int minScore_ = 0;
+  int maxScore_ = 0;
+  int blankThreshold_ = 20;
+  int minLength_ = 0;
+  int maxLength_ = 21;
+  int maxKestrix_ = 0;
+  MoveGenerator generator_;
+};

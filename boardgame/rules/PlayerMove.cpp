@@ -1,0 +1,83 @@
+// The computer's turn of a Player: generation, the chosen word, exchanges.
+#include <cstdint>
+#include <cstdio>
+
+#include "HintGroup.h"
+#include "MoveRecord.h"
+#include "Player.h"
+#include "TavlorBoard.h"
+
+const HintGroup& Player::GenerateMoves(int firstMove) {
+  generator_.GenerateMoves(firstMove);
+  return TheHintGroup;
+}
+
+int Player::ComputerMove(int& firstMove, int mode) {
+  if (mode == 0) {
+    GenerateMoves(firstMove);
+  } else {
+    if (mode > 1 || TheHintGroup.Count() == 0) GenerateMoves(firstMove);
+    if (TheHintGroup.Count() > 0) TheHintGroup.Next(best_);
+  }
+
+  if (best_.score == 0) {
+    if (rackType_ == 0 && pool_->Total() > 0) ChooseExchange();
+    return 2;
+  }
+
+  score_ += best_.score;
+  firstMove = 0;
+  char record[2 * kMaxWordLength + 32];
+  std::snprintf(record, sizeof record, "%c%c%c%s %d %d", best_.across ? 'A' : 'D', best_.row + 64,
+                best_.col + 64, best_.word, best_.NewTileMask(), best_.score);
+  TheMoveRecord = record;
+
+  int r = best_.row;
+  int c = best_.col;
+  for (const char* letter = best_.word; *letter != '\0'; ++letter) {
+    if (board_->IsEmpty(r, c)) PlaceTile(r, c, *letter);
+    if (best_.across) {
+      ++c;
+    } else {
+      ++r;
+    }
+  }
+  return 3;
+}
+
+void Player::ChooseExchange() {
+  if (rackType_ != 0) return;
+  // A U stays with a Q; a Q goes only without a U or a blank to play it.
+  const bool keepU = rack_.Count('Q') > 0;
+  const bool keepQ = rack_.Count('U') > 0 || rack_.Count(kBlankIndex) > 0;
+  std::string item = "P";
+
+  // A letter goes in pass p when (w * p) / 3 + c + p > 5.
+  auto goesIn = [](std::int64_t weight, int count, int pass) {
+    return (weight * pass) / 3 + count + pass > 5;
+  };
+  int returned = 0;
+  for (int pass = 1; returned <= rack_.Size() / 3; ++pass) {
+    bool anyLeft = false;  // a tile that may still go in a later pass
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      const int count = LetterCount(letter);
+      const int weight = Weight(letter);
+      if (count == 0 || (letter == 'U' && keepU) || (letter == 'Q' && keepQ)) continue;
+      if (count <= 1 && weight < 0) continue;
+      int left = count;
+      if (goesIn(weight, count, pass)) {
+        rack_.Return(letter, 1);
+        item += letter;
+        ++returned;
+        --left;
+      }
+      // (w * p) / 3 + p never grows with p once w <= -3.
+      if (left > 0 && !(left <= 1 && weight < 0) &&
+          (weight > -3 || goesIn(weight, left, pass + 1))) {
+        anyLeft = true;
+      }
+    }
+    if (!anyLeft) break;
+  }
+  AppendMoveRecordItem(item);
+}

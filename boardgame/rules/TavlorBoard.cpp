@@ -1,0 +1,177 @@
+#include "TavlorBoard.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "Player.h"
+#include "WordGraph.h"
+
+TavlorBoard::TavlorBoard(Dictionary& dictionary, LetterPool& pool, int rows, int cols, int firstRow,
+                         int firstCol, int firstDir, int bonus, int bonusTiles,
+                         const std::vector<std::string>& layout, int freeForm, int hotSquares)
+    : dictionary_(&dictionary),
+      pool_(&pool),
+      rows_(std::clamp(rows, 1, kMaxSize)),
+      cols_(std::clamp(cols, 1, kMaxSize)),
+      bonusTiles_(bonusTiles),
+      bonus_(bonus),
+      firstRow_(firstRow),
+      firstCol_(firstCol),
+      firstDir_(firstDir),
+      freeForm_(freeForm),
+      hotSquares_(hotSquares) {
+  for (int r = 1; r <= rows_; ++r) {
+    const std::string* row =
+        static_cast<std::size_t>(r - 1) < layout.size() ? &layout[r - 1] : nullptr;
+    for (int c = 1; c <= cols_; ++c) {
+      const bool given = row != nullptr && static_cast<std::size_t>(c - 1) < row->size();
+      layout_[r][c] = given ? (*row)[c - 1] : 'a';
+    }
+  }
+}
+
+bool TavlorBoard::HasOwnTile(int playerIndex) const { return ownTiles_[playerIndex & 0xF] > 0; }
+
+bool TavlorBoard::CrossCheckAllows(int across, int r, int c, char letter) const {
+  const int index = letter >= 'a' ? letter - 'a' : letter - 'A';
+  if (index < 0 || index >= 26) return false;
+  return (CrossMask(across, r, c) >> index) & 1u;
+}
+
+bool TavlorBoard::PremiumApplies(int r, int c, int isMain) const {
+  return IsEmpty(r, c) || hotSquares_ + isMain >= 2;
+}
+
+int TavlorBoard::LetterMultiplier(int r, int c, int isMain) const {
+  const char code = layout_[r][c];
+  return code >= 'b' && code <= 'z' && PremiumApplies(r, c, isMain) ? code - 96 : 1;
+}
+
+int TavlorBoard::WordMultiplier(int r, int c, int isMain) const {
+  const char code = layout_[r][c];
+  return code >= 'B' && code <= 'Z' && PremiumApplies(r, c, isMain) ? code - 64 : 1;
+}
+
+bool TavlorBoard::NearOwnTile(int playerIndex, int r, int c) const {
+  if (!HasOwnTile(playerIndex)) {
+    return r >= rows_ / 3 && r <= (2 * rows_) / 3 && c >= cols_ / 3 && c <= (2 * cols_) / 3;
+  }
+  const int owner = playerIndex & 0xF;
+  return (HasTileAbove(r, c) && Owner(r - 1, c) == owner) ||
+         (HasTileBelow(r, c) && Owner(r + 1, c) == owner) ||
+         (HasTileLeft(r, c) && Owner(r, c - 1) == owner) ||
+         (HasTileRight(r, c) && Owner(r, c + 1) == owner);
+}
+
+bool TavlorBoard::IsAnchor(Player& player, int r, int c, bool allowSkip) const {
+  if (!IsEmpty(r, c)) return false;
+  if (allowSkip && player.SkipAnchor()) return false;
+  switch (freeForm_) {
+    case 0:
+      return TouchesTile(r, c);
+    case 1:
+      return NearOwnTile(player.Index(), r, c);
+    default:
+      return true;
+  }
+}
+
+LetterSet TavlorBoard::CrossCheck(int vertical, int r, int c) const {
+  if (IsBlocked(r, c)) return 0;
+  if (HasTile(r, c)) return LetterSet{1} << LetterIndex(r, c);
+
+  // The run of tiles through the square along the other line: letters
+  // before the square, then after it.
+  const int dr = vertical ? 1 : 0;
+  const int dc = vertical ? 0 : 1;
+  const int limit = vertical ? rows_ : cols_;
+  int before[kMaxSize];
+  int after[kMaxSize];
+  int beforeCount = 0;
+  int afterCount = 0;
+  int rr = r - dr;
+  int cc = c - dc;
+  while ((vertical ? rr : cc) >= 1 && HasTile(rr, cc)) {
+    rr -= dr;
+    cc -= dc;
+  }
+  for (rr += dr, cc += dc; rr != r || cc != c; rr += dr, cc += dc) {
+    before[beforeCount++] = LetterIndex(rr, cc) + 1;
+  }
+  for (rr = r + dr, cc = c + dc; (vertical ? rr : cc) <= limit && HasTile(rr, cc);
+       rr += dr, cc += dc) {
+    after[afterCount++] = LetterIndex(rr, cc) + 1;
+  }
+  if (beforeCount == 0 && afterCount == 0) return kAllLetters;
+
+  const DictNode* nodes = NodeArray(*dictionary_);
+  if (nodes == nullptr) return 0;
+  int node = 1;
+  for (int i = 0; i < beforeCount; ++i) {
+    const int found = FindSibling(nodes, node, before[i]);
+    if (found == 0) return 0;
+    node = nodes[found].GetFirstChild();
+  }
+  LetterSet mask = 0;
+  for (int i = node; i != 0; ++i) {
+    const DictNode& place = nodes[i];
+    bool word = afterCount == 0 ? place.IsWordEnd() : false;
+    int next = place.GetFirstChild();
+    for (int k = 0; k < afterCount && next != 0; ++k) {
+      const int found = FindSibling(nodes, next, after[k]);
+      if (found == 0) break;
+      if (k == afterCount - 1) word = nodes[found].IsWordEnd();
+      next = nodes[found].GetFirstChild();
+    }
+    if (word) mask |= LetterSet{1} << (place.GetLetter() - 1);
+    if (place.IsLastSibling()) break;
+  }
+  return mask & kAllLetters;
+}
+
+void TavlorBoard::ComputeRowCrossChecks(int r) {
+  acrossMasks_[r][0] = 0;
+  acrossMasks_[r][cols_ + 1] = 0;
+  for (int c = 1; c <= cols_; ++c) acrossMasks_[r][c] = CrossCheck(1, r, c);
+}
+
+void TavlorBoard::ComputeColCrossChecks(int c) {
+  downMasks_[c][0] = 0;
+  downMasks_[c][rows_ + 1] = 0;
+  for (int r = 1; r <= rows_; ++r) downMasks_[c][r] = CrossCheck(0, r, c);
+}
+
+void TavlorBoard::ComputeCrossChecks() {
+  for (int r = 1; r <= rows_; ++r) ComputeRowCrossChecks(r);
+  for (int c = 1; c <= cols_; ++c) ComputeColCrossChecks(c);
+  ComputeCrossWords();
+}
+
+void TavlorBoard::PlaceTile(int playerIndex, int r, int c, char letter) {
+  assert(IsEmpty(r, c) && "POOL: IsEmpty(r,c)");
+  const bool blank = letter >= 'a';
+  const int index = (letter - (blank ? 'a' : 'A')) & 0xFF;
+  const int owner = playerIndex & 0xF;
+  cells_[r][c] =
+      static_cast<std::uint16_t>((cells_[r][c] & 0xC000) | (blank ? kStateBlankTile : kStateTile) |
+                                 (owner << kOwnerShift) | (index << kLetterShift));
+  ++ownTiles_[owner];
+  crossWordsValid_ = false;
+}
+
+void TavlorBoard::ClearSquare(int r, int c) {
+  if (HasTile(r, c)) --ownTiles_[Owner(r, c)];
+  cells_[r][c] = static_cast<std::uint16_t>(cells_[r][c] & ~kStateMask);
+  crossWordsValid_ = false;
+}
+
+void TavlorBoard::ResetCells() {
+  for (int r = 1; r <= rows_; ++r) {
+    for (int c = 1; c <= cols_; ++c) {
+      const std::uint16_t state = layout_[r][c] == '@' ? kStateBlocked : kStateEmpty;
+      cells_[r][c] = static_cast<std::uint16_t>((cells_[r][c] & ~kStateMask) | state);
+    }
+  }
+  std::fill(std::begin(ownTiles_), std::end(ownTiles_), 0);
+  crossWordsValid_ = false;
+}

@@ -1,0 +1,65 @@
+#include "TileRack.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "MoveRecord.h"
+
+TileRack::TileRack(LetterPool& pool, int size) : pool_(&pool), size_(size) {}
+
+void TileRack::Add(int letter, int n) {
+  counts_[LetterIndex(letter)] += n;
+  total_ += n;
+}
+
+void TileRack::Remove(int letter, int n) {
+  [[maybe_unused]] const int count = counts_[LetterIndex(letter)];
+  assert(count >= n && "POOL: tiles[ch] >= cnt");
+  Add(letter, -n);
+}
+
+int TileRack::HasLetter(char& letter) const {
+  if (const int count = Count(letter); count != 0) return count;
+  if (const int blanks = counts_[kBlankIndex]; blanks != 0) {
+    letter = static_cast<char>(letter - 'A' + 'a');
+    return blanks;
+  }
+  return 0;
+}
+
+void TileRack::Return(int letter, int n) {
+  Remove(letter, n);
+  pool_->Add(letter, n);
+}
+
+void TileRack::ReturnAll() {
+  for (int i = 0; i < kLetterKinds; ++i) {
+    if (counts_[i] != 0) Return(i, counts_[i]);
+  }
+}
+
+int TileRack::NumToDraw() const { return std::min(pool_->Total(), size_ - total_); }
+
+int TileRack::Fill() {
+  const int n = NumToDraw();
+  std::string item = "T";
+  for (int i = 0; i < n; ++i) {
+    const int letter = pool_->DrawRandom();
+    Add(letter, 1);
+    item += TileChar(letter);
+  }
+  AppendMoveRecordItem(item);
+  return total_;
+}
+
+int TileRack::TakeTiles(std::string_view text) {
+  std::string item = "T";
+  item += text;
+  AppendMoveRecordItem(item);
+  for (char ch : text) {
+    const int letter = ch >= 'A' && ch <= 'Z' ? ch - 'A' : kBlankIndex;
+    Add(letter, 1);
+    if (pool_->Count(letter) > 0) pool_->Remove(letter, 1);
+  }
+  return total_;
+}

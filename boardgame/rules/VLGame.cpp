@@ -1,0 +1,460 @@
+#include "VLGame.h"
+
+#include <algorithm>
+#include <cassert>
+#include <fstream>
+#include <ostream>
+
+#include "AtomicFile.h"
+#include "HintGroup.h"
+#include "MoveRecord.h"
+#include "Random.h"
+#include "SavedGame.h"
+
+namespace {
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+// The comma-separated items of a move record, leading blanks dropped.
+std::vector<std::string_view> SplitItems(std::string_view text) {
+  std::vector<std::string_view> items;
+  for (;;) {
+    const std::size_t comma = text.find(',');
+    items.push_back(SkipBlanks(text.substr(0, comma)));
+    if (comma == std::string_view::npos) return items;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+// The draw item "TAB_" of a player's first rack becomes the entry "IAB_";
+// a player without a rack of its own gets "I".
+void MarkInitialDraw() {
+  if (TheMoveRecord.empty()) {
+    TheMoveRecord.push_back('I');
+  } else {
+    TheMoveRecord[0] = 'I';
+  }
+}
+
+bool IsTileChar(char ch) { return (ch >= 'A' && ch <= 'Z') || ch == '_' || ch == '['; }
+
+}  // namespace
+
+VLGame::VLGame(int numPlayers, int rows, int cols, int firstRow, int firstCol, int firstDir,
+               int rackTiles, int bonus, int bonusTiles, Dictionary& dictionary,
+               const LetterTable* counts, const LetterTable* scores,
+               const std::vector<std::string>& layout, int freeForm, int hotSquares,
+               int pickTiles)
+    : dictionary_(dictionary),
+      pool_(std::make_unique<LetterPool>(counts, scores)),
+      board_(std::make_unique<TavlorBoard>(dictionary, *pool_, rows, cols, firstRow, firstCol,
+                                           firstDir, bonus, bonusTiles, layout, freeForm,
+                                           hotSquares)),
+      numPlayers_(numPlayers),
+      rackTiles_(rackTiles),
+      pickTiles_(pickTiles) {
+  assert(numPlayers_ >= 1 && numPlayers_ <= MaxPlayers && "POOL: numplayers <= MaxPlayers");
+  SeedRandomFromClock();
+}
+
+VLGame::~VLGame() = default;
+
+void VLGame::AddPlayer(int human, const LetterTable* weights) {
+  for (int i = 0; i < numPlayers_; ++i) {
+    if (players_[i] == nullptr) {
+      players_[i] = std::make_unique<Player>(i, human, dictionary_, *board_, *pool_, rackTiles_,
+                                             weights);
+      return;
+    }
+  }
+  assert(false && "POOL: 0");
+}
+
+void VLGame::Reset() {
+  for (int i = 0; i < numPlayers_; ++i) players_[i]->Reset();
+  board_->ResetCells();
+  pool_->Reset();
+  firstMove_ = 1;
+  passes_ = 0;
+  history_.clear();
+  moves_ = 0;
+  current_ = 0;
+  TheMoveRecord.clear();
+  TheHintGroup.Clear();
+}
+
+void VLGame::Start() {
+  Reset();
+  for (int i = 0; i < numPlayers_; ++i) {
+    TheMoveRecord.clear();
+    players_[i]->Refill();
+    MarkInitialDraw();
+    RecordMove(i);
+  }
+  ShowPlayer(current_, 0);
+}
+
+int VLGame::FinishTurn(Player& player) {
+  const int over = player.Refill() == 0 || IsOver() != 0 ? 1 : 0;
+  RecordMove(-1);
+  PassTurn();
+  ShowPlayer(current_, over ? 0 : 1);
+  return over;
+}
+
+int VLGame::PlayMove(int forceComputer) {
+  TheMoveRecord.clear();
+  ++moves_;
+  Player& player = *players_[current_];
+  player.SetLead(AverageScore());
+  ShowPlayer(current_, 0);
+  const int result = forceComputer != 0 ? player.ComputerMove(firstMove_, 0)
+                                        : player.MakeMove(*this, firstMove_);
+  if (result == 3) {
+    passes_ = 0;
+    firstMove_ = 0;
+  } else {
+    ++passes_;
+  }
+  return FinishTurn(player);
+}
+
+std::string VLGame::ApplyMoveCommand(std::string command) {
+  TheMoveRecord.clear();
+  ++moves_;
+  Player& player = *players_[current_];
+  if (std::string message = player.DoCommand(*this, firstMove_, command); !message.empty()) {
+    --moves_;
+    return message;
+  }
+  TileRack* rack = player.Rack();
+  if (pickTiles_ != 0 && rack != nullptr) {
+    const int n = rack->NumToDraw();
+    std::string message;
+    for (;;) {
+      const std::string answer = PickTiles(message);
+      if (answer.empty() && n > 0) {
+        player.Refill();  // the player cancelled: a random draw
+        break;
+      }
+      if (static_cast<int>(answer.size()) != n) {
+        message = "You should draw " + std::to_string(n) + " tiles";
+        continue;
+      }
+      if (!std::all_of(answer.begin(), answer.end(),
+                       [](char ch) { return (ch >= 'A' && ch <= 'Z') || ch == '_'; })) {
+        message = "Invalid input!";
+        continue;
+      }
+      LetterTable wanted{};
+      for (const char ch : answer) ++wanted[LetterIndex(ch)];
+      message.clear();
+      for (int letter = 0; letter < kLetterKinds && message.empty(); ++letter) {
+        if (wanted[letter] > pool_->Count(letter)) {
+          message = std::string("Not enough ") + TileChar(letter) + "'s in pool";
+        }
+      }
+      if (!message.empty()) continue;
+      player.TakeTiles(answer);
+      break;
+    }
+  } else {
+    player.Refill();
+  }
+  PassTurn();
+  RecordMove(-1);
+  return "";
+}
+
+int VLGame::NextAlternative() {
+  UndoTurns(1);
+  TheMoveRecord.clear();
+  ++moves_;
+  Player& player = *players_[current_];
+  player.ComputerMove(firstMove_, 1);
+  return FinishTurn(player);
+}
+
+void VLGame::Play(int n) {
+  for (int i = 0; i < n; ++i) {
+    if (PlayMove(1) != 0) return;
+  }
+}
+
+int VLGame::IsOver() {
+  const int tiles = pool_->Total();
+  bool over = passes_ > 8 || (passes_ > 4 && tiles < 10) || (passes_ > 2 && tiles == 0);
+  for (int i = 0; i < numPlayers_ && !over; ++i) over = players_[i]->IsOut() != 0;
+  if (over) MakeAllHuman();
+  return over ? 1 : 0;
+}
+
+void VLGame::MakeAllHuman() {
+  for (int i = 0; i < numPlayers_; ++i) players_[i]->SetHuman();
+}
+
+void VLGame::RecordMove(int index) {
+  if (index == -1) index = numPlayers_ + moves_ - 1;
+  const auto position = static_cast<std::size_t>(index);
+  // Turns follow the draws of Start or Load; a game played without them
+  // gets empty entries rather than a write past the history.
+  assert(index >= 0 && position <= history_.size() && "MOVE: history position");
+  if (position > history_.size()) history_.resize(position);
+  if (position == history_.size()) {
+    history_.push_back(TheMoveRecord);
+  } else if (history_[position] != TheMoveRecord) {
+    history_.resize(position + 1);  // a different turn: the redo tail is gone
+    history_[position] = TheMoveRecord;
+  }
+}
+
+bool VLGame::CanTakeTiles(const Player& player, std::string_view tiles) const {
+  if (!std::all_of(tiles.begin(), tiles.end(), IsTileChar)) return false;
+  if (tiles.empty()) return true;
+  const TileRack& rack = player.GetRack();
+  if (player.RackType() != 0 || static_cast<int>(tiles.size()) > rack.NumToDraw()) return false;
+  LetterTable wanted{};
+  for (const char ch : tiles) ++wanted[LetterIndex(ch)];
+  for (int letter = 0; letter < kLetterKinds; ++letter) {
+    if (wanted[letter] > pool_->Count(letter)) return false;
+  }
+  return true;
+}
+
+int VLGame::ApplyRecord(int index, std::string_view text) {
+  TheMoveRecord.clear();
+  const bool initial = !text.empty() && text.front() == 'I';
+  if (!initial) ++moves_;
+  Player& player = *players_[current_];
+  const int firstMoveBefore = firstMove_;
+  const std::vector<std::string_view> items = SplitItems(text);
+
+  bool refused = initial && items.size() != 1;
+  for (std::size_t i = 0; i < items.size() && !refused; ++i) {
+    const std::string_view item = items[i];
+    if (item.empty()) continue;
+    switch (item.front()) {
+      case 'A':
+      case 'D':
+      case 'P': {
+        std::string command(item.front() == 'P' ? item : item.substr(0, item.find(' ')));
+        refused = !player.DoCommand(*this, firstMove_, command).empty();
+        break;
+      }
+      case 'I':
+      case 'T':
+        // An initial draw only opens a record of its own; draws come after.
+        refused = (item.front() == 'I') != initial || !CanTakeTiles(player, item.substr(1));
+        if (!refused) player.TakeTiles(item.substr(1));
+        break;
+      default:
+        break;
+    }
+  }
+  if (refused) {
+    UndoRecord(player, std::string(TheMoveRecord));
+    TheMoveRecord.clear();
+    firstMove_ = firstMoveBefore;
+    if (!initial) --moves_;
+    return -1;
+  }
+
+  PassTurn();
+  if (initial) MarkInitialDraw();
+  RecordMove(index);
+  ShowPlayer(current_, 1);
+  return 0;
+}
+
+int VLGame::ApplyRecordLine(int index, std::string_view line) {
+  int number = 0;
+  std::size_t end = 0;
+  const NumberParse parse = ParseLeadingNumber(line, number, end);
+  if (parse == NumberParse::None) return 0;
+  if (parse == NumberParse::OutOfRange || index < 0 ||
+      static_cast<std::size_t>(index) != history_.size()) {
+    return -1;
+  }
+  const std::string_view rest = SkipBlanks(line.substr(end));
+  // The players' initial draws first, in player order, then the turns.
+  const bool initial = index < numPlayers_;
+  const bool isDraw = !rest.empty() && rest.front() == 'I';
+  if (initial ? number != 0 || !isDraw : number != moves_ + 1 || isDraw) return -1;
+  return ApplyRecord(index, rest);
+}
+
+int VLGame::UndoTurns(int n) {
+  int taken = 0;
+  while (moves_ > 0 && taken < n) {
+    --moves_;
+    current_ = (current_ + numPlayers_ - 1) % numPlayers_;
+    UndoRecord(*players_[current_], history_[static_cast<std::size_t>(numPlayers_ + moves_)]);
+    ShowPlayer(current_, 0);
+    ++taken;
+  }
+  if (firstMove_ == 0 && !HoldsWord(numPlayers_, numPlayers_ + moves_)) firstMove_ = 1;
+  players_[current_]->SetHuman();
+  return taken;
+}
+
+bool VLGame::HoldsWord(int fromPosition, int toPosition) const {
+  for (int position = fromPosition; position < toPosition; ++position) {
+    for (const std::string_view item : SplitItems(history_[static_cast<std::size_t>(position)])) {
+      if (!item.empty() && (item.front() == 'A' || item.front() == 'D')) return true;
+    }
+  }
+  return false;
+}
+
+void VLGame::UndoRecord(Player& player, std::string_view text) {
+  while (!text.empty() && (IsBlank(text.front()) || (text.front() >= '0' && text.front() <= '9'))) {
+    text.remove_prefix(1);
+  }
+  const std::vector<std::string_view> items = SplitItems(text);
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    if (item->empty()) continue;
+    const std::string_view rest = item->substr(1);
+    switch (item->front()) {
+      case 'T':
+        for (const char ch : rest) {
+          if (!IsTileChar(ch)) break;
+          player.RemoveLetter(ch, 1);
+          pool_->Add(ch, 1);
+        }
+        break;
+      case 'P':
+        player.TakeTiles(rest);
+        break;
+      case 'A':
+      case 'D': {
+        // Items of the history were made by DoCommand: row, column, word.
+        assert(rest.size() >= 3 && "MOVE: word item");
+        if (rest.size() < 3) break;
+        const bool across = item->front() == 'A';
+        int r = static_cast<unsigned char>((*item)[1]) - 64;
+        int c = static_cast<unsigned char>((*item)[2]) - 64;
+        const std::string_view numbers = rest.substr(std::min(rest.find(' '), rest.size()));
+        const std::string_view word = rest.substr(2, rest.size() - numbers.size() - 2);
+        int mask = 0;
+        int score = 0;
+        std::size_t end = 0;
+        ParseLeadingNumber(numbers, mask, end);
+        ParseLeadingNumber(numbers.substr(end), score, end);
+        for (std::size_t i = 0; i < word.size(); ++i) {
+          if ((mask >> i) & 1) {
+            board_->ClearSquare(r, c);
+            player.ReturnLetter(word[i], 1);
+          }
+          across ? ++c : ++r;
+        }
+        player.AddScore(-score);
+        break;
+      }
+      default:
+        assert(false && "MOVE: 0");
+    }
+  }
+}
+
+int VLGame::Undo(int n) {
+  if (UndoTurns(n) > 0) TheHintGroup.Clear();
+  return 0;
+}
+
+int VLGame::Redo(int n) {
+  board_->SetReplaying(1);
+  int replayed = 0;
+  while (replayed < n) {
+    const auto position = static_cast<std::size_t>(numPlayers_ + moves_);
+    if (position >= history_.size()) break;
+    const std::string record = history_[position];
+    if (ApplyRecord(-1, record) != 0) break;
+    ++replayed;
+  }
+  board_->SetReplaying(0);
+  players_[current_]->SetHuman();
+  if (replayed > 0) TheHintGroup.Clear();
+  return 0;
+}
+
+void VLGame::Save(std::ostream& out) {
+  const std::size_t end =
+      std::min(history_.size(), static_cast<std::size_t>(numPlayers_ + moves_));
+  for (std::size_t position = 0; position < end; ++position) {
+    const std::string& entry = history_[position];
+    const int number =
+        !entry.empty() && entry.front() == 'I' ? 0 : static_cast<int>(position) - numPlayers_ + 1;
+    WriteHistoryLine(out, number, entry);
+  }
+  out.flush();
+}
+
+int VLGame::Load(std::istream& in) {
+  Reset();
+  board_->SetReplaying(1);
+  current_ = 0;
+  int result = 0;
+  std::string line;
+  for (;;) {
+    const LineRead read = ReadSavedGameLine(in, line, kMaxHistoryLine);
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong ||
+        ApplyRecordLine(static_cast<int>(history_.size()), line) != 0) {
+      result = -1;
+      break;
+    }
+  }
+  // A game needs every player's initial draw.
+  if (history_.size() < static_cast<std::size_t>(numPlayers_)) result = -1;
+  board_->SetReplaying(0);
+  if (result != 0) Reset();
+  TheHintGroup.Clear();
+  return result;
+}
+
+std::string VLGame::SaveFile(const std::string& path, int gameNumber) {
+  return WriteFileAtomically(path, [&](std::ostream& out) {
+    WriteSavedGameHeader(out, gameNumber, numPlayers_);
+    Save(out);
+    return static_cast<bool>(out);
+  });
+}
+
+int VLGame::LoadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  int gameNumber = 0;
+  int players = 0;
+  if (!in || !ReadSavedGameHeader(in, gameNumber, players) || players != numPlayers_) return -1;
+  return Load(in);
+}
+
+int VLGame::GetRows() const { return board_->Rows(); }
+int VLGame::GetCols() const { return board_->Cols(); }
+
+void VLGame::GetBoardSize(int& rows, int& cols) const {
+  rows = board_->Rows();
+  cols = board_->Cols();
+}
+
+Player& VLGame::GetPlayer(int i) {
+  const int slot = i < 0 ? current_ : i;
+  assert(slot >= 0 && slot < numPlayers_ && players_[slot] != nullptr);
+  return *players_[slot];
+}
+
+const Player& VLGame::GetPlayer(int i) const {
+  const int slot = i < 0 ? current_ : i;
+  assert(slot >= 0 && slot < numPlayers_ && players_[slot] != nullptr);
+  return *players_[slot];
+}
+
+int VLGame::AverageScore() const {
+  int sum = 0;
+  for (int i = 0; i < numPlayers_; ++i) sum += players_[i]->Score();
+  return numPlayers_ > 0 ? sum / numPlayers_ : 0;
+}

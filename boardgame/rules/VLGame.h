@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Game.h"
+#include "GameNotices.h"
+#include "LetterPool.h"
+#include "Player.h"
+#include "TavlorBoard.h"
+
+class Dictionary;
+
+// One game of the board game: board, pool, up to four players, the turn,
+// the first-move and pass state, and the history, one move record a turn
+// ("AHDHEARTS 63 20,TEQONI_"). The first NumPlayers() entries are the
+// initial draws ("IAEHRST_"); entries after the current turn are turns
+// taken back that Redo can play again. The window side implements the
+// notices; the game reaches it only through them.
+class VLGame : public Game, public GameNotices {
+ public:
+  static constexpr int MaxPlayers = 4;
+
+  // Rule values as the application reads them; counts and scores are the
+  // letter table (index 26 the blank), layout one text of square codes a
+  // row. The dictionary is not owned and must outlive the game. Add the
+  // players, then Reset, before Start or Load.
+  VLGame(int numPlayers, int rows, int cols, int firstRow, int firstCol, int firstDir,
+         int rackTiles, int bonus, int bonusTiles, Dictionary& dictionary,
+         const LetterTable* counts, const LetterTable* scores,
+         const std::vector<std::string>& layout, int freeForm, int hotSquares, int pickTiles);
+  ~VLGame() override;
+  VLGame(const VLGame&) = delete;
+  VLGame& operator=(const VLGame&) = delete;
+
+  // Game. Undo and Redo return 0. Save writes the history lines up to the
+  // current_ turn ("1 AHDHEARTS 63 20,TEQONI_") and flushes, so the stream's
+  // state tells whether every line was written. Load replays them: 0, or -1
+  // with the game reset when a line is refused.
+  int Undo(int n) override;
+  int Redo(int n) override;
+  void Save(std::ostream& out) override;
+  int Load(std::istream& in) override;
+  int GetRows() const override;
+  int GetCols() const override;
+  // Up to n computer turns for the players to move; stops when the game ends.
+  void Play(int n) override;
+
+  // The game-over rule; once over, every player is human.
+  virtual int IsOver();
+
+  // The first free slot gets a player; weights may be null.
+  void AddPlayer(int human, const LetterTable* weights);
+  // Tiles back to the pool, empty board and history, first move, player 0.
+  void Reset();
+  // A new game: Reset and the initial draws.
+  void Start();
+  // One computer-chosen turn of the player to move (forceComputer: even for
+  // a human player); 1 when the game is over after it.
+  int PlayMove(int forceComputer);
+  // The turn of the player to move with a typed command such as "AHDHEARTS"
+  // or "PA_": "" when carried out, else the message and nothing changed.
+  std::string ApplyMoveCommand(std::string command);
+  // Takes back the last turn and plays the computer's next-best candidate
+  // for that position instead; 1 when the game is over after it.
+  int NextAlternative();
+  void MakeAllHuman();
+
+  // History: stores TheMoveRecord at a position (-1 the turn just played);
+  // a different record drops the turns after it.
+  void RecordMove(int index);
+  // Replays one record for the player to move; -1, with nothing changed,
+  // when one of its items is refused.
+  int ApplyRecord(int index, std::string_view text);
+  // One line of a saved game at history position index (which must be the
+  // number of entries so far); lines without a leading number are skipped.
+  int ApplyRecordLine(int index, std::string_view line);
+
+  // A whole *.gam file (header line, then the history), written through a
+  // temporary file renamed into place: "" or the text of the failure.
+  std::string SaveFile(const std::string& path, int gameNumber);
+  // Reads a *.gam file for a game built with the header's player count;
+  // 0 or -1 (a bad header leaves the game as it was).
+  int LoadFile(const std::string& path);
+
+  int CurrentPlayer() const { return current_; }
+  int NumPlayers() const { return numPlayers_; }
+  int Round() const { return (moves_ + numPlayers_) / numPlayers_; }
+  int MoveNumber() const { return moves_ + 1; }
+  int Passes() const { return passes_; }
+  int IsFirstMove() const { return firstMove_; }
+  LetterPool& GetPool() { return *pool_; }
+  const LetterPool& GetPool() const { return *pool_; }
+  TavlorBoard& GetBoard() { return *board_; }
+  const TavlorBoard& GetBoard() const { return *board_; }
+  void GetBoardSize(int& rows, int& cols) const;
+  // i < 0 gives the player to move.
+  Player& GetPlayer(int i);
+  const Player& GetPlayer(int i) const;
+  int AverageScore() const;
+
+ private:
+  // Takes back up to n turns without touching the hint list; returns how many.
+  int UndoTurns(int n);
+  // Reverses the items of one record for player, last item first.
+  void UndoRecord(Player& player, std::string_view text);
+  bool HoldsWord(int fromPosition, int toPosition) const;
+  // Tiles of an "I" or "T" item that the pool holds and the rack can take.
+  bool CanTakeTiles(const Player& player, std::string_view tiles) const;
+  void PassTurn() { current_ = (current_ + 1) % numPlayers_; }
+  int FinishTurn(Player& player);
+
+  Dictionary& dictionary_;
+  std::unique_ptr<LetterPool> pool_;
+  std::unique_ptr<TavlorBoard> board_;
+  std::array<std::unique_ptr<Player>, MaxPlayers> players_;
+  int moves_ = 0;
+  int numPlayers_;
+  int firstMove_ = 1;
+  int passes_ = 0;
+  int current_ = 0;
+  int rackTiles_;
+  int pickTiles_;
+  std::vector<std::string> history_;
+};

@@ -1,0 +1,313 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Dictionary.h"
+#include "Game.h"
+#include "Hash.h"
+#include "LetterSet.h"
+#include "SolveCache.h"
+#include "WordLengthIndex.h"
+
+// How Solve finds the words of a slot; both give the same grid.
+enum class SolveMode {
+  Cached,  // each slot keeps its matching words for the Solve and narrows them
+  Walk,    // every square computation walks the word graph afresh
+};
+
+// The crossword program's game object: a grid of squares ('#' block, '?'
+// empty, 'A'-'Z' a letter), per-square flags and letter sets, clue texts of
+// the words starting at a square, the cursor, and the editing rules. The
+// solver (CrossWordSolver.cpp) and the *.grd file (CrossWordFile.cpp) work
+// on the same storage. Rows and columns are 0-based and must lie inside
+// the grid unless a query says otherwise. The dictionary is not owned and
+// must outlive the grid, or be replaced through SetDictionary.
+class CrossWord : public Game {
+ public:
+  // Square flags.
+  static constexpr std::uint32_t kAutoPlaced = 0x01;    // letter placed by the solver
+  static constexpr std::uint32_t kBypassAcross = 0x02;  // across letters not from the dictionary
+  static constexpr std::uint32_t kBypassDown = 0x04;
+  static constexpr std::uint32_t kAcrossStart = 0x08;  // an across word begins here
+  static constexpr std::uint32_t kDownStart = 0x10;
+  static constexpr std::uint32_t kDirty = 0x20;  // Solve recomputes the square
+
+  // Any letter, in user and candidate sets; only bits 0-25 count as letters.
+  static constexpr LetterSet kUnconstrained = 0x3FFFFFFF;
+  // Grid sizes the model takes, each way.
+  static constexpr int kMaxSize = 255;
+  // Direction selectors of a square computation.
+  static constexpr int kAcross = 2;
+  static constexpr int kDown = 4;
+  static constexpr int kBothWays = kAcross | kDown;
+  // Matches kept per direction for the side panel.
+  static constexpr int kShownMatches = 8;
+
+  // A new grid of blocks; throws std::invalid_argument for a size outside
+  // 1..kMaxSize and std::bad_alloc when the storage cannot be had.
+  CrossWord(int cols, int rows, Dictionary& dictionary);
+  // A model without storage, for Load.
+  explicit CrossWord(Dictionary& dictionary);
+  ~CrossWord() override;
+  CrossWord(const CrossWord&) = delete;
+  CrossWord& operator=(const CrossWord&) = delete;
+
+  // Binds the grid to another dictionary (after the program replaced its
+  // one): takes its longest word length and indexes its word lengths.
+  void SetDictionary(Dictionary& dictionary);
+  // The longest word length the solver searches: the dictionary's longest
+  // word.
+  int MaxWordLength() const { return maxLen_; }
+
+  // Game: the *.grd file. Save writes into an open stream (the caller
+  // checks its state); Load reads one into this model, 0 or -1, and on
+  // failure leaves the model as it was.
+  void Save(std::ostream& out) override;
+  int Load(std::istream& in) override;
+  int GetRows() const override { return rows_; }
+  int GetCols() const override { return cols_; }
+  // Saves through a temporary file renamed into place; "" or the text of
+  // the failure.
+  std::string SaveFile(const std::string& path);
+
+  // Square queries; the first four answer false, false, false, '?' without
+  // storage.
+  bool IsBlock(int row, int col) const;
+  bool IsEmpty(int row, int col) const;
+  bool IsAutoPlaced(int row, int col) const;
+  char Letter(int row, int col) const;
+  bool BypassAcross(int row, int col) const { return HasFlag(row, col, kBypassAcross); }
+  bool BypassDown(int row, int col) const { return HasFlag(row, col, kBypassDown); }
+  bool BlockedLeft(int row, int col) const;
+  bool BlockedAbove(int row, int col) const;
+  bool EndsAcross(int row, int col) const;
+  bool EndsDown(int row, int col) const;
+  bool StartsAcross(int row, int col) const;
+  bool StartsDown(int row, int col) const;
+  bool InAcrossRun(int row, int col) const;
+  bool InDownRun(int row, int col) const;
+  // Every empty square from here to the next block or the edge bypasses
+  // the dictionary in that direction.
+  bool AcrossAllBypassed(int row, int col) const;
+  bool DownAllBypassed(int row, int col) const;
+  std::uint32_t Flags(int row, int col) const { return flags_[At(row, col)]; }
+
+  // Cursor.
+  int Row() const { return cursorRow_; }
+  int Col() const { return cursorCol_; }
+  void SetRow(int row) { cursorRow_ = row; }
+  void SetCol(int col) { cursorCol_ = col; }
+  bool AtTop() const { return cursorRow_ == 0; }
+  bool AtBottom() const { return cursorRow_ == rows_ - 1; }
+  bool AtLeft() const { return cursorCol_ == 0; }
+  bool AtRight() const { return cursorCol_ == cols_ - 1; }
+  void Top() { cursorRow_ = 0; }
+  void Bottom() { cursorRow_ = rows_ - 1; }
+  void Home() { cursorCol_ = 0; }
+  void End() { cursorCol_ = cols_ - 1; }
+  void MoveUp();
+  void MoveLeft();
+  // Also turn an across typing direction down (MoveDown) or a down one
+  // across (MoveRight).
+  void MoveDown();
+  void MoveRight();
+
+  // Editing. KeyIn takes a typed key (codes outside 32..255 are ignored):
+  // letters, '?' or blank (empty), '#' (block) with their mirror squares,
+  // and the flag codes. AutoMove then moves the cursor on.
+  void KeyIn(int row, int col, int key);
+  void AutoMove();
+  // Puts '#', '?' or a letter into the square; anything but a letter typed
+  // into an empty square discards the solver's results.
+  void SetSquare(int row, int col, char ch);
+  // Applies one square code ('#', '?', '.', 'A'-'Z', '-', '|', '+', '>',
+  // '^') without resetting or mirroring; 0, or -1 when refused.
+  int ApplyCode(int row, int col, char ch);
+  void ClearSquare(int row, int col);
+  void FillBlocks();
+  // unplace: candidate sets back to the user sets and auto-placed letters
+  // removed; resetUser: user sets back to any letter. The scratch sets are
+  // always cleared.
+  void ResetConstraints(bool unplace, bool resetUser);
+  void Flip();
+  void ReflectVertically();
+  void ReflectHorizontally();
+  void Lock();
+  void Unlock() { locked_ = false; }
+  bool IsLocked() const { return locked_; }
+  int Symmetry() const { return symmetry_; }
+  void SetSymmetry(int type) { symmetry_ = type; }
+  // 1 across, 0 down, negative: the cursor does not move by itself.
+  int Automove() const { return automove_; }
+  void ToggleAutomove() { automove_ = automove_ < 0 ? 1 : -1; }
+  bool ConstraintsEnabled() const { return constraintsOn_; }
+  void SetConstraintsEnabled(bool on) { constraintsOn_ = on; }
+
+  // Clue texts of the words starting at a square; "" is none. The setters
+  // drop CR and LF, so a text always fits on its line of the grid file.
+  void SetConceptAcross(int row, int col, std::string_view text);
+  void SetConceptDown(int row, int col, std::string_view text);
+  void SetAnagramAcross(int row, int col, std::string_view text);
+  void SetAnagramDown(int row, int col, std::string_view text);
+  const std::string& ConceptAcross(int row, int col) const;
+  const std::string& ConceptDown(int row, int col) const;
+  const std::string& AnagramAcross(int row, int col) const;
+  const std::string& AnagramDown(int row, int col) const;
+
+  // Flag operations of the settings dialogs.
+  void ClearAcrossBits(int row, int col) { ClearFlags(row, col, kBypassAcross | kAcrossStart); }
+  void SetAcrossStart(int row, int col) { SetFlags(row, col, kAcrossStart); }
+  void SetBypassAcross(int row, int col) { SetFlags(row, col, kBypassAcross); }
+  void ClearDownBits(int row, int col) { ClearFlags(row, col, kBypassDown | kDownStart); }
+  void SetDownStart(int row, int col) { SetFlags(row, col, kDownStart); }
+  void SetBypassDown(int row, int col) { SetFlags(row, col, kBypassDown); }
+  void ClearSquareFlags(int row, int col) {
+    ClearFlags(row, col, kBypassAcross | kBypassDown | kAcrossStart | kDownStart);
+  }
+
+  // The letters the user allows in a square: "aeiou" gives A E I O U, ""
+  // none. PossibleLetters gives them back in capitals, alphabetically.
+  void SetPossibleLetters(int row, int col, std::string_view text);
+  const std::string& PossibleLetters(int row, int col);
+  LetterSet UserLetters(int row, int col) const { return userMask_[At(row, col)]; }
+  // The letters a square may still take, and the scratch sets of the last
+  // square computation.
+  LetterSet Candidates(int row, int col) const { return candMask_[At(row, col)]; }
+  LetterSet AcrossLetters(int row, int col) const { return acrossMask_[At(row, col)]; }
+  LetterSet DownLetters(int row, int col) const { return downMask_[At(row, col)]; }
+
+  // Solver. UpdateSquare recomputes one square in the directions of dirs
+  // (kAcross, kDown) and answers whether its candidates changed; View
+  // Across / View Down call it between two SetMatchFile calls.
+  int UpdateSquare(int row, int col, int dirs);
+  // The cursor square's letters, e.g. "AEST", with its match counts.
+  const std::string& ValidChoices(int row, int col, long& acrossOut, long& downOut);
+  // The square computation proper: the square's across and down words are
+  // searched, its candidates narrowed, and a forced letter placed.
+  void ConstrainSquare(int row, int col, int dirs);
+  // Puts the one letter a square's candidates leave; 1 when it did.
+  int PlaceIfForced(int row, int col);
+  // Every later match goes to path as a numbered line; "" closes the file.
+  // Answers whether a file is open.
+  bool SetMatchFile(const std::string& path);
+  // Recomputes every square whose words changed until nothing changes,
+  // placing forced letters on the way.
+  void Solve(SolveMode mode = SolveMode::Cached);
+  // The first matches of the last square computation, "" past the count.
+  const std::string& AcrossMatch(int i) const {
+    assert(i >= 0 && i < kShownMatches);
+    return matches_[static_cast<std::size_t>(kShownMatches + i)];
+  }
+  const std::string& DownMatch(int i) const {
+    assert(i >= 0 && i < kShownMatches);
+    return matches_[static_cast<std::size_t>(i)];
+  }
+  long AcrossCount() const { return acrossCount_; }
+  long DownCount() const { return downCount_; }
+
+ private:
+  // What the graph walk reads and fills, set up once per search so the
+  // walk keeps it in locals.
+  struct Walk {
+    const DictNode* nodes = nullptr;  // the node array, from element 0
+    const std::uint64_t* lengths = nullptr;
+    const Hash* conceptFilter = nullptr;  // the concept filter of the search, or none
+    bool anagram = false;              // words must pass the dictionary's anagram test
+    std::vector<char>* collected = nullptr;  // matches go here for the Solve cache, not to AddMatch
+  };
+
+  // The word being searched: its direction, first square and length.
+  struct Slot {
+    int direction = 0;  // 0 across, 1 down
+    int row = 0;
+    int col = 0;
+    int length = 0;
+  };
+
+  std::size_t At(int row, int col) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+  }
+  bool HasStorage() const { return !cells_.empty(); }
+  std::size_t SquareCount() const { return cells_.size(); }
+  bool HasFlag(int row, int col, std::uint32_t flag) const { return (flags_[At(row, col)] & flag) != 0; }
+  void SetFlags(int row, int col, std::uint32_t flags) { flags_[At(row, col)] |= flags; }
+  void ClearFlags(int row, int col, std::uint32_t flags) { flags_[At(row, col)] &= ~flags; }
+  bool IsLetter(int row, int col) const;
+  void SetText(std::vector<std::string>& texts, int row, int col, std::string_view text);
+
+  // A model without storage that only the grid reader fills, so it skips
+  // the word length table.
+  struct ForReading {};
+  CrossWord(Dictionary& dictionary, ForReading);
+
+  // Storage: Allocate builds a whole new grid (every square a block) or
+  // returns -1 and leaves the old one.
+  int Allocate(int cols, int rows);
+  void Free();
+  void SwapStorage(CrossWord& other) noexcept;
+  int ReadCell(int row, int col, char ch);
+  void MirrorBlock(int row, int col, char ch);
+  void MirrorSquares(int row, int col, std::vector<std::pair<int, int>>& squares) const;
+
+  // Grid file.
+  int ReadGrid(std::istream& in);
+  void ReadBody(std::istream& in);
+  void ReadAttributeLine(std::string_view line);
+  void WriteAttributeLines(std::ostream& out, int row, int col) const;
+
+  // Solver.
+  Slot FindSlot(int row, int col, int direction) const;
+  void ConstrainDirection(int row, int col, int dirs, int direction);
+  void BuildWordMasks(bool useAnagram);
+  bool AnagramFits(const std::string& anagram) const;
+  int FindWords(bool useAnagram);
+  void FindCachedWords(const std::string& conceptKeys, bool useAnagram);
+  void ReplayMatches(const SolveCache::SlotWords& slot);
+  long SearchWords(int depth, int node);
+  long RecordWord();
+  void AddMatch(std::string_view word);
+  void AddWalkLetters();
+  void SetLettersOf(std::string& out, LetterSet set);
+  void MarkDirty(int row, int col);
+  std::size_t SlotSquare(int k) const;
+
+  std::string choices_;
+  int cols_ = 0;
+  int rows_ = 0;
+  int cursorRow_ = 0;
+  int cursorCol_ = 0;
+  std::vector<char> cells_;
+  std::vector<std::uint32_t> flags_;
+  std::vector<LetterSet> acrossMask_;
+  std::vector<LetterSet> downMask_;
+  std::vector<LetterSet> userMask_;
+  std::vector<LetterSet> candMask_;
+  std::vector<LetterSet> wordMasks_;    // one per position of the word searched
+  std::vector<LetterSet> walkLetters_;  // per position, the letters of the walk's matches
+  std::vector<std::string> conceptAcross_;
+  std::vector<std::string> conceptDown_;
+  std::vector<std::string> anagramAcross_;
+  std::vector<std::string> anagramDown_;
+  std::array<std::string, 2 * kShownMatches> matches_;  // down 0-7, across 8-15
+  int automove_ = 1;
+  std::ofstream matchFile_;
+  Slot word_;
+  std::string wordBuffer_;
+  long acrossCount_ = 0;
+  long downCount_ = 0;
+  bool constraintsOn_ = false;
+  bool locked_ = false;
+  int symmetry_ = 0;
+  Dictionary* dictionary_;
+  int maxLen_ = 0;
+  WordLengthIndex lengths_;
+  Walk walk_;
+  SolveCache* solveCache_ = nullptr;  // set only while Solve runs cached
+};

@@ -1,0 +1,182 @@
+// The *.grd grid file of CrossWord:
+//   15 15              rows, columns
+//                      (empty line, "; Created by Kestrix", empty line)
+//   #...#AB..          one line per row: '#' block, '.' empty, a typed letter
+//                      (two empty lines)
+//   3 4 -              attribute lines: 1-based row and column, then a flag
+//   3 4 1065233        code, a user letter set in decimal, or a code
+//   1 1 =BIG, CAT      character with its text ('=' ':' concept keys across
+//                      and down, '&' '*' anagram across and down)
+#include <charconv>
+#include <istream>
+#include <new>
+#include <ostream>
+#include <string>
+
+#include "AtomicFile.h"
+#include "CrossWord.h"
+
+namespace {
+
+bool IsSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; }
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+void SkipSpace(std::string_view& rest) {
+  while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
+}
+
+// After white space: a digit, or a sign and a digit.
+bool StartsNumber(std::string_view rest) {
+  SkipSpace(rest);
+  if (rest.empty()) return false;
+  if (IsDigit(rest[0])) return true;
+  return rest.size() > 1 && (rest[0] == '+' || rest[0] == '-') && IsDigit(rest[1]);
+}
+
+// Reads a signed decimal number after white space; false when there is
+// none or it does not fit.
+bool ReadNumber(std::string_view& rest, long long& value) {
+  if (!StartsNumber(rest)) return false;
+  SkipSpace(rest);
+  if (rest.front() == '+') rest.remove_prefix(1);
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+  if (error != std::errc()) return false;
+  rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+  return true;
+}
+
+}  // namespace
+
+void CrossWord::Save(std::ostream& out) {
+  out << std::to_string(rows_) << ' ' << std::to_string(cols_) << "\n\n; Created by Kestrix\n\n";
+  for (int row = 0; row < rows_; ++row) {
+    for (int col = 0; col < cols_; ++col) {
+      const char ch = Letter(row, col);
+      out << (ch == '?' || IsAutoPlaced(row, col) ? '.' : ch);
+    }
+    out << '\n';
+  }
+  out << "\n\n";
+  for (int row = 0; row < rows_; ++row) {
+    for (int col = 0; col < cols_; ++col) WriteAttributeLines(out, row, col);
+  }
+  out << '\n';
+}
+
+void CrossWord::WriteAttributeLines(std::ostream& out, int row, int col) const {
+  const std::string square = std::to_string(row + 1) + ' ' + std::to_string(col + 1) + ' ';
+  const std::size_t at = At(row, col);
+  if (BypassAcross(row, col)) out << square << "-\n";
+  if (BypassDown(row, col)) out << square << "|\n";
+  if (HasFlag(row, col, kDownStart)) out << square << "^\n";
+  if (HasFlag(row, col, kAcrossStart)) out << square << ">\n";
+  if (userMask_[at] != kUnconstrained) out << square << std::to_string(userMask_[at]) << '\n';
+  if (!conceptAcross_[at].empty()) out << square << '=' << conceptAcross_[at] << '\n';
+  if (!conceptDown_[at].empty()) out << square << ':' << conceptDown_[at] << '\n';
+  if (!anagramAcross_[at].empty()) out << square << '&' << anagramAcross_[at] << '\n';
+  if (!anagramDown_[at].empty()) out << square << '*' << anagramDown_[at] << '\n';
+}
+
+std::string CrossWord::SaveFile(const std::string& path) {
+  return WriteFileAtomically(path, [this](std::ostream& out) {
+    Save(out);
+    return !out.fail();
+  });
+}
+
+// Reads into a fresh model and takes its storage only when the whole file
+// was read, so a failure leaves this grid as it was.
+int CrossWord::Load(std::istream& in) {
+  try {
+    CrossWord loaded(*dictionary_, ForReading{});
+    if (loaded.ReadGrid(in) != 0) return -1;
+    SwapStorage(loaded);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  acrossCount_ = 0;
+  downCount_ = 0;
+  cursorRow_ = 0;
+  cursorCol_ = 0;
+  return 0;
+}
+
+int CrossWord::ReadGrid(std::istream& in) {
+  int rows = 0;
+  int cols = 0;
+  if (!(in >> rows >> cols)) return -1;
+  if (Allocate(cols, rows) != 0) return -1;
+  ReadBody(in);
+  ResetConstraints(true, true);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ReadAttributeLine(line);
+  }
+  // The user sets just read count from the first computation on.
+  ResetConstraints(true, false);
+  return 0;
+}
+
+// One square code per character, row after row; line ends do not end rows.
+// A body cut short leaves blocks in the squares it did not reach.
+void CrossWord::ReadBody(std::istream& in) {
+  const std::size_t squares = SquareCount();
+  std::size_t square = 0;
+  while (square < squares) {
+    const int next = in.get();
+    if (next == std::char_traits<char>::eof()) break;
+    char ch = static_cast<char>(next);
+    if (ch == '\r' || ch == '\n') continue;
+    if (ch == ';') {
+      int skipped = in.get();
+      while (skipped != std::char_traits<char>::eof() && skipped != '\r' && skipped != '\n') skipped = in.get();
+      continue;
+    }
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    const int row = static_cast<int>(square / static_cast<std::size_t>(cols_));
+    const int col = static_cast<int>(square % static_cast<std::size_t>(cols_));
+    if (ReadCell(row, col, ch) == 0) ++square;
+  }
+  for (; square < squares; ++square) {
+    cells_[square] = '#';
+    flags_[square] = 0;
+  }
+}
+
+void CrossWord::ReadAttributeLine(std::string_view line) {
+  long long row = 0;
+  long long col = 0;
+  if (!ReadNumber(line, row) || !ReadNumber(line, col)) return;
+  if (row < 1 || row > rows_ || col < 1 || col > cols_) return;
+  const int r = static_cast<int>(row - 1);
+  const int c = static_cast<int>(col - 1);
+  if (StartsNumber(line)) {
+    long long value = 0;
+    if (ReadNumber(line, value) && value >= 0 && value <= kUnconstrained) {
+      userMask_[At(r, c)] = static_cast<LetterSet>(value);
+    }
+    return;
+  }
+  SkipSpace(line);
+  if (line.empty()) return;
+  const char code = line.front();
+  const std::string_view text = line.substr(1);
+  switch (code) {
+    case '=':
+      SetConceptAcross(r, c, text);
+      break;
+    case ':':
+      SetConceptDown(r, c, text);
+      break;
+    case '&':
+      SetAnagramAcross(r, c, text);
+      break;
+    case '*':
+      SetAnagramDown(r, c, text);
+      break;
+    default:
+      ApplyCode(r, c, code);
+  }
+}

@@ -1,0 +1,356 @@
+// The constraint solver of CrossWord: the letters that still allow
+// dictionary words across and down through a square, the matching words,
+// forced letters, and propagation over the whole grid.
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <optional>
+
+#include "CrossWord.h"
+
+namespace {
+
+bool IsLetterChar(char ch) { return ch >= 'A' && ch <= 'Z'; }
+
+LetterSet LetterBit(char letter) { return LetterSet{1} << (letter - 'A'); }
+
+// A match file line: the 1-based number left-aligned in seven columns,
+// then the word, e.g. "12     CAT".
+void WriteMatchLine(std::ostream& out, long number, std::string_view word) {
+  char prefix[32];
+  std::snprintf(prefix, sizeof prefix, "%-7ld", number);
+  out << prefix << word << '\n';
+}
+
+// Clears the solver's pointer to a cache when Solve leaves, also by an
+// exception.
+class CacheScope {
+ public:
+  CacheScope(SolveCache*& slot, SolveCache* cache) : slot_(slot) { slot_ = cache; }
+  ~CacheScope() { slot_ = nullptr; }
+  CacheScope(const CacheScope&) = delete;
+  CacheScope& operator=(const CacheScope&) = delete;
+
+ private:
+  SolveCache*& slot_;
+};
+
+}  // namespace
+
+CrossWord::Slot CrossWord::FindSlot(int row, int col, int direction) const {
+  Slot slot;
+  slot.direction = direction;
+  if (direction == 0) {
+    int start = col;
+    while (start > 0 && !IsBlock(row, start - 1) && !HasFlag(row, start, kAcrossStart)) --start;
+    int end = col;
+    while (end < cols_ - 1 && !IsBlock(row, end + 1) && !HasFlag(row, end + 1, kAcrossStart)) ++end;
+    slot.row = row;
+    slot.col = start;
+    slot.length = end - start + 1;
+  } else {
+    int start = row;
+    while (start > 0 && !IsBlock(start - 1, col) && !HasFlag(start, col, kDownStart)) --start;
+    int end = row;
+    while (end < rows_ - 1 && !IsBlock(end + 1, col) && !HasFlag(end + 1, col, kDownStart)) ++end;
+    slot.row = start;
+    slot.col = col;
+    slot.length = end - start + 1;
+  }
+  return slot;
+}
+
+std::size_t CrossWord::SlotSquare(int k) const {
+  return word_.direction == 0 ? At(word_.row, word_.col + k) : At(word_.row + k, word_.col);
+}
+
+void CrossWord::ConstrainSquare(int row, int col, int dirs) {
+  ResetConstraints(false, false);
+  acrossCount_ = 0;
+  downCount_ = 0;
+  ConstrainDirection(row, col, dirs, 0);
+  ConstrainDirection(row, col, dirs, 1);
+  const std::size_t at = At(row, col);
+  candMask_[at] = acrossMask_[at] & downMask_[at];
+  if (PlaceIfForced(row, col)) flags_[at] |= kAutoPlaced;
+}
+
+void CrossWord::ConstrainDirection(int row, int col, int dirs, int direction) {
+  const std::size_t at = At(row, col);
+  std::vector<LetterSet>& found = direction == 0 ? acrossMask_ : downMask_;
+  if (flags_[at] & (direction == 0 ? kBypassAcross : kBypassDown)) {
+    found[at] = userMask_[at];
+    // Only the across bypass widens the square, so the down search that
+    // follows starts from the user's letters.
+    if (direction == 0) candMask_[at] = userMask_[at];
+    return;
+  }
+  if (!(dirs & (direction == 0 ? kAcross : kDown))) {
+    found[at] = candMask_[at];
+    return;
+  }
+  word_ = FindSlot(row, col, direction);
+  if (word_.length > maxLen_) {
+    for (int k = 0; k < word_.length; ++k) found[SlotSquare(k)] = candMask_[SlotSquare(k)];
+    return;
+  }
+  if (word_.length < 2) {
+    found[at] = candMask_[at];
+    return;
+  }
+  const std::size_t first = At(word_.row, word_.col);
+  const std::string& anagram = direction == 0 ? anagramAcross_[first] : anagramDown_[first];
+  const bool useAnagram = !anagram.empty() && AnagramFits(anagram);
+  BuildWordMasks(useAnagram);
+  FindWords(useAnagram);
+}
+
+// The fixed letters of the word must come out of the anagram's letters;
+// when they do not, the anagram is left out of this search (and kept).
+bool CrossWord::AnagramFits(const std::string& anagram) const {
+  LetterCounts counts{};
+  CountLetters(anagram, counts);
+  for (int k = 0; k < word_.length; ++k) {
+    const char ch = cells_[SlotSquare(k)];
+    if (!IsLetterChar(ch)) continue;
+    if (counts[static_cast<std::size_t>(ch - 'A')] <= 0) return false;
+    --counts[static_cast<std::size_t>(ch - 'A')];
+  }
+  return true;
+}
+
+// An empty square may take its candidates, less the anagram letters that
+// the fixed letters before it have used up; the exact anagram test comes
+// per word.
+void CrossWord::BuildWordMasks(bool useAnagram) {
+  const std::size_t first = At(word_.row, word_.col);
+  LetterCounts counts{};
+  if (useAnagram) CountLetters(word_.direction == 0 ? anagramAcross_[first] : anagramDown_[first], counts);
+  for (int k = 0; k < word_.length; ++k) {
+    const std::size_t at = SlotSquare(k);
+    const char ch = cells_[at];
+    LetterSet& mask = wordMasks_[static_cast<std::size_t>(k)];
+    if (IsLetterChar(ch)) {
+      mask = LetterBit(ch);
+      if (useAnagram) --counts[static_cast<std::size_t>(ch - 'A')];
+    } else {
+      mask = useAnagram ? candMask_[at] & LetterMask(counts) : candMask_[at];
+    }
+  }
+}
+
+int CrossWord::FindWords(bool useAnagram) {
+  const std::size_t first = At(word_.row, word_.col);
+  const std::string& conceptKeys = word_.direction == 0 ? conceptAcross_[first] : conceptDown_[first];
+  const std::string& anagram = word_.direction == 0 ? anagramAcross_[first] : anagramDown_[first];
+  dictionary_->SetAnagramLetters(useAnagram ? std::string_view(anagram) : std::string_view());
+  wordBuffer_.assign(static_cast<std::size_t>(word_.length), '?');
+  if (dictionary_->GetNodeCount() < 2) return 0;
+  lengths_.Bind(*dictionary_);
+  walk_ = Walk{};
+  walk_.nodes = &dictionary_->GetNode(1) - 1;
+  walk_.lengths = lengths_.Data();
+  walk_.anagram = useAnagram;
+  if (solveCache_ != nullptr) {
+    FindCachedWords(conceptKeys, useAnagram);
+    return 0;
+  }
+  std::unique_ptr<Hash> filter;
+  if (!conceptKeys.empty()) filter = dictionary_->BuildConceptFilter(conceptKeys, word_.length, wordMasks_.data());
+  walk_.conceptFilter = filter.get();
+  std::fill_n(walkLetters_.begin(), word_.length, 0);
+  SearchWords(0, 1);
+  walk_.conceptFilter = nullptr;
+  AddWalkLetters();
+  return 0;
+}
+
+// The same search as the walk, answered from the slot's kept words when
+// the masks only narrowed since they were found.
+void CrossWord::FindCachedWords(const std::string& conceptKeys, bool useAnagram) {
+  const SolveCache::Concept* filter =
+      conceptKeys.empty() ? nullptr : &solveCache_->ConceptFor(conceptKeys, word_.length);
+  if (filter != nullptr) {
+    for (int k = 0; k < word_.length; ++k) wordMasks_[static_cast<std::size_t>(k)] &= filter->letters[static_cast<std::size_t>(k)];
+  }
+  SolveCache::SlotWords& slot = solveCache_->Slot(word_.direction, At(word_.row, word_.col), word_.length);
+  const LetterSet* masks = wordMasks_.data();
+  if (!slot.Covers(masks, useAnagram, filter)) {
+    slot.Restart(masks, useAnagram, filter);
+    walk_.conceptFilter = filter != nullptr ? filter->words.get() : nullptr;
+    walk_.collected = &slot.words;
+    SearchWords(0, 1);
+    walk_ = Walk{};
+    slot.Summarise();
+  } else if (!slot.SameMasks(masks)) {
+    slot.Narrow(masks);
+  }
+  ReplayMatches(slot);
+}
+
+// What the walk would have recorded: each of the slot's words in turn, and
+// their letters.
+void CrossWord::ReplayMatches(const SolveCache::SlotWords& slot) {
+  long& count = word_.direction == 0 ? acrossCount_ : downCount_;
+  const std::size_t words = slot.Count();
+  std::size_t shown = 0;
+  for (; shown < words && count < kShownMatches; ++shown) AddMatch(slot.Word(shown));
+  count += static_cast<long>(words - shown);
+  std::copy_n(slot.letters.begin(), word_.length, walkLetters_.begin());
+  AddWalkLetters();
+}
+
+void CrossWord::AddWalkLetters() {
+  std::vector<LetterSet>& found = word_.direction == 0 ? acrossMask_ : downMask_;
+  for (int k = 0; k < word_.length; ++k) found[SlotSquare(k)] |= walkLetters_[static_cast<std::size_t>(k)];
+}
+
+// Visits every word of exactly the slot's length whose k-th letter lies in
+// position mask k, alphabetically, skipping branches that hold no word of
+// that length; returns how many it recorded. A letter goes into
+// walkLetters_ once a match runs through it, so matches cost no more than
+// their last node.
+long CrossWord::SearchWords(int depth, int node) {
+  if (node == 0) return 0;
+  const DictNode* const nodes = walk_.nodes;
+  const std::uint64_t* const lengths = walk_.lengths;
+  const LetterSet allowed = wordMasks_[static_cast<std::size_t>(depth)];
+  const int remaining = word_.length - 1 - depth;
+  const int lengthBit = WordLengthIndex::BitFor(remaining);
+  char* const letterOut = &wordBuffer_[static_cast<std::size_t>(depth)];
+  LetterSet found = 0;
+  long recorded = 0;
+  for (int index = node;; ++index) {
+    const DictNode current = nodes[index];
+    const int letter = current.GetLetter();
+    if (((allowed >> (letter - 1)) & 1u) != 0 && ((lengths[index] >> lengthBit) & 1u) != 0) {
+      *letterOut = static_cast<char>('A' + letter - 1);
+      const long below = remaining == 0 ? RecordWord() : SearchWords(depth + 1, current.GetFirstChild());
+      if (below > 0) {
+        found |= LetterSet{1} << (letter - 1);
+        recorded += below;
+      }
+    }
+    if (current.IsLastSibling()) break;
+  }
+  walkLetters_[static_cast<std::size_t>(depth)] |= found;
+  return recorded;
+}
+
+long CrossWord::RecordWord() {
+  const std::string_view word(wordBuffer_);
+  if (walk_.conceptFilter != nullptr && !walk_.conceptFilter->Contains(word)) return 0;
+  if (walk_.anagram && !dictionary_->IsAnagram(word)) return 0;
+  if (walk_.collected != nullptr) {
+    walk_.collected->insert(walk_.collected->end(), word.begin(), word.end());
+  } else {
+    AddMatch(word);
+  }
+  return 1;
+}
+
+// One match: into the panel slots while there is room, onto the match
+// file, and counted. Its letters reach the scratch sets through the walk.
+void CrossWord::AddMatch(std::string_view word) {
+  const bool across = word_.direction == 0;
+  long& count = across ? acrossCount_ : downCount_;
+  if (count < kShownMatches) matches_[(across ? kShownMatches : 0) + static_cast<std::size_t>(count)] = word;
+  if (matchFile_.is_open()) WriteMatchLine(matchFile_, count + 1, word);
+  ++count;
+}
+
+int CrossWord::PlaceIfForced(int row, int col) {
+  const std::size_t at = At(row, col);
+  const LetterSet letters = candMask_[at] & kAllLetters;
+  if (std::popcount(letters) != 1) return 0;
+  const char letter = static_cast<char>('A' + std::countr_zero(letters));
+  if (cells_[at] == letter) return 0;
+  cells_[at] = letter;
+  return 1;
+}
+
+int CrossWord::UpdateSquare(int row, int col, int dirs) {
+  for (std::string& match : matches_) match.clear();
+  const std::size_t at = At(row, col);
+  const LetterSet before = candMask_[at];
+  const char ch = cells_[at];
+  if (ch == '#') {
+    acrossMask_[at] = downMask_[at] = candMask_[at] = 0;
+  } else if (IsLetterChar(ch) && !(flags_[at] & kAutoPlaced)) {
+    acrossMask_[at] = downMask_[at] = candMask_[at] = LetterBit(ch);
+  } else if (constraintsOn_) {
+    ConstrainSquare(row, col, dirs);
+  } else {
+    acrossMask_[at] = downMask_[at] = candMask_[at];
+  }
+  return candMask_[at] != before ? 1 : 0;
+}
+
+const std::string& CrossWord::ValidChoices(int row, int col, long& acrossOut, long& downOut) {
+  UpdateSquare(row, col, kBothWays);
+  SetLettersOf(choices_, candMask_[At(row, col)]);
+  acrossOut = acrossCount_;
+  downOut = downCount_;
+  return choices_;
+}
+
+bool CrossWord::SetMatchFile(const std::string& path) {
+  if (matchFile_.is_open()) matchFile_.close();
+  matchFile_.clear();
+  if (!path.empty()) matchFile_.open(path, std::ios::out | std::ios::trunc);
+  return matchFile_.is_open();
+}
+
+void CrossWord::Solve(SolveMode mode) {
+  ResetConstraints(false, false);
+  for (std::size_t at = 0; at < SquareCount(); ++at) {
+    const char ch = cells_[at];
+    if (ch == '?') {
+      flags_[at] |= kDirty;
+    } else if (ch == '#') {
+      candMask_[at] = 0;
+    } else {
+      candMask_[at] = LetterBit(ch);
+    }
+  }
+  // A match file takes every match line, which only the walk writes.
+  std::optional<SolveCache> cache;
+  if (mode == SolveMode::Cached && !matchFile_.is_open()) cache.emplace(*dictionary_);
+  const CacheScope scope(solveCache_, cache ? &*cache : nullptr);
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (int row = 0; row < rows_; ++row) {
+      for (int col = 0; col < cols_; ++col) {
+        const std::size_t at = At(row, col);
+        const LetterSet before = candMask_[at];
+        if (flags_[at] & kDirty) {
+          ConstrainSquare(row, col, kBothWays);
+          flags_[at] &= ~kDirty;
+        }
+        if (candMask_[at] != before) {
+          changed = true;
+          MarkDirty(row, col);
+        }
+      }
+    }
+  }
+}
+
+// Every empty square of the square's row and column up to the first block
+// each way (word starts do not stop the walks), the square itself included.
+void CrossWord::MarkDirty(int row, int col) {
+  auto mark = [this](int r, int c) {
+    if (IsBlock(r, c)) return false;
+    if (IsEmpty(r, c)) SetFlags(r, c, kDirty);
+    return true;
+  };
+  for (int r = row; r >= 0 && mark(r, col); --r) {
+  }
+  for (int r = row + 1; r < rows_ && mark(r, col); ++r) {
+  }
+  for (int c = col - 1; c >= 0 && mark(row, c); --c) {
+  }
+  for (int c = col + 1; c < cols_ && mark(row, c); ++c) {
+  }
+}

@@ -1,0 +1,34 @@
+#include "ColourResource.h"
+
+#include <wx/dc.h>
+#include <wx/gdicmn.h>
+
+#include <utility>
+
+#include "ColourNames.h"
+#include "IniFile.h"
+
+ColourResource::ColourResource(std::string label, std::string key, int defaultColour)
+    : label_(std::move(label)),
+      key_(std::move(key)),
+      defaultColour_(IsColourIndex(defaultColour) ? defaultColour : 0),
+      colour_(defaultColour_) {}
+
+void ColourResource::Load(const IniFile& ini, std::string_view section) {
+  SetColour(ini.ReadInt(section, key_, colour_));
+}
+
+bool ColourResource::Save(IniFile& ini, std::string_view section) const {
+  return ini.WriteInt(section, key_, colour_);
+}
+
+void ColourResource::SetColour(int colour) {
+  colour_ = IsColourIndex(colour) ? colour : defaultColour_;
+}
+
+void ColourResource::UseAsBrush(wxDC& dc) const {
+  const wxColour colour = NamedColour(colour_);
+  dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID));
+  dc.SetTextBackground(colour);
+  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ConsultSearch.h"
+#include "GameDialog.h"
+#include "IniFile.h"
+
+class wxRadioBox;
+class wxSlider;
+class wxTextCtrl;
+
+// "Consult": a pattern search of TheDictionary with the settings of the
+// last search (section "Consult" of the program's ini file). "OK" searches
+// at once, "Background" a slice at a time on the cycle timer; either way
+// the results open in a "Search Results" browser. Opening the dialog
+// first finishes a pending background search.
+class ConsultDlg : public GameDialog {
+ public:
+  explicit ConsultDlg(IniFile ini);
+
+  enum : int { kCancel = 0, kOk = 1, kBackground = 2 };
+
+ protected:
+  void OnButton(int id) override;
+
+ private:
+  ConsultQuery ReadControls() const;
+  // Creates the result file and runs or starts the search; false when the
+  // file cannot be made (the dialog then stays open).
+  bool StartSearch(bool background);
+
+  IniFile ini_;
+  wxRadioBox* typeBox_;
+  wxTextCtrl* patternText_;
+  wxTextCtrl* conceptText_;
+  wxSlider* minLengthSlider_;
+  wxSlider* maxLengthSlider_;
+  wxSlider* minCountSlider_;
+  wxSlider* maxCountSlider_;
+};

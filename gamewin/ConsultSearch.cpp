@@ -1,0 +1,82 @@
+#include "ConsultSearch.h"
+
+#include <array>
+#include <ostream>
+#include <utility>
+
+const char* ConsultTypeLabel(SearchType type) {
+  static constexpr std::array<const char*, 4> kLabels = {
+      "single word anagrams", "single word prefixes", "single word suffixes",
+      "multi-word anagrams"};
+  const auto index = static_cast<std::size_t>(type);
+  return index < kLabels.size() ? kLabels[index] : kLabels[0];
+}
+
+void WriteConsultHeader(std::ostream& out, const ConsultQuery& query) {
+  out << "Looking for words that are " << ConsultTypeLabel(query.type) << " of " << query.pattern
+      << "\n"
+      << "Min Length: " << query.minLength << "\n"
+      << "Max Length: " << query.maxLength << "\n"
+      << "Min Count:  " << query.minCount << "\n"
+      << "Max Count:  " << query.maxCount << "\n"
+      << "Concept constraints: " << query.conceptKeys << "\n";
+}
+
+void WriteConsultFooter(std::ostream& out, long matchCount, bool interrupted) {
+  if (interrupted) out << "INTERRUPTED!\n";
+  out << matchCount << " matches found\n\n\n\n";
+}
+
+std::unique_ptr<ConsultSearch> ConsultSearch::Create(Dictionary& dictionary,
+                                                     const ConsultQuery& query,
+                                                     std::string& error) {
+  TempFile file;
+  error = file.Create("consult");
+  if (!error.empty()) return nullptr;
+  std::unique_ptr<ConsultSearch> search(new ConsultSearch(dictionary, query, std::move(file)));
+  if (!search->out_) {
+    error = "Cannot write the result file " + search->GetPath();
+    return nullptr;
+  }
+  return search;
+}
+
+ConsultSearch::ConsultSearch(Dictionary& dictionary, ConsultQuery query, TempFile file)
+    : dictionary_(dictionary),
+      query_(std::move(query)),
+      file_(std::move(file)),
+      out_(file_.GetPath(), std::ios::trunc) {
+  if (!out_) return;
+  dictionary_.SetOutput(&out_);
+  WriteConsultHeader(out_, query_);
+}
+
+ConsultSearch::~ConsultSearch() { Close(); }
+
+void ConsultSearch::Run() {
+  dictionary_.Search(query_.pattern, query_.type, query_.minLength, query_.maxLength,
+                     query_.minCount, query_.maxCount, query_.conceptKeys);
+  WriteConsultFooter(out_, dictionary_.GetMatchCount(), false);
+  Close();
+}
+
+void ConsultSearch::Begin() {
+  dictionary_.BeginSearch(query_.pattern, query_.type, query_.minLength, query_.maxLength,
+                          query_.minCount, query_.maxCount, query_.conceptKeys);
+}
+
+bool ConsultSearch::Step() {
+  if (StopRequested || !dictionary_.HasNodes()) return true;
+  return dictionary_.ContinueSearch() != 0;
+}
+
+void ConsultSearch::Finish() {
+  if (IsFinished()) return;
+  WriteConsultFooter(out_, dictionary_.GetMatchCount(), StopRequested);
+  Close();
+}
+
+void ConsultSearch::Close() {
+  if (dictionary_.GetOutput() == &out_) dictionary_.SetOutput(nullptr);
+  if (out_.is_open()) out_.close();
+}

@@ -1,0 +1,45 @@
+#include "ConsultSettings.h"
+
+#include <algorithm>
+
+#include "IniFile.h"
+
+namespace {
+
+int ReadLimit(const IniFile& ini, const char* key, SliderRange range) {
+  return std::clamp(ini.ReadInt(kConsultSection, key, 0), range.min, range.max);
+}
+
+}  // namespace
+
+std::string CutConsultText(std::string text) {
+  if (text.size() <= kConsultTextLimit) return text;
+  std::size_t end = kConsultTextLimit;
+  // Back up over continuation bytes to the start of the cut character.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
+ConsultQuery LoadConsultSettings(const IniFile& ini) {
+  ConsultQuery query;
+  const int type = ini.ReadInt(kConsultSection, "Type", 0);
+  query.type = type >= 0 && type <= 3 ? static_cast<SearchType>(type) : SearchType::Anagram;
+  query.minLength = ReadLimit(ini, "MinLen", kMinLengthRange);
+  query.maxLength = ReadLimit(ini, "MaxLen", kMaxLengthRange);
+  query.minCount = ReadLimit(ini, "MinCnt", kMinCountRange);
+  query.maxCount = ReadLimit(ini, "MaxCnt", kMaxCountRange);
+  query.pattern = CutConsultText(ini.ReadText(kConsultSection, "Pattern", ""));
+  query.conceptKeys = CutConsultText(ini.ReadText(kConsultSection, "Topic", ""));
+  return query;
+}
+
+void SaveConsultSettings(IniFile& ini, const ConsultQuery& query) {
+  ini.WriteInt(kConsultSection, "Type", static_cast<int>(query.type));
+  ini.WriteInt(kConsultSection, "MinLen", query.minLength);
+  ini.WriteInt(kConsultSection, "MaxLen", query.maxLength);
+  ini.WriteInt(kConsultSection, "MinCnt", query.minCount);
+  ini.WriteInt(kConsultSection, "MaxCnt", query.maxCount);
+  ini.WriteText(kConsultSection, "Pattern", query.pattern);
+  ini.WriteText(kConsultSection, "Topic", query.conceptKeys);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <wx/frame.h>
+
+#include <string>
+
+class wxTextCtrl;
+
+// A window of its own that shows a text file read-only (consult results,
+// the crossword's word lists). It reads the whole file when it is made, so
+// the caller may remove the file at once. Closing it destroys it; nobody
+// keeps a pointer to it.
+class FileBrowser : public wxFrame {
+ public:
+  // Not shown yet; IsLoaded tells whether the file could be read.
+  FileBrowser(const wxString& title, const std::string& path);
+
+  bool IsLoaded() const { return loaded_; }
+  wxString GetText() const;
+
+ private:
+  wxTextCtrl* text_;
+  bool loaded_ = false;
+};
+
+// Opens and shows a browser on the file; nullptr (and no window) when the
+// file cannot be read.
+FileBrowser* OpenFileBrowser(const wxString& title, const std::string& path);

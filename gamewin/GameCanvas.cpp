@@ -1,0 +1,358 @@
+#include "GameCanvas.h"
+
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ColourNames.h"
+#include "Game.h"
+#include "IniFile.h"
+
+namespace {
+
+const wxPen& SolidPen(int colour) {
+  return *wxThePenList->FindOrCreatePen(NamedColour(colour), 1, wxPENSTYLE_SOLID);
+}
+
+// More entries than any board shows; past it the cache starts again.
+constexpr std::size_t kFittedSizeCacheLimit = 4096;
+
+}  // namespace
+
+GameCanvas::GameCanvas(wxFrame* frame, int width, int height, int colourSlots, int gridFlags)
+    : gridFlags_(gridFlags), resources_(static_cast<std::size_t>(std::max(colourSlots, 1))) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  Create(frame, wxID_ANY, wxPoint(0, 0), wxSize(width, height), wxWANTS_CHARS | wxBORDER_NONE,
+         "canvas");
+  resources_[0] = ColourResource("Background", "background", kWhite);
+  FitBuffer();
+  Relayout();
+  Clear();
+
+  Bind(wxEVT_PAINT, &GameCanvas::OnPaintEvent, this);
+  Bind(wxEVT_SIZE, &GameCanvas::OnSizeEvent, this);
+  Bind(wxEVT_CHAR, &GameCanvas::OnCharEvent, this);
+  for (const wxEventTypeTag<wxMouseEvent>& type :
+       {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,
+        wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_RIGHT_DCLICK, wxEVT_MOTION}) {
+    Bind(type, &GameCanvas::OnMouseEvent, this);
+  }
+}
+
+void GameCanvas::SetGrid(int rows, int cols, bool squareCells, int extraCols, int extraRows) {
+  const wxSize size = GetSize();
+  layout_.Set(rows, cols, squareCells, extraCols, extraRows, size.x, size.y);
+}
+
+void GameCanvas::Relayout() {
+  SetGrid(layout_.GetRows(), layout_.GetCols(), layout_.HasSquareCells(), layout_.GetExtraCols(),
+          layout_.GetExtraRows());
+}
+
+void GameCanvas::Resize(int width, int height) {
+  SetSize(0, 0, width, height);
+  FitBuffer();
+  Relayout();
+  Repaint();
+}
+
+wxPoint GameCanvas::CellCentre(int row, int col) const {
+  return {layout_.CellCentreX(col), layout_.CellCentreY(row)};
+}
+
+void GameCanvas::SetGame(Game* game) {
+  game_ = game;
+  if (game == nullptr) return;
+  SetGrid(game->GetRows(), game->GetCols(), layout_.HasSquareCells(), layout_.GetExtraCols(),
+          layout_.GetExtraRows());
+}
+
+void GameCanvas::Repaint() {
+  Clear();
+  Redraw();
+}
+
+void GameCanvas::Clear() {
+  UseResource(0);
+  GetDC().SetPen(SolidPen(kBlack));
+  const wxSize size = buffer_.GetSize();
+  GetDC().DrawRectangle(0, 0, size.x, size.y);
+}
+
+void GameCanvas::ShowDrawing() {
+  Refresh(false);
+  Update();
+}
+
+wxImage GameCanvas::Snapshot() {
+  ReselectBuffer();
+  return buffer_.ConvertToImage();
+}
+
+ColourResource& GameCanvas::GetResource(int slot) {
+  wxASSERT(slot >= 0 && slot < GetResourceCount());
+  return resources_[static_cast<std::size_t>(std::clamp(slot, 0, GetResourceCount() - 1))];
+}
+
+const ColourResource& GameCanvas::GetResource(int slot) const {
+  wxASSERT(slot >= 0 && slot < GetResourceCount());
+  return resources_[static_cast<std::size_t>(std::clamp(slot, 0, GetResourceCount() - 1))];
+}
+
+void GameCanvas::SetColourResource(int slot, std::string label, std::string key,
+                                   int defaultColour) {
+  GetResource(slot) = ColourResource(std::move(label), std::move(key), defaultColour);
+}
+
+void GameCanvas::AddColourResource(const IniFile& ini, int slot, std::string label, std::string key,
+                                   int defaultColour) {
+  SetColourResource(slot, std::move(label), std::move(key), defaultColour);
+  GetResource(slot).Load(ini);
+}
+
+void GameCanvas::UseResource(int slot) { GetResource(slot).UseAsBrush(GetDC()); }
+
+void GameCanvas::SetPenColour(int colour) {
+  GetDC().SetPen(SolidPen(colour));
+  GetDC().SetTextForeground(NamedColour(colour));
+}
+
+void GameCanvas::SetPenResource(int slot) { SetPenColour(GetResource(slot).GetColour()); }
+
+void GameCanvas::SetBrushColour(int colour) {
+  GetDC().SetBrush(*wxTheBrushList->FindOrCreateBrush(NamedColour(colour), wxBRUSHSTYLE_SOLID));
+}
+
+void GameCanvas::SetBrushResource(int slot) { SetBrushColour(GetResource(slot).GetColour()); }
+
+void GameCanvas::FillCell(int row, int col, bool outlined, int slot) {
+  if (slot >= 0) UseResource(slot);
+  wxDC& dc = GetDC();
+  dc.SetPen(outlined ? SolidPen(kBlack) : *wxTRANSPARENT_PEN);
+  dc.DrawRectangle(layout_.CellLeft(col), layout_.CellTop(row), layout_.GetCellWidth() + 1,
+                   layout_.GetCellHeight() + 1);
+}
+
+void GameCanvas::ClearMargins() {
+  UseResource(0);
+  wxDC& dc = GetDC();
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  const wxSize size = GetSize();
+  const int w = size.x;
+  const int h = size.y;
+  const int cw = layout_.GetCellWidth();
+  const int ch = layout_.GetCellHeight();
+  const int right = (layout_.GetCols() + 2) * cw;
+  const int bottom = (layout_.GetRows() + 2) * ch;
+  const wxRect margins[] = {{1, 1, w - 2, ch - 2},
+                            {1, 1, cw - 2, h - 2},
+                            {1, bottom + 1, w - 2, h - 2 - bottom},
+                            {right + 1, 1, w - 2 - right, h - 2}};
+  for (const wxRect& margin : margins) {
+    if (margin.width > 0 && margin.height > 0) dc.DrawRectangle(margin);
+  }
+}
+
+void GameCanvas::DrawGridLines(int x0, int y0, int rows, int cols, int dx, int dy) {
+  const bool betweenOnly = (gridFlags_ & 1) != 0;
+  const bool shifted = (gridFlags_ & 2) != 0;
+  int first = 0;
+  if (shifted && !betweenOnly) {
+    x0 -= dx / 2;
+    y0 -= dy / 2;
+    ++rows;
+    ++cols;
+  } else if (shifted) {
+    x0 += dx / 2;
+    y0 += dy / 2;
+    --rows;
+    --cols;
+  } else if (betweenOnly) {
+    first = 1;
+  }
+  wxDC& dc = GetDC();
+  dc.SetPen(SolidPen(kBlack));
+  if (!betweenOnly || shifted) dc.DrawRectangle(x0, y0, cols * dx + 1, rows * dy + 1);
+  for (int i = first; i < rows; ++i) Line(x0, y0 + i * dy, x0 + cols * dx, y0 + i * dy);
+  for (int j = first; j < cols; ++j) Line(x0 + j * dx, y0, x0 + j * dx, y0 + rows * dy);
+}
+
+void GameCanvas::DrawGrid() {
+  const int cw = layout_.GetCellWidth();
+  const int ch = layout_.GetCellHeight();
+  DrawGridLines(cw, ch, layout_.GetRows(), layout_.GetCols(), cw, ch);
+}
+
+void GameCanvas::DrawPlus(int x, int y, int r) {
+  Line(x - r, y, x + r + 1, y);
+  Line(x, y - r, x, y + r + 1);
+}
+
+void GameCanvas::DrawCross(int x, int y, int r) {
+  Line(x - r, y - r, x + r + 1, y + r + 1);
+  Line(x - r, y + r + 1, x + r + 1, y - r);
+}
+
+void GameCanvas::DrawBox(int x, int y, int r) {
+  Line(x - r, y - r, x + r, y - r);
+  Line(x - r, y + r, x + r, y + r);
+  Line(x - r, y + r, x - r, y - r);
+  Line(x + r, y + r, x + r, y - r);
+}
+
+void GameCanvas::DrawRoundBox(int x, int y, int w, int h) {
+  GetDC().DrawRoundedRectangle(x, y, w, h, 0.2 * w);
+}
+
+void GameCanvas::DrawFittedText(int x, int y, int size, const wxString& text) {
+  size = std::max(size, 1);
+  wxDC& dc = GetDC();
+  dc.SetFont(*wxTheFontList->FindOrCreateFont(FittedPointSize(size, text), wxFONTFAMILY_MODERN,
+                                              wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+  wxCoord w = 0;
+  wxCoord h = 0;
+  dc.GetTextExtent(text, &w, &h);
+  dc.DrawText(text, static_cast<int>(x - w * 0.5), static_cast<int>(y - h * 0.5));
+}
+
+void GameCanvas::DrawFittedChar(int x, int y, int size, char character) {
+  DrawFittedText(x, y, size, wxString(wxUniChar(static_cast<unsigned char>(character))));
+}
+
+void GameCanvas::DrawArrow(int x, int y, int length, int dx, int dy) {
+  const int k = ArrowHeadSize(length);
+  Line(x, y, x + dx * length, y + dy * length);
+  if (dx != 0) {
+    Line(x, y, x + dx * k, y + k);
+    Line(x, y, x + dx * k, y - k);
+  } else {
+    Line(x, y, x - k, y + dy * k);
+    Line(x, y, x + k, y + dy * k);
+  }
+}
+
+wxDC& GameCanvas::GetDC() {
+  Refresh(false);
+  return dc_;
+}
+
+void GameCanvas::OnCellLeftClick(int, int) {}
+void GameCanvas::OnCellRightClick(int, int) {}
+void GameCanvas::OnCellMotion(int, int) {}
+void GameCanvas::OnOutsideLeftClick(int, int) {}
+void GameCanvas::OnOutsideRightClick(int, int) {}
+void GameCanvas::OnOutsideMotion(int, int) {}
+void GameCanvas::OnKey(int) {}
+void GameCanvas::DrawCell(int, int) {}
+
+void GameCanvas::Redraw() {
+  for (int row = 0; row < layout_.GetRows(); ++row) {
+    for (int col = 0; col < layout_.GetCols(); ++col) DrawCell(row, col);
+  }
+}
+
+void GameCanvas::OnPaintEvent(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  ReselectBuffer();
+  dc.DrawBitmap(buffer_, 0, 0);
+}
+
+void GameCanvas::OnSizeEvent(wxSizeEvent&) {
+  if (!FitBuffer()) return;
+  Relayout();
+  Repaint();
+}
+
+void GameCanvas::OnMouseEvent(wxMouseEvent& event) {
+  if (event.IsButton()) SetFocus();
+  const wxPoint pos = event.GetPosition();
+  const bool motion = event.GetEventType() == wxEVT_MOTION;
+  const bool leftClick = event.LeftUp();
+  const bool rightClick = event.RightUp();
+  const int row = layout_.RowAt(pos.y);
+  const int col = layout_.ColAt(pos.x);
+  if (layout_.IsCell(row, col)) {
+    if (motion) {
+      OnCellMotion(row, col);
+    } else if (leftClick) {
+      OnCellLeftClick(row, col);
+    } else if (rightClick) {
+      OnCellRightClick(row, col);
+    }
+  } else if (motion) {
+    OnOutsideMotion(pos.x, pos.y);
+  } else if (leftClick) {
+    OnOutsideLeftClick(pos.x, pos.y);
+  } else if (rightClick) {
+    OnOutsideRightClick(pos.x, pos.y);
+  }
+}
+
+void GameCanvas::OnCharEvent(wxKeyEvent& event) {
+  const int code = event.GetKeyCode();
+  OnKey(code != WXK_NONE ? code : static_cast<int>(event.GetUnicodeKey()));
+}
+
+bool GameCanvas::FitBuffer() {
+  const wxSize size = GetSize();
+  const wxSize wanted(std::max(size.x, 1), std::max(size.y, 1));
+  if (buffer_.IsOk() && buffer_.GetSize() == wanted) return false;
+  dc_.SelectObject(wxNullBitmap);
+  buffer_ = wxBitmap(wanted);
+  SelectBuffer();
+  return true;
+}
+
+void GameCanvas::SelectBuffer() {
+  dc_.SelectObject(buffer_);
+  // Pixel-exact lines and edges, as the grid geometry counts them.
+  if (wxGraphicsContext* context = dc_.GetGraphicsContext()) {
+    context->SetAntialiasMode(wxANTIALIAS_NONE);
+  }
+}
+
+void GameCanvas::ReselectBuffer() {
+  // wxGTK keeps the pixels of a bitmap once they are read and misses later
+  // drawing; selecting the bitmap again drops that copy.
+  dc_.SelectObject(wxNullBitmap);
+  SelectBuffer();
+}
+
+void GameCanvas::Line(int x1, int y1, int x2, int y2) {
+  wxDC& dc = GetDC();
+  const int dx = x2 - x1;
+  const int dy = y2 - y1;
+  if (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)) {
+    dc.DrawLine(x1, y1, x2, y2);
+    return;
+  }
+  // The device draws both ends; the end point is not part of the line.
+  const int endX = x2 - (dx > 0) + (dx < 0);
+  const int endY = y2 - (dy > 0) + (dy < 0);
+  if (endX == x1 && endY == y1) {
+    if (dx != 0 || dy != 0) dc.DrawPoint(x1, y1);
+    return;
+  }
+  dc.DrawLine(x1, y1, endX, endY);
+}
+
+int GameCanvas::FittedPointSize(int size, const wxString& text) {
+  const auto key = std::make_pair(size, text);
+  if (const auto found = fittedSizes_.find(key); found != fittedSizes_.end()) return found->second;
+  int points = size;
+  for (; points > 1; --points) {
+    dc_.SetFont(*wxTheFontList->FindOrCreateFont(points, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,
+                                                 wxFONTWEIGHT_NORMAL));
+    wxCoord w = 0;
+    wxCoord h = 0;
+    dc_.GetTextExtent(text, &w, &h);
+    if (w <= size && h <= size) break;
+  }
+  if (fittedSizes_.size() >= kFittedSizeCacheLimit) fittedSizes_.clear();
+  fittedSizes_.emplace(key, points);
+  return points;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <wx/frame.h>
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "Game.h"
+
+class GameCanvas;
+class GameMenu;
+class GamePanel;
+
+// The main window of both programs: the grid canvas, the side panel at the
+// right edge, the menu bar and a one-field status line. It owns the
+// current game and runs the File menu's New, Load, Save and Quit. A
+// program derives its frame from it, supplies the five factories, then
+// calls CreateChildren once:
+//   auto* frame = new KestrixFrame;  // GameFrame(title, 650, 600, "winkx", "*.grd")
+//   frame->CreateChildren();
+class GameFrame : public wxFrame {
+ public:
+  // appName ("winvl") names the icon "<appName>_icn"; fileWildcard
+  // ("*.gam") is the pattern of the file selectors. Not shown yet.
+  GameFrame(const wxString& title, int width, int height, std::string appName,
+            std::string fileWildcard);
+  ~GameFrame() override;
+
+  // Builds canvas, panel and menu bar through the factories, then shows the
+  // frame with "Welcome!" in the status line.
+  virtual void CreateChildren();
+  // The File menu's commands. New and Load ask "Discard current game?"
+  // while a game exists; a failed Save is reported, and never leaves a
+  // half-written file.
+  virtual void NewGame();
+  virtual void LoadGame();
+  virtual void SaveGame();
+
+  Game* GetGame() const { return game_.get(); }
+  GameCanvas* GetCanvas() const { return canvas_; }
+  GamePanel* GetPanel() const { return panel_; }
+  GameMenu* GetGameMenu() const { return menuBar_; }
+  const std::string& GetAppName() const { return appName_; }
+  const std::string& GetFileWildcard() const { return fileWildcard_; }
+
+  // Puts the panel at the right edge, at most 250 wide, and gives the canvas
+  // the rest; runs on every size change.
+  void LayoutChildren();
+  // Shows panel in place of the current one (the board game's edit panel).
+  void SwitchPanel(GamePanel* panel);
+  // Builds menuBar, attaches it in place of the current one and gives it the
+  // game. Safe inside the old bar's own command handler: the old bar lives
+  // on until the next switch.
+  void SwitchMenuBar(GameMenu* menuBar);
+
+ protected:
+  // Writes or replays the game through its Save and Load; the board game
+  // adds its header line. ReadGame returns 0 on success.
+  virtual void WriteGame(std::ostream& out);
+  virtual int ReadGame(std::istream& in);
+
+  // A new game, asking the user whatever the program needs; nullptr when the
+  // user gave up.
+  virtual std::unique_ptr<Game> CreateGame() = 0;
+  // An empty game for ReadGame after reading what WriteGame wrote before the
+  // game's own records; nullptr when the file is not one of ours.
+  virtual std::unique_ptr<Game> CreateGameFromFile(std::istream& in) = 0;
+  // The children, made as children of this frame: the panel at (x, 0), the
+  // canvas at (0, 0), and a menu bar that is not built yet (the canvas
+  // exists already, for the colour dialog).
+  virtual GamePanel* CreatePanel(int x, int width, int height) = 0;
+  virtual GameCanvas* CreateCanvas(int width, int height) = 0;
+  virtual GameMenu* CreateMenuBar() = 0;
+
+  // True when there is no game, the game may be dropped, or the user said
+  // Yes to "Discard current game?".
+  bool ConfirmDiscard();
+
+ private:
+  // The game becomes the current one of frame, canvas and menu bar.
+  void SetCurrentGame(std::unique_ptr<Game> game);
+  void ShowGameOnCanvas();
+  void SetFrameIcon();
+
+  void OnMenuEvent(wxCommandEvent& event);
+  void OnSizeEvent(wxSizeEvent& event);
+  void OnCloseEvent(wxCloseEvent& event);
+  void OnActivateEvent(wxActivateEvent& event);
+
+  const std::string appName_;
+  const std::string fileWildcard_;
+  std::unique_ptr<Game> game_;
+  GamePanel* panel_ = nullptr;
+  GameCanvas* canvas_ = nullptr;
+  GameMenu* menuBar_ = nullptr;
+  std::unique_ptr<GameMenu> retiredMenuBar_;
+};

@@ -1,0 +1,53 @@
+#include "HelpBook.h"
+
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<wxHtmlHelpController> TheHelpInstance;
+bool BookLoaded = false;
+
+wxString FindBook(const std::string& appName) {
+  const wxString file = wxString::FromUTF8(appName) + ".hhp";
+  if (wxFileName::FileExists(file)) return file;
+  wxFileName besideProgram(wxStandardPaths::Get().GetExecutablePath());
+  besideProgram.SetFullName(file);
+  return besideProgram.FileExists() ? besideProgram.GetFullPath() : wxString();
+}
+
+}  // namespace
+
+void OpenHelpBook(const std::string& appName) {
+  if (TheHelpInstance) return;
+  // The controller keeps no settings: nothing of it lands in an ini file.
+  TheHelpInstance = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+  const wxString book = FindBook(appName);
+  const wxLogNull quiet;
+  BookLoaded = !book.empty() && TheHelpInstance->AddBook(wxFileName(book));
+}
+
+bool HelpBookLoaded() { return TheHelpInstance && BookLoaded; }
+
+void ShowHelpContents() {
+  if (HelpBookLoaded()) TheHelpInstance->DisplayContents();
+}
+
+void SearchHelp(const wxString& keyword) {
+  if (!HelpBookLoaded()) return;
+  // wx searches only for something; for nothing it shows the whole index.
+  if (keyword.empty()) {
+    TheHelpInstance->DisplayIndex();
+  } else {
+    TheHelpInstance->KeywordSearch(keyword);
+  }
+}
+
+void CloseHelpBook() {
+  TheHelpInstance.reset();
+  BookLoaded = false;
+}

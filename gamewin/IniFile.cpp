@@ -1,0 +1,101 @@
+#include "IniFile.h"
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <cctype>
+#include <climits>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr long kStyle = wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_NO_ESCAPE_CHARACTERS;
+
+wxString ToWx(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
+
+std::string FromWx(const wxString& text) { return std::string(text.utf8_str()); }
+
+wxString EntryPath(std::string_view section, std::string_view key) {
+  return "/" + ToWx(section) + "/" + ToWx(key);
+}
+
+// Opens the file as it stands on the disk now. A damaged line is skipped
+// quietly: the reader's default then holds.
+std::unique_ptr<wxFileConfig> OpenConfig(const std::string& path) {
+  const wxLogNull quiet;
+  auto config = std::make_unique<wxFileConfig>("", "", ToWx(path), "", kStyle);
+  config->SetExpandEnvVars(false);
+  return config;
+}
+
+std::optional<std::string> ReadValue(const std::string& path, std::string_view section,
+                                     std::string_view key) {
+  const auto config = OpenConfig(path);
+  wxString value;
+  if (!config->Read(EntryPath(section, key), &value) || value.empty()) return std::nullopt;
+  return FromWx(value);
+}
+
+bool WriteValue(const std::string& path, std::string_view section, std::string_view key,
+                const wxString& value) {
+  // Declared first, so that it also covers the flush when config goes.
+  const wxLogNull quiet;
+  const auto config = OpenConfig(path);
+  return config->Write(EntryPath(section, key), value) && config->Flush();
+}
+
+}  // namespace
+
+int ParseIniInt(std::string_view text, int defaultValue) {
+  if (text.empty()) return defaultValue;
+  std::size_t pos = 0;
+  while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  long long value = 0;
+  for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos) {
+    if (value <= INT_MAX) value = value * 10 + (text[pos] - '0');
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+
+std::string IniFile::GetPath() const {
+  wxFileName name(ToWx(fileName_));
+  name.MakeAbsolute();
+  return FromWx(name.GetFullPath());
+}
+
+bool IniFile::HasKey(std::string_view section, std::string_view key) const {
+  return OpenConfig(GetPath())->HasEntry(EntryPath(section, key));
+}
+
+int IniFile::ReadInt(std::string_view section, std::string_view key, int defaultValue) const {
+  const auto value = ReadValue(GetPath(), section, key);
+  return value ? ParseIniInt(*value, defaultValue) : defaultValue;
+}
+
+std::string IniFile::ReadText(std::string_view section, std::string_view key,
+                              std::string_view defaultValue) const {
+  return ReadValue(GetPath(), section, key).value_or(std::string(defaultValue));
+}
+
+bool IniFile::WriteInt(std::string_view section, std::string_view key, int value) {
+  return WriteValue(GetPath(), section, key, wxString::Format("%d", value));
+}
+
+bool IniFile::WriteText(std::string_view section, std::string_view key, std::string_view value) {
+  wxString text = ToWx(value);
+  text.Replace("\r", " ");
+  text.Replace("\n", " ");
+  return WriteValue(GetPath(), section, key, text);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "GameFrame.h"
+
+class DemoCanvas;
+class DemoGame;
+class DemoPanel;
+
+inline constexpr char kDemoAppName[] = "gwdemo";
+inline constexpr char kDemoTitle[] = "Game Window Demo";
+inline constexpr char kDemoIniFile[] = "gwdemo.ini";
+
+// The demonstration's main window. Saved grids ("*.dmo") start with the
+// line "demo <rows> <cols>", followed by the game's rows.
+class DemoFrame : public GameFrame {
+ public:
+  DemoFrame();
+
+  DemoGame* GetDemoGame() const;
+  void UpdatePanel();
+  void ShowStatus(const wxString& text);
+  void OnPanelButton(int index);
+
+ protected:
+  void WriteGame(std::ostream& out) override;
+  std::unique_ptr<Game> CreateGame() override;
+  std::unique_ptr<Game> CreateGameFromFile(std::istream& in) override;
+  GamePanel* CreatePanel(int x, int width, int height) override;
+  GameCanvas* CreateCanvas(int width, int height) override;
+  GameMenu* CreateMenuBar() override;
+
+ private:
+  DemoPanel* demoPanel_ = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "GamePanel.h"
+
+class DemoGame;
+
+// The demonstration's side panel: "Clear" and "Sample" above four lines
+// about the grid.
+class DemoPanel : public GamePanel {
+ public:
+  enum : int { kClear = 0, kSample = 1 };
+
+  DemoPanel(wxFrame* frame, int x, int width, int height);
+
+  // Size, letter count and cursor of the game; blank lines without one.
+  void ShowGame(const DemoGame* game);
+
+ protected:
+  void OnButton(int index) override;
+};

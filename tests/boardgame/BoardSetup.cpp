@@ -1,0 +1,68 @@
+#include "BoardSetup.h"
+
+#include "TestDictionary.h"
+
+const LetterTable kStandardScores = {1, 3, 3,  2, 1, 4, 2, 4, 1, 8, 5, 1,  3, 1,
+                                     1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10, 0};
+const LetterTable kStandardCounts = {9, 2, 2, 4, 12, 2, 3, 2, 9, 1, 1, 4, 2, 6,
+                                     8, 2, 1, 6, 4,  6, 4, 2, 2, 1, 2, 1, 2};
+
+const std::vector<std::string> kStandardLayout = {
+    "CaabaaaCaaabaaC", "aBaaacaaacaaaBa", "aaBaaababaaaBaa", "baaBaaabaaaBaab", "aaaaBaaaaaBaaaa",
+    "acaaacaaacaaaca", "aabaaababaaabaa", "CaabaaaBaaabaaC", "aabaaababaaabaa", "acaaacaaacaaaca",
+    "aaaaBaaaaaBaaaa", "baaBaaabaaaBaab", "aaBaaababaaaBaa", "aBaaacaaacaaaBa", "CaabaaaCaaabaaC"};
+
+BoardSetup::BoardSetup(const std::vector<std::string>& words, const BoardRules& rules)
+    : dictionary(MakeTestDictionary(words)),
+      pool(&rules.counts, &rules.scores),
+      board(*dictionary, pool, rules.rows, rules.cols, rules.firstRow, rules.firstCol,
+            rules.firstDir, rules.bonus, rules.bonusTiles, rules.layout, rules.freeForm,
+            rules.hotSquares),
+      player(0, 0, *dictionary, board, pool, rules.rackSize, nullptr),
+      other(1, 0, *dictionary, board, pool, rules.rackSize, nullptr) {
+  board.ResetCells();
+}
+
+void BoardSetup::PutTiles(const std::vector<std::string>& rows, int owner) {
+  for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+    const std::string& text = rows[r - 1];
+    for (int c = 1; c <= static_cast<int>(text.size()); ++c) {
+      const char ch = text[c - 1];
+      const bool tile = ch >= 'A' && ch <= 'Z';
+      const bool blank = ch >= 'a' && ch <= 'z';
+      if (!tile && !blank) continue;
+      const int letter = blank ? kBlankIndex : ch - 'A';
+      if (pool.Count(letter) > 0) pool.Remove(letter, 1);
+      board.PlaceTile(owner, r, c, ch);
+    }
+  }
+}
+
+void BoardSetup::SetRack(Player& target, const std::string& tiles) {
+  TileRack& rack = *target.Rack();
+  rack.ReturnAll();
+  for (const char ch : tiles) {
+    const int letter = ch >= 'A' && ch <= 'Z' ? ch - 'A' : kBlankIndex;
+    rack.Add(letter, 1);
+    if (pool.Count(letter) > 0) pool.Remove(letter, 1);
+  }
+}
+
+std::vector<std::string> BoardSetup::Tiles() const {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= board.Rows(); ++r) {
+    std::string text;
+    for (int c = 1; c <= board.Cols(); ++c) {
+      if (board.IsBlocked(r, c)) {
+        text += '@';
+      } else if (!board.HasTile(r, c)) {
+        text += '.';
+      } else {
+        const char letter = board.LetterChar(r, c);
+        text += board.IsBlankTile(r, c) ? static_cast<char>(letter - 'A' + 'a') : letter;
+      }
+    }
+    rows.push_back(text);
+  }
+  return rows;
+}

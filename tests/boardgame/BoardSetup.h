@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Dictionary.h"
+#include "LetterPool.h"
+#include "Player.h"
+#include "TavlorBoard.h"
+
+// The standard letter table: A 1 point and 9 tiles, ..., blank 0 points
+// and 2 tiles (100 tiles).
+extern const LetterTable kStandardScores;
+extern const LetterTable kStandardCounts;
+// The standard 15 x 15 layout, row 1 first.
+extern const std::vector<std::string> kStandardLayout;
+
+// Rule values of a test board; the defaults are the standard game.
+struct BoardRules {
+  int rows = 15;
+  int cols = 15;
+  int firstRow = 8;
+  int firstCol = 8;
+  int firstDir = 2;
+  int bonus = 50;
+  int bonusTiles = 7;
+  int freeForm = 0;
+  int hotSquares = 0;
+  std::vector<std::string> layout = kStandardLayout;
+  LetterTable counts = kStandardCounts;
+  LetterTable scores = kStandardScores;
+  int rackSize = 7;
+};
+
+// A dictionary, a pool, a board with its cells reset, and players 0 and 1,
+// both computer-controlled with an empty rack.
+struct BoardSetup {
+  explicit BoardSetup(const std::vector<std::string>& words, const BoardRules& rules = {});
+
+  // Tiles from text rows, row 1 first: '.' or ' ' nothing, 'A'-'Z' a tile,
+  // 'a'-'z' a blank tile playing that letter; placed for owner, taken from
+  // the pool when it holds them.
+  void PutTiles(const std::vector<std::string>& rows, int owner = 1);
+  // Empties the rack of a type-0 player and puts these tiles on it ('_' a
+  // blank), taken from the pool when it holds them.
+  void SetRack(Player& player, const std::string& tiles);
+  // The board's tiles as text rows in the PutTiles format, '@' blocked.
+  std::vector<std::string> Tiles() const;
+
+  std::unique_ptr<Dictionary> dictionary;
+  LetterPool pool;
+  TavlorBoard board;
+  Player player;
+  Player other;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BoardSetup.h"
+#include "Dictionary.h"
+#include "VLGame.h"
+
+// A game whose notices answer from scripts and remember what they were told.
+class ScriptedGame : public VLGame {
+ public:
+  using VLGame::VLGame;
+
+  void ShowPlayer(int player, int flag) override { shown.emplace_back(player, flag); }
+  int ConfirmOverride(const std::string& text) override {
+    questions.push_back(text);
+    return overrideAnswer;
+  }
+  // The next scripted answer; "" (a cancel) once the script has run out.
+  std::string PickTiles(const std::string& message) override {
+    pickMessages.push_back(message);
+    if (picks.empty()) return "";
+    std::string answer = std::move(picks.front());
+    picks.pop_front();
+    return answer;
+  }
+
+  int overrideAnswer = 0;
+  std::deque<std::string> picks;
+  std::vector<std::string> questions;
+  std::vector<std::string> pickMessages;
+  std::vector<std::pair<int, int>> shown;
+};
+
+// Rule values of a test game; the defaults are the standard game.
+struct GameRules {
+  int numPlayers = 2;
+  int rows = 15;
+  int cols = 15;
+  int firstRow = 8;
+  int firstCol = 8;
+  int firstDir = 0;
+  int rackTiles = 7;
+  int bonus = 50;
+  int bonusTiles = 7;
+  int freeForm = 0;
+  int hotSquares = 0;
+  int pickTiles = 0;
+  int rackType = 0;
+  LetterTable counts = kStandardCounts;
+  LetterTable scores = kStandardScores;
+  // Empty: the standard layout, plain squares beyond its 15 rows and columns.
+  std::vector<std::string> layout;
+};
+
+// The game as the application builds it: players added, Reset, each
+// player's rack type set; the random numbers seeded. Not started.
+std::unique_ptr<ScriptedGame> MakeGame(Dictionary& dictionary, const GameRules& rules,
+                                       std::uint32_t seed = 1);
+
+// A few hundred common words of 2 to 5 letters: fast games that still end.
+const std::vector<std::string>& SmallWordList();
+
+// The history lines that Save writes.
+std::string SavedText(VLGame& game);
+// Load from text; its result.
+int LoadText(VLGame& game, const std::string& text);
+
+// Everything a player can see of a game, for comparisons.
+struct GameState {
+  std::vector<std::string> board;  // rows of letters, '.' empty, lower case a blank tile
+  std::vector<std::string> owners;
+  std::vector<LetterTable> racks;
+  std::vector<int> scores;
+  LetterTable pool{};
+  int current = 0;
+  int moveNumber = 0;
+  int firstMove = 0;
+  std::string saved;
+
+  bool operator==(const GameState&) const = default;
+};
+GameState TakeState(VLGame& game);
+std::ostream& operator<<(std::ostream& out, const GameState& state);
+
+// Tiles of every letter in the pool, on the racks and on the board (blank
+// tiles count as blanks); with rack type 0 they always add up to the
+// initial counts.
+LetterTable CountTiles(const VLGame& game);
+
+// A game of these rules replaying history (saved-game lines); a refused
+// history fails the current test.
+std::unique_ptr<ScriptedGame> LoadedGame(Dictionary& dictionary, const GameRules& rules,
+                                         const std::string& history);

@@ -1,0 +1,358 @@
+// Hand-made positions for the generator, the computer's move and its exchange.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <set>
+
+#include "BoardSetup.h"
+#include "HintGroup.h"
+#include "MoveRecord.h"
+#include "PlacementOracle.h"
+#include "Random.h"
+
+namespace {
+
+std::vector<std::string> PlainLayout(int rows, int cols) {
+  return std::vector<std::string>(rows, std::string(cols, 'a'));
+}
+
+std::vector<Move> Candidates(Player& player, int firstMove) {
+  std::vector<Move> moves;
+  player.Generator().SetObserver([&](const Move& move) { moves.push_back(move); });
+  player.GenerateMoves(firstMove);
+  player.Generator().SetObserver(nullptr);
+  return moves;
+}
+
+std::set<std::string> Words(const std::vector<Move>& moves) {
+  std::set<std::string> words;
+  for (const Move& move : moves) words.insert(move.word);
+  return words;
+}
+
+class MoveGeneratorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TheMoveRecord.clear();
+    TheHintGroup.Clear();
+    SeedRandom(17);
+  }
+};
+
+}  // namespace
+
+TEST_F(MoveGeneratorTest, FirstMoveCoversTheFirstSquare) {
+  const std::vector<std::string> words = {"AT", "CAT", "CATS", "SCAT", "TACT"};
+  for (int firstDir : {0, 1, 2}) {
+    SCOPED_TRACE(firstDir);
+    BoardRules rules;
+    rules.firstDir = firstDir;
+    BoardSetup setup(words, rules);
+    setup.SetRack(setup.player, "CATSXYZ");
+    const std::vector<Move> moves = Candidates(setup.player, 1);
+    int across = 0;
+    int down = 0;
+    for (const Move& move : moves) {
+      const int length = static_cast<int>(move.Word().size());
+      if (move.across) {
+        ++across;
+        EXPECT_EQ(move.row, 8);
+        EXPECT_LE(move.col, 8);
+        EXPECT_GE(move.col + length - 1, 8);
+      } else {
+        ++down;
+        EXPECT_EQ(move.col, 8);
+        EXPECT_LE(move.row, 8);
+        EXPECT_GE(move.row + length - 1, 8);
+      }
+    }
+    // AT 2 places, CAT 3, CATS 4, SCAT 4: 13 a direction.
+    EXPECT_EQ(across, firstDir == 1 ? 0 : 13);
+    EXPECT_EQ(down, firstDir == 0 ? 0 : 13);
+  }
+}
+
+TEST_F(MoveGeneratorTest, TilesBeforeTheAnchorBeginTheWord) {
+  BoardSetup setup({"CAT", "CATS", "AS", "SO"});
+  setup.PutTiles({"", "", "", "", "", "", "", "....CAT"});
+  setup.SetRack(setup.player, "SO");
+  const std::vector<Move> moves = Candidates(setup.player, 0);
+  bool cats = false;
+  for (const Move& move : moves) {
+    if (move.Word() == "CATS") {
+      cats = true;
+      EXPECT_EQ(move.Pattern(), "---S");
+      EXPECT_EQ(move.col, 5);
+    }
+  }
+  EXPECT_TRUE(cats);
+  EXPECT_EQ(setup.player.Best().Word().empty(), false);
+}
+
+// Guards against words that end on a tile already on the board.
+TEST_F(MoveGeneratorTest, NoWordEndsOnATile) {
+  BoardSetup setup({"HE", "THE", "THEN"});
+  setup.PutTiles({"", "", "", "", "", "", "", ".....HE"});
+  setup.SetRack(setup.player, "TN");
+  const std::set<std::string> words = Words(Candidates(setup.player, 0));
+  EXPECT_EQ(words.count("THEN"), 1u);
+  EXPECT_EQ(words.count("THE"), 0u);
+}
+
+// Guards against words that run over a blocked square.
+TEST_F(MoveGeneratorTest, BlockedSquareEndsTheWord) {
+  BoardRules rules;
+  rules.layout = PlainLayout(15, 15);
+  rules.layout[7][8] = '@';
+  rules.firstDir = 0;
+  BoardSetup setup({"CAT", "CATS", "AT"}, rules);
+  setup.SetRack(setup.player, "CATS");
+  for (const Move& move : Candidates(setup.player, 1)) {
+    EXPECT_LE(move.col + static_cast<int>(move.Word().size()) - 1, 8) << move.word;
+  }
+  // A blank tile followed in the walk stays a blank in the word.
+  BoardSetup board({"CAT", "CATS"});
+  board.PutTiles({"", "", "", "", "", "", "", ".....a"});
+  board.SetRack(board.player, "CTS");
+  bool found = false;
+  for (const Move& move : Candidates(board.player, 0)) {
+    if (move.Word() == "CaT") {
+      found = true;
+      EXPECT_EQ(move.Pattern(), "C-T");
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+// Words of 21 letters on a 21 x 21 board, recorded with a 21-bit mask.
+TEST_F(MoveGeneratorTest, LongestWordIsPlayedAndRecorded) {
+  const std::string longWord = "ABCDEFGHIJKLMNOPQRSTU";
+  BoardRules rules;
+  rules.rows = rules.cols = 21;
+  rules.firstRow = rules.firstCol = 11;
+  rules.firstDir = 0;
+  rules.layout = PlainLayout(21, 21);
+  BoardSetup setup({longWord}, rules);
+  Player& player = setup.player;
+  player.SetRackType(2);
+  TheMoveRecord.clear();
+  int firstMove = 1;
+  EXPECT_EQ(player.ComputerMove(firstMove, 0), 3);
+  EXPECT_EQ(firstMove, 0);
+  EXPECT_EQ(player.Best().Word(), longWord);
+  const int points =
+      1 + 3 + 3 + 2 + 1 + 4 + 2 + 4 + 1 + 8 + 5 + 1 + 3 + 1 + 1 + 3 + 10 + 1 + 1 + 1 + 1;
+  EXPECT_EQ(TheMoveRecord, "AKA" + longWord + " 2097151 " + std::to_string(points));
+  EXPECT_EQ(setup.board.LetterChar(11, 21), 'U');
+}
+
+// Guards against reading an empty node array.
+TEST_F(MoveGeneratorTest, NoDictionaryNodesMeansNoWord) {
+  BoardSetup setup({"AT"});
+  Dictionary empty;
+  TavlorBoard board(empty, setup.pool, 15, 15, 8, 8, 2, 50, 7, kStandardLayout, 0, 0);
+  board.ResetCells();
+  Player player(0, 0, empty, board, setup.pool, 7, nullptr);
+  player.SetRackType(0);
+  EXPECT_TRUE(Candidates(player, 1).empty());
+  EXPECT_EQ(player.Best().score, 0);
+  TheMoveRecord.clear();
+  int firstMove = 1;
+  EXPECT_EQ(player.ComputerMove(firstMove, 0), 2);
+  EXPECT_EQ(firstMove, 1);
+  EXPECT_EQ(TheMoveRecord[0], 'P') << "the computer exchanges instead";
+}
+
+TEST_F(MoveGeneratorTest, ComputerMoveRecordsTheWord) {
+  BoardRules rules;
+  rules.layout = PlainLayout(15, 15);
+  rules.layout[7][4] = 'b';
+  rules.layout[7][7] = 'B';
+  rules.layout[7][2] = '@';
+  rules.layout[7][9] = '@';
+  rules.firstDir = 0;
+  BoardSetup setup({"HEARTS"}, rules);
+  Player& player = setup.player;
+  setup.SetRack(player, "HEARTSX");
+  int firstMove = 1;
+  EXPECT_EQ(player.ComputerMove(firstMove, 0), 3);
+  EXPECT_EQ(TheMoveRecord, "AHDHEARTS 63 20");
+  EXPECT_EQ(player.Score(), 20);
+  EXPECT_EQ(player.GetRack().Total(), 1);
+  EXPECT_EQ(setup.Tiles()[7], "..@HEARTS@.....");
+  EXPECT_EQ(setup.board.Owner(8, 4), 0);
+}
+
+TEST_F(MoveGeneratorTest, NextAlternativeTakesTheListInTurn) {
+  BoardSetup setup({"AT", "TA", "CAT", "ACT", "TACT"});
+  Player& player = setup.player;
+  setup.SetRack(player, "CATT");
+  player.GenerateMoves(1);
+  ASSERT_GT(TheHintGroup.Count(), 2);
+  const int count = TheHintGroup.Count();
+  const int cursor = TheHintGroup.Cursor();
+  const Move expected = TheHintGroup.Entry((cursor + count - 1) % count);
+  int firstMove = 1;
+  EXPECT_EQ(player.ComputerMove(firstMove, 1), 3);
+  EXPECT_EQ(player.Best().Word(), expected.Word());
+  EXPECT_EQ(player.Best().row, expected.row);
+  EXPECT_EQ(player.Best().col, expected.col);
+  EXPECT_EQ(TheHintGroup.Count(), count) << "no new generation";
+}
+
+TEST_F(MoveGeneratorTest, NoPlayableLetterPassesOrExchanges) {
+  const struct {
+    const char* name;
+    int rackType;
+    int fudge;
+    bool emptyPool;
+    const char* recordStart;
+  } cases[] = {
+      {"fudge 1, rack type 0", 0, 1, false, "P"},
+      {"fudge 1, rack type 1", 1, 1, false, ""},
+      {"fudge 1, rack type 2", 2, 1, false, ""},
+      {"no letters, empty pool", 0, 0, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardSetup setup({"AT", "CAT"});
+    Player& player = setup.player;
+    setup.SetRack(player, c.emptyPool ? "QQ" : "CATXYZE");
+    if (c.emptyPool) {
+      const LetterTable none{};
+      setup.pool.Set(&none, nullptr);
+    }
+    if (c.rackType != 0) player.SetRackType(c.rackType);
+    player.SetFudge(c.fudge);
+    TheMoveRecord.clear();
+    int firstMove = 1;
+    EXPECT_EQ(player.ComputerMove(firstMove, 0), 2);
+    EXPECT_EQ(TheMoveRecord.substr(0, 1), c.recordStart);
+  }
+}
+
+TEST_F(MoveGeneratorTest, ExchangeChoices) {
+  const struct {
+    const char* rack;
+    std::vector<std::pair<char, int>> weights;
+    const char* record;
+  } cases[] = {
+      {"AEEIRST", {}, "PEAEIRST"},                   // pass 4 an E, pass 5 one of each
+      {"QUEEEEE", {}, "PEEE"},                       // Q and U stay
+      {"Q_AAEEI", {}, "PAEAEI"},                     // Q with a blank stays
+      {"QAEIRST", {}, "PAEIQRST"},                   // Q alone may go
+      {"____", {}, "P"},                             // blanks never go
+      {"QU", {}, "P"},                               // nothing can go
+      {"ABCDEFG", {{'*', -1}}, "P"},                 // single letters of negative weight stay
+      {"AABBCCD", {{'*', -3}}, "P"},                 // weight -3 never gets there
+      {"AAEEIIO", {{'*', -2}}, "PAEI"},              // weight -2 gets there in pass 10
+      {"ZAEIRST", {{'Z', 2147483647}}, "PZAEIRST"},  // huge weights do not overflow
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rack);
+    BoardSetup setup({"AT"});
+    Player& player = setup.player;
+    LetterTable weights{};
+    for (const auto& [letter, weight] : c.weights) {
+      if (letter == '*') {
+        weights.fill(weight);
+      } else {
+        weights[LetterIndex(letter)] = weight;
+      }
+    }
+    player.SetWeights(&weights);
+    setup.SetRack(player, c.rack);
+    const int poolBefore = setup.pool.Total();
+    TheMoveRecord.assign(1, 'X');
+    player.ChooseExchange();
+    std::string expected = "X,";
+    expected += c.record;
+    EXPECT_EQ(TheMoveRecord, expected);
+    const int returned = static_cast<int>(std::string(c.record).size()) - 1;
+    EXPECT_EQ(setup.pool.Total(), poolBefore + returned);
+    EXPECT_EQ(player.GetRack().Total(), static_cast<int>(std::string(c.rack).size()) - returned);
+  }
+}
+
+TEST_F(MoveGeneratorTest, ExchangeOnlyFromARack) {
+  BoardSetup setup({"AT"});
+  setup.player.SetRackType(1);
+  TheMoveRecord.clear();
+  setup.player.ChooseExchange();
+  EXPECT_EQ(TheMoveRecord, "");
+}
+
+// A seeded game of computer moves: tiles are conserved, scores match the
+// records, and every word on the board stands in the dictionary.
+TEST_F(MoveGeneratorTest, SelfPlayKeepsTheBooks) {
+  const std::vector<std::string> words = {
+      "AT",    "TA",    "AN",    "NA",    "IN",    "IT",    "TI",   "ON",    "NO",    "TO",
+      "SO",    "AS",    "IS",    "ES",    "RE",    "ER",    "EN",   "NE",    "TEN",   "NET",
+      "ANT",   "TAN",   "RAT",   "TAR",   "ART",   "SAT",   "EAT",  "TEA",   "ATE",   "SEA",
+      "SET",   "NOT",   "TON",   "RAN",   "SIT",   "ITS",   "TIN",  "NIT",   "RATE",  "TEAR",
+      "STAR",  "RATS",  "ARTS",  "NEST",  "SENT",  "TENS",  "NETS", "STONE", "NOTES", "TONES",
+      "ONSET", "STARE", "RATES", "TEARS", "INERT", "INTER", "NITRE"};
+  BoardSetup setup(words);
+  const std::set<std::string> dictionary(words.begin(), words.end());
+  setup.player.SetRackType(0);
+  setup.other.SetRackType(0);
+  Player* players[2] = {&setup.player, &setup.other};
+  const int totalTiles = setup.pool.Total() + 14;
+  int firstMove = 1;
+  int passes = 0;
+  for (int turn = 0; turn < 60 && passes < 6; ++turn) {
+    Player& player = *players[turn % 2];
+    TheMoveRecord.clear();
+    const int before = player.Score();
+    const int result = player.ComputerMove(firstMove, 0);
+    if (result == 3) {
+      passes = 0;
+      int mask = 0;
+      int points = 0;
+      char word[32];
+      char direction = 0;
+      char row = 0;
+      char col = 0;
+      ASSERT_EQ(std::sscanf(TheMoveRecord.c_str(), "%c%c%c%31s %d %d", &direction, &row, &col, word,
+                            &mask, &points),
+                6)
+          << TheMoveRecord;
+      EXPECT_EQ(player.Score() - before, points);
+      EXPECT_GT(mask, 0);
+    } else {
+      ++passes;
+    }
+    player.Refill();
+    int onBoard = 0;
+    for (int r = 1; r <= 15; ++r) {
+      for (int c = 1; c <= 15; ++c) onBoard += setup.board.HasTile(r, c) ? 1 : 0;
+    }
+    ASSERT_EQ(setup.pool.Total() + setup.player.GetRack().Total() + setup.other.GetRack().Total() +
+                  onBoard,
+              totalTiles);
+  }
+  // Every run of two or more tiles, across and down, is a word.
+  const std::vector<std::string> rows = setup.Tiles();
+  auto check = [&](const std::string& line) {
+    std::string run;
+    for (char ch : line + ".") {
+      if (ch != '.') {
+        run += static_cast<char>(std::toupper(ch));
+        continue;
+      }
+      if (run.size() > 1) {
+        EXPECT_EQ(dictionary.count(run), 1u) << run;
+      }
+      run.clear();
+    }
+  };
+  for (const std::string& row : rows) check(row);
+  for (int c = 0; c < 15; ++c) {
+    std::string column;
+    for (const std::string& row : rows) column += row[c];
+    check(column);
+  }
+  EXPECT_GT(setup.player.Score() + setup.other.Score(), 30);
+}

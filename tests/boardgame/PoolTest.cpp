@@ -1,0 +1,268 @@
+// Letters, the pool, racks, players and the shared record and random numbers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BoardSetup.h"
+#include "LetterPool.h"
+#include "MoveRecord.h"
+#include "Random.h"
+#include "TileRack.h"
+
+namespace {
+
+LetterTable Table(std::initializer_list<std::pair<int, int>> entries) {
+  LetterTable table{};
+  for (const auto& [letter, count] : entries) table[LetterIndex(letter)] = count;
+  return table;
+}
+
+class PoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TheMoveRecord.clear();
+    SeedRandom(1);
+  }
+};
+
+}  // namespace
+
+TEST_F(PoolTest, RandomStaysInRange) {
+  EXPECT_EQ(Random(0), 0);
+  EXPECT_EQ(Random(-3), 0);
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(Random(1), 0);
+    const int value = Random(7);
+    EXPECT_GE(value, 0);
+    EXPECT_LT(value, 7);
+  }
+  SeedRandom(42);
+  const int first = Random(1000000);
+  SeedRandom(42);
+  EXPECT_EQ(Random(1000000), first) << "the seed hook makes runs repeatable";
+}
+
+TEST_F(PoolTest, MoveRecordItemsAreCommaSeparated) {
+  AppendMoveRecordItem("T");
+  EXPECT_EQ(TheMoveRecord, "T");
+  TheMoveRecord = "AHDHEARTS 63 20";
+  AppendMoveRecordItem("T");
+  EXPECT_EQ(TheMoveRecord, "AHDHEARTS 63 20,T");
+}
+
+// Guards against indexes past the 27-entry tables ('_' is 95).
+TEST_F(PoolTest, LetterIndexNeverLeavesTheTables) {
+  const struct {
+    int code;
+    int index;
+  } cases[] = {{'A', 0},  {'Q', 16}, {'Z', 25}, {'q', 26}, {'a', 26}, {'[', 26}, {'_', 26},
+               {'`', 26}, {0, 0},    {25, 25},  {26, 26},  {27, 26},  {-1, 26},  {255, 26}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(LetterIndex(c.code), c.index);
+  }
+  EXPECT_EQ(TileChar(0), 'A');
+  EXPECT_EQ(TileChar(kBlankIndex), '_');
+}
+
+TEST_F(PoolTest, PoolCountsScoresAndBlanks) {
+  const LetterTable counts = Table({{'A', 2}, {'B', 1}, {kBlankIndex, 1}});
+  const LetterTable scores = Table({{'A', 1}, {'B', 3}, {kBlankIndex, 7}});
+  LetterPool pool(&counts, &scores);
+  EXPECT_EQ(pool.Total(), 4);
+  EXPECT_EQ(pool.Score('b'), 7) << "a lower-case letter scores as the blank";
+  EXPECT_EQ(pool.Score('B'), 3);
+  char letter = 'B';
+  EXPECT_EQ(pool.HasLetter(letter), 1);
+  EXPECT_EQ(letter, 'B');
+  letter = 'C';
+  EXPECT_EQ(pool.HasLetter(letter), 1) << "the blank plays C";
+  EXPECT_EQ(letter, 'c');
+  pool.Remove(kBlankIndex, 1);
+  letter = 'C';
+  EXPECT_EQ(pool.HasLetter(letter), 0);
+  EXPECT_EQ(letter, 'C');
+  pool.Remove('A', 2);
+  pool.Reset();
+  EXPECT_EQ(pool.Count('A'), 2);
+  EXPECT_EQ(pool.Total(), 4);
+
+  LetterPool empty(nullptr, nullptr);
+  EXPECT_EQ(empty.Total(), 0);
+  EXPECT_EQ(empty.Score('Q'), 0);
+}
+
+TEST_F(PoolTest, PoolTakeTilesSkipsMissingTiles) {
+  const LetterTable counts = Table({{'A', 1}, {kBlankIndex, 1}});
+  LetterPool pool(&counts, nullptr);
+  EXPECT_EQ(pool.TakeTiles("AA_Q"), 0);
+  EXPECT_EQ(TheMoveRecord, "TAA_Q");
+}
+
+TEST_F(PoolTest, DrawsAreUniformOverTiles) {
+  const LetterTable counts = Table({{'A', 2}, {'B', 1}});
+  int drawsOfA = 0;
+  constexpr int kDraws = 3000;
+  for (int i = 0; i < kDraws; ++i) {
+    LetterPool pool(&counts, nullptr);
+    drawsOfA += pool.DrawRandom() == 0 ? 1 : 0;
+  }
+  EXPECT_NEAR(drawsOfA, kDraws * 2 / 3, 150);
+}
+
+TEST_F(PoolTest, FillDrawsAndRecords) {
+  const LetterTable counts = Table({{'A', 2}, {'B', 1}});
+  LetterPool pool(&counts, nullptr);
+  TileRack rack(pool, 3);
+  EXPECT_EQ(rack.NumToDraw(), 3);
+  EXPECT_EQ(rack.Fill(), 3);
+  EXPECT_EQ(rack.Count('A'), 2);
+  EXPECT_EQ(rack.Count('B'), 1);
+  ASSERT_EQ(TheMoveRecord.size(), 4u);
+  std::string drawn = TheMoveRecord.substr(1);
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(TheMoveRecord[0], 'T');
+  EXPECT_EQ(drawn, "AAB");
+
+  // A full rack or an empty pool still records the item.
+  EXPECT_EQ(rack.Fill(), 3);
+  EXPECT_EQ(TheMoveRecord.substr(4), ",T");
+}
+
+TEST_F(PoolTest, NumToDrawIsLimitedByThePool) {
+  const LetterTable counts = Table({{'E', 3}});
+  LetterPool pool(&counts, nullptr);
+  TileRack rack(pool, 7);
+  rack.Add('X', 2);
+  EXPECT_EQ(rack.NumToDraw(), 3);
+}
+
+TEST_F(PoolTest, BlanksTravelAsUnderscore) {
+  const LetterTable counts = Table({{kBlankIndex, 1}});
+  LetterPool pool(&counts, nullptr);
+  TileRack rack(pool, 7);
+  rack.Fill();
+  EXPECT_EQ(TheMoveRecord, "T_");
+  EXPECT_EQ(rack.Count(kBlankIndex), 1);
+
+  TheMoveRecord.clear();
+  const LetterTable some = Table({{'A', 1}});
+  LetterPool other(&some, nullptr);
+  TileRack taker(other, 7);
+  EXPECT_EQ(taker.TakeTiles("A_"), 2) << "a tile the pool lacks still goes on the rack";
+  EXPECT_EQ(taker.Count('A'), 1);
+  EXPECT_EQ(taker.Count(kBlankIndex), 1);
+  EXPECT_EQ(other.Total(), 0);
+  EXPECT_EQ(TheMoveRecord, "TA_");
+  char letter = 'Z';
+  EXPECT_EQ(taker.HasLetter(letter), 1);
+  EXPECT_EQ(letter, 'z');
+}
+
+TEST_F(PoolTest, ReturnAllPutsEverythingBack) {
+  const LetterTable counts = Table({{'A', 4}, {kBlankIndex, 2}});
+  LetterPool pool(&counts, nullptr);
+  TileRack rack(pool, 7);
+  rack.Fill();
+  EXPECT_EQ(pool.Total(), 0);
+  rack.Return('A', 1);
+  EXPECT_EQ(pool.Count('A'), 1);
+  rack.ReturnAll();
+  EXPECT_EQ(rack.Total(), 0);
+  EXPECT_EQ(pool.Total(), 6);
+}
+
+TEST_F(PoolTest, PlayerDefaults) {
+  BoardSetup setup({"CAT"});
+  const Player& player = setup.player;
+  EXPECT_EQ(player.Score(), 0);
+  EXPECT_EQ(player.Lead(), 0);
+  EXPECT_EQ(player.AnchorSkip(), 0);
+  EXPECT_EQ(player.Fudge(), 0);
+  EXPECT_EQ(player.RackType(), 0);
+  EXPECT_EQ(player.IsAdaptive(), 1);
+  EXPECT_EQ(player.LengthWeight(), 1);
+  EXPECT_EQ(player.BlankThreshold(), 20);
+  EXPECT_EQ(player.MaxLength(), 21);
+  for (int i = 0; i < kLetterKinds; ++i) EXPECT_EQ(player.Weight(i), 0);
+
+  LetterTable weights{};
+  weights[kBlankIndex] = -4;
+  weights[LetterIndex('Q')] = 3;
+  setup.player.SetWeights(&weights);
+  setup.player.SetWeights(nullptr);
+  EXPECT_EQ(player.Weight('q'), -4) << "a lower-case letter gives the blank's weight";
+  EXPECT_EQ(player.Weight('Q'), 3);
+}
+
+// LetterCount, TileCount, RackSize, Refill, IsOut and RackValue by rack type.
+TEST_F(PoolTest, RackTypes) {
+  BoardRules rules;
+  rules.counts = Table({{'E', 8}, {kBlankIndex, 1}});
+  BoardSetup setup({"CAT"}, rules);
+  Player& player = setup.player;
+  setup.SetRack(player, "EEEE_");
+  EXPECT_EQ(player.LetterCount('E'), 4);
+  EXPECT_EQ(player.BlankCount(), 1);
+  EXPECT_EQ(player.TileCount(), 5);
+  EXPECT_EQ(player.RackSize(), 7);
+  EXPECT_EQ(player.RackValue(), 4 * 1 + 0);
+  ASSERT_NE(player.Rack(), nullptr);
+
+  TheMoveRecord.clear();
+  player.SetRackType(1);
+  EXPECT_EQ(TheMoveRecord, "") << "leaving type 0 returns the tiles without a record";
+  EXPECT_EQ(setup.pool.Count('E'), 8);
+  EXPECT_EQ(player.LetterCount('E'), 1);
+  EXPECT_EQ(player.LetterCount('Q'), 0);
+  EXPECT_EQ(player.TileCount(), 2) << "E and the blank";
+  EXPECT_EQ(player.RackSize(), 27);
+  EXPECT_EQ(player.RackValue(), 0);
+  EXPECT_EQ(player.Refill(), 9);
+  EXPECT_EQ(player.Rack(), nullptr);
+
+  player.SetRackType(2);
+  EXPECT_EQ(player.LetterCount('Q'), 1);
+  EXPECT_EQ(player.TileCount(), 27);
+  EXPECT_EQ(player.Refill(), 999);
+  EXPECT_EQ(player.TakeTiles("AB"), 999);
+  EXPECT_EQ(TheMoveRecord, "") << "type 2 draws and records nothing";
+
+  player.SetRackType(0);
+  EXPECT_EQ(player.TileCount(), 7);
+  EXPECT_EQ(TheMoveRecord.size(), 8u);
+  EXPECT_EQ(TheMoveRecord[0], 'T');
+}
+
+TEST_F(PoolTest, IsOutOnceThePoolIsEmpty) {
+  BoardRules rules;
+  rules.counts = Table({{'E', 2}});
+  BoardSetup setup({"CAT"}, rules);
+  Player& player = setup.player;
+  setup.SetRack(player, "EE");
+  EXPECT_EQ(setup.pool.Total(), 0);
+  EXPECT_EQ(player.IsOut(), 0) << "two tiles left";
+  player.RemoveLetter('E', 2);
+  EXPECT_EQ(player.IsOut(), 1);
+  player.SetRackType(1);
+  EXPECT_EQ(player.IsOut(), 1);
+  player.SetRackType(2);
+  EXPECT_EQ(player.IsOut(), 0);
+  setup.pool.Add('E', 1);
+  player.SetRackType(1);
+  EXPECT_EQ(player.IsOut(), 0) << "nobody is out while the pool holds tiles";
+}
+
+TEST_F(PoolTest, ResetAndScore) {
+  BoardSetup setup({"CAT"});
+  Player& player = setup.player;
+  setup.SetRack(player, "CAT");
+  player.AddScore(12);
+  player.SetLead(5);
+  EXPECT_EQ(player.Lead(), 7);
+  const int total = setup.pool.Total();
+  player.Reset();
+  EXPECT_EQ(player.Score(), 0);
+  EXPECT_EQ(player.GetRack().Total(), 0);
+  EXPECT_EQ(setup.pool.Total(), total + 3);
+}

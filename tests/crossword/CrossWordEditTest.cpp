@@ -1,0 +1,531 @@
+// The grid model: storage, queries, cursor, typed keys, square codes,
+// symmetry, automatic movement, flip and reflections, texts and sets.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "CrossWord.h"
+#include "GridText.h"
+#include "TestDictionary.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// Sets the typing direction: 1 across, 0 down, -1 off.
+void SetDirection(CrossWord& grid, int direction) {
+  const int row = grid.Row();
+  const int col = grid.Col();
+  if (grid.Automove() < 0) grid.ToggleAutomove();
+  if (direction == 0) grid.MoveDown();
+  if (direction < 0) grid.ToggleAutomove();
+  grid.SetRow(row);
+  grid.SetCol(col);
+  ASSERT_EQ(grid.Automove(), direction);
+}
+
+TEST(CrossWordStorage, NewGridIsAllBlocksWithDefaults) {
+  Dictionary dictionary;
+  const CrossWord grid(4, 3, dictionary);
+  EXPECT_EQ(grid.GetRows(), 3);
+  EXPECT_EQ(grid.GetCols(), 4);
+  EXPECT_EQ(GridRows(grid), (Rows{"####", "####", "####"}));
+  EXPECT_EQ(grid.Row(), 0);
+  EXPECT_EQ(grid.Col(), 0);
+  EXPECT_EQ(grid.Automove(), 1);
+  EXPECT_FALSE(grid.IsLocked());
+  EXPECT_EQ(grid.Symmetry(), 0);
+  EXPECT_FALSE(grid.ConstraintsEnabled());
+  EXPECT_EQ(grid.AcrossCount(), 0);
+  EXPECT_EQ(grid.DownCount(), 0);
+  EXPECT_EQ(grid.AcrossMatch(0), "");
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      EXPECT_EQ(grid.Flags(row, col), 0u);
+      EXPECT_EQ(grid.UserLetters(row, col), CrossWord::kUnconstrained);
+      EXPECT_EQ(grid.Candidates(row, col), CrossWord::kUnconstrained);
+    }
+  }
+}
+
+TEST(CrossWordStorage, SizesOutsideTheRangeAreRefused) {
+  Dictionary dictionary;
+  for (const auto& [cols, rows] : {std::pair{0, 5}, {5, 0}, {256, 5}, {5, 256}, {-3, 5}}) {
+    SCOPED_TRACE(std::to_string(cols) + " x " + std::to_string(rows));
+    EXPECT_THROW(CrossWord(cols, rows, dictionary), std::invalid_argument);
+  }
+  const CrossWord largest(255, 255, dictionary);
+  EXPECT_EQ(largest.GetRows(), 255);
+}
+
+TEST(CrossWordStorage, ModelWithoutStorageAnswersSafely) {
+  Dictionary dictionary;
+  CrossWord grid(dictionary);
+  EXPECT_EQ(grid.GetRows(), 0);
+  EXPECT_EQ(grid.GetCols(), 0);
+  EXPECT_FALSE(grid.IsBlock(0, 0));
+  EXPECT_FALSE(grid.IsEmpty(0, 0));
+  EXPECT_FALSE(grid.IsAutoPlaced(0, 0));
+  EXPECT_EQ(grid.Letter(0, 0), '?');
+  grid.SetConceptAcross(0, 0, "CAT");
+  EXPECT_EQ(grid.ConceptAcross(0, 0), "");
+  EXPECT_EQ(grid.AnagramDown(0, 0), "");
+  grid.SetPossibleLetters(0, 0, "AB");
+  EXPECT_EQ(grid.PossibleLetters(0, 0), "");
+}
+
+TEST(CrossWordQueries, WordStartsRunsAndEnds) {
+  Dictionary dictionary;
+  auto grid = MakeGrid(dictionary, {"..#..",  //
+                                    ".#...",  //
+                                    "....#"});
+  grid->SetAcrossStart(2, 2);
+  struct Case {
+    int row, col;
+    bool startsAcross, startsDown, inAcross, inDown, blockedLeft, blockedAbove, endsAcross, endsDown;
+  };
+  const Case cases[] = {
+      {0, 0, true, true, true, true, true, true, false, false},
+      {0, 1, false, false, true, false, false, true, true, true},     // open only across
+      {0, 4, false, true, true, true, false, true, true, false},      // last column
+      {1, 0, false, false, false, true, true, false, true, false},    // block to its right
+      {1, 2, true, true, true, true, true, true, false, false},       // blocks left and above
+      {2, 2, true, false, true, true, false, false, false, true},     // across start by flag
+      {2, 3, false, false, true, true, false, false, true, true},     // before a block and the edge
+      {0, 2, false, false, false, false, false, true, false, false},  // a block starts nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("square " + std::to_string(c.row) + "," + std::to_string(c.col));
+    EXPECT_EQ(grid->StartsAcross(c.row, c.col), c.startsAcross);
+    EXPECT_EQ(grid->StartsDown(c.row, c.col), c.startsDown);
+    EXPECT_EQ(grid->InAcrossRun(c.row, c.col), c.inAcross);
+    EXPECT_EQ(grid->InDownRun(c.row, c.col), c.inDown);
+    EXPECT_EQ(grid->BlockedLeft(c.row, c.col), c.blockedLeft);
+    EXPECT_EQ(grid->BlockedAbove(c.row, c.col), c.blockedAbove);
+    EXPECT_EQ(grid->EndsAcross(c.row, c.col), c.endsAcross);
+    EXPECT_EQ(grid->EndsDown(c.row, c.col), c.endsDown);
+  }
+}
+
+TEST(CrossWordQueries, AllBypassedLooksAtEmptySquaresUpToTheBlock) {
+  Dictionary dictionary;
+  auto grid = MakeGrid(dictionary, {".A.#.",  //
+                                    "....."});
+  grid->SetBypassAcross(0, 0);
+  EXPECT_FALSE(grid->AcrossAllBypassed(0, 0));
+  EXPECT_FALSE(grid->AcrossAllBypassed(0, 1));  // the letter is skipped, (0,2) is not bypassed
+  grid->SetBypassAcross(0, 2);
+  EXPECT_TRUE(grid->AcrossAllBypassed(0, 0));
+  EXPECT_TRUE(grid->AcrossAllBypassed(0, 3));  // starts on a block
+  EXPECT_FALSE(grid->AcrossAllBypassed(0, 4));
+  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+  grid->SetBypassDown(0, 0);
+  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+  grid->SetBypassDown(1, 0);
+  EXPECT_TRUE(grid->DownAllBypassed(0, 0));
+  EXPECT_FALSE(grid->DownAllBypassed(0, 1));  // the letter is skipped, (1,1) is not bypassed down
+  grid->ClearSquareFlags(1, 0);
+  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+}
+
+TEST(CrossWordCursor, MovesStopAtTheEdgesAndTurnTheDirection) {
+  Dictionary dictionary;
+  CrossWord grid(3, 2, dictionary);
+  EXPECT_TRUE(grid.AtTop() && grid.AtLeft());
+  grid.MoveUp();
+  grid.MoveLeft();
+  EXPECT_EQ(grid.Row(), 0);
+  EXPECT_EQ(grid.Col(), 0);
+  grid.MoveRight();
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Automove(), 1);
+  grid.MoveDown();
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.Automove(), 0);  // across turns down
+  grid.MoveDown();
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_TRUE(grid.AtBottom());
+  grid.MoveRight();
+  EXPECT_EQ(grid.Automove(), 1);  // down turns across
+  grid.End();
+  EXPECT_TRUE(grid.AtRight());
+  grid.MoveRight();
+  EXPECT_EQ(grid.Col(), 2);
+  grid.Top();
+  grid.Home();
+  EXPECT_TRUE(grid.AtTop() && grid.AtLeft());
+  grid.Bottom();
+  EXPECT_EQ(grid.Row(), 1);
+  grid.ToggleAutomove();
+  EXPECT_EQ(grid.Automove(), -1);
+  grid.MoveDown();
+  grid.MoveRight();
+  EXPECT_EQ(grid.Automove(), -1);  // off stays off
+  grid.ToggleAutomove();
+  EXPECT_EQ(grid.Automove(), 1);
+}
+
+TEST(CrossWordCursor, AutoMoveFollowsRowsUnlockedAndWordsLocked) {
+  Dictionary dictionary;
+  const Rows layout = {"..#",  //
+                       "...",  //
+                       "#.."};
+  struct Case {
+    bool locked;
+    int direction, row, col;
+    int wantRow, wantCol, wantDirection;
+  };
+  const Case cases[] = {
+      {false, 1, 0, 0, 0, 1, 1},    // across along the row, blocks or not
+      {false, 1, 0, 1, 0, 2, 1},    // onto the block
+      {false, 1, 0, 2, 1, 2, 0},    // last column: turn down
+      {false, 1, 2, 2, 2, 2, 0},    // bottom-right corner: only the direction alternates
+      {false, 0, 0, 0, 1, 0, 0},    // down
+      {false, 0, 2, 1, 2, 2, 1},    // last row: turn across
+      {false, 0, 2, 2, 2, 2, 1},    // corner again
+      {false, -1, 0, 0, 0, 0, -1},  // off
+      {true, 1, 0, 0, 0, 1, 1},     // along the word
+      {true, 1, 0, 1, 1, 1, 0},     // word ends at the block: down the down word
+      {true, 1, 1, 2, 2, 2, 0},     // edge ends the word: down
+      {true, 1, 2, 2, 2, 2, 1},     // both end: stays
+      {true, 0, 0, 1, 1, 1, 0},     // down the word
+      {true, 0, 1, 0, 1, 1, 1},     // block below: across
+      {true, 0, 2, 2, 2, 2, 0},     // both end: stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locked ? "locked" : "unlocked") + " direction " + std::to_string(c.direction) +
+                 " from " + std::to_string(c.row) + "," + std::to_string(c.col));
+    auto grid = MakeGrid(dictionary, layout);
+    if (c.locked) grid->Lock();
+    grid->SetRow(c.row);
+    grid->SetCol(c.col);
+    SetDirection(*grid, c.direction);
+    grid->AutoMove();
+    EXPECT_EQ(grid->Row(), c.wantRow);
+    EXPECT_EQ(grid->Col(), c.wantCol);
+    EXPECT_EQ(grid->Automove(), c.wantDirection);
+  }
+}
+
+TEST(CrossWordKeys, BlocksAndEmptySquaresAreMirroredBySymmetryType) {
+  Dictionary dictionary;
+  struct Case {
+    int symmetry, row, col, key;
+    Rows want;
+  };
+  const Case cases[] = {
+      {0, 0, 1, '?', {"#.###", "#####", "#####", "#####", "#####"}},
+      {1, 0, 1, ' ', {"#.#.#", "#####", "#####", "#####", "#####"}},
+      {2, 0, 1, '?', {"#.###", "#####", "#####", "#####", "#.###"}},
+      {3, 0, 1, '?', {"#.#.#", "#####", "#####", "#####", "#.#.#"}},
+      {4, 0, 1, '?', {"#.###", "#####", "#####", "#####", "###.#"}},
+      {7, 0, 1, '?', {"#.###", "#####", "#####", "#####", "#####"}},  // unknown type mirrors nothing
+      {3, 2, 2, '?', {"#####", "#####", "##.##", "#####", "#####"}},  // the centre is its own mirror
+      {3, 0, 1, 'k', {"#K###", "#####", "#####", "#####", "#####"}},  // letters are never mirrored
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("symmetry " + std::to_string(c.symmetry) + " key " + std::string(1, static_cast<char>(c.key)));
+    CrossWord grid(5, 5, dictionary);
+    grid.SetSymmetry(c.symmetry);
+    grid.KeyIn(c.row, c.col, c.key);
+    EXPECT_EQ(GridRows(grid), c.want);
+    EXPECT_EQ(grid.Row(), c.row);
+    EXPECT_EQ(grid.Col(), c.col);
+  }
+}
+
+TEST(CrossWordKeys, QuadrantSymmetryOnAFifteenGrid) {
+  Dictionary dictionary;
+  CrossWord grid(15, 15, dictionary);
+  grid.SetSymmetry(3);
+  for (int row = 0; row < 15; ++row) {
+    for (int col = 0; col < 15; ++col) grid.ApplyCode(row, col, '?');
+  }
+  grid.KeyIn(0, 0, '#');
+  int blocks = 0;
+  for (int row = 0; row < 15; ++row) {
+    for (int col = 0; col < 15; ++col) blocks += grid.IsBlock(row, col) ? 1 : 0;
+  }
+  EXPECT_EQ(blocks, 4);
+  EXPECT_TRUE(grid.IsBlock(0, 14) && grid.IsBlock(14, 0) && grid.IsBlock(14, 14));
+}
+
+TEST(CrossWordKeys, LockedGridKeepsItsBlocks) {
+  Dictionary dictionary;
+  auto grid = MakeGrid(dictionary, {"#..", "..."});
+  grid->SetSymmetry(1);
+  grid->Lock();
+  EXPECT_EQ(grid->Symmetry(), 0);
+  grid->KeyIn(0, 1, '#');
+  grid->KeyIn(0, 0, '?');
+  grid->KeyIn(0, 0, 'a');
+  EXPECT_EQ(GridRows(*grid), (Rows{"#..", "..."}));
+  grid->KeyIn(0, 1, 'a');
+  grid->KeyIn(1, 0, 'b');
+  grid->KeyIn(1, 0, ' ');
+  EXPECT_EQ(GridRows(*grid), (Rows{"#A.", "..."}));
+  grid->KeyIn(0, 2, '-');
+  grid->KeyIn(0, 2, '^');
+  EXPECT_EQ(grid->Flags(0, 2), CrossWord::kBypassAcross | CrossWord::kDownStart);
+  EXPECT_EQ(grid->ApplyCode(0, 0, '-'), -1);
+  EXPECT_EQ(grid->ApplyCode(0, 1, '#'), -1);
+  grid->FillBlocks();
+  grid->Flip();
+  grid->ReflectHorizontally();
+  grid->ReflectVertically();
+  EXPECT_EQ(GridRows(*grid), (Rows{"#A.", "..."}));
+  grid->Unlock();
+  EXPECT_FALSE(grid->IsLocked());
+  EXPECT_EQ(grid->Symmetry(), 0);
+  grid->FillBlocks();
+  EXPECT_EQ(GridRows(*grid), (Rows{"###", "###"}));
+  EXPECT_EQ(grid->Flags(0, 2), 0u);
+}
+
+TEST(CrossWordKeys, KeysOutsideTheCharacterRangeAreIgnored) {
+  Dictionary dictionary;
+  auto grid = MakeGrid(dictionary, {"...", "..."});
+  grid->SetRow(1);
+  grid->SetCol(2);
+  for (const int key : {'A' + 256, 31, 0, -1, 'a' - 256, 0x10000 + '#'}) {
+    SCOPED_TRACE(key);
+    grid->KeyIn(0, 0, key);
+    EXPECT_EQ(GridRows(*grid), (Rows{"...", "..."}));
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 2);
+  }
+  for (const int key : {127, 200, 255, int{'!'}}) {
+    grid->KeyIn(0, 0, key);  // characters that are no code
+    EXPECT_EQ(GridRows(*grid), (Rows{"...", "..."}));
+  }
+  EXPECT_EQ(grid->Flags(0, 0), 0u);
+}
+
+TEST(CrossWordKeys, SquareCodesSetContentsAndToggleFlags) {
+  Dictionary dictionary;
+  constexpr std::uint32_t across = CrossWord::kBypassAcross;
+  constexpr std::uint32_t down = CrossWord::kBypassDown;
+  struct Case {
+    char cell;
+    std::uint32_t flags;
+    char code;
+    int result;
+    char wantCell;
+    std::uint32_t wantFlags;
+  };
+  const Case cases[] = {
+      {'.', 0, '#', 0, '#', 0},
+      {'#', 0, '?', 0, '.', 0},
+      {'#', 0, '.', 0, '.', 0},
+      {'.', 0, 'Q', 0, 'Q', 0},
+      {'Q', 0, '.', 0, '.', 0},
+      {'.', 0, '-', 0, '.', across},
+      {'.', across, '-', 0, '.', 0},
+      {'.', 0, '|', 0, '.', down},
+      {'.', 0, '+', 0, '.', across | down},
+      {'.', across, '+', 0, '.', 0},                // across set: both cleared
+      {'.', down, '+', 0, '.', across | down},      // across not set: both set
+      {'.', 0, '>', 0, '.', CrossWord::kAcrossStart},
+      {'.', CrossWord::kDownStart, '^', 0, '.', 0},
+      {'#', 0, '-', 0, '#', across},                // flags of blocks too, when unlocked
+      {'.', 0, 'q', -1, '.', 0},
+      {'.', 0, ' ', -1, '.', 0},
+      {'.', 0, '=', -1, '.', 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("code '") + c.code + "' on '" + c.cell + "'");
+    auto grid = MakeGrid(dictionary, {std::string(1, c.cell)});
+    grid->ClearSquareFlags(0, 0);
+    if (c.flags & across) grid->SetBypassAcross(0, 0);
+    if (c.flags & down) grid->SetBypassDown(0, 0);
+    if (c.flags & CrossWord::kDownStart) grid->SetDownStart(0, 0);
+    EXPECT_EQ(grid->ApplyCode(0, 0, c.code), c.result);
+    EXPECT_EQ(GridRows(*grid), (Rows{std::string(1, c.wantCell)}));
+    EXPECT_EQ(grid->Flags(0, 0), c.wantFlags);
+  }
+}
+
+TEST(CrossWordKeys, FlagOperationsOfTheDialogs) {
+  Dictionary dictionary;
+  auto grid = MakeGrid(dictionary, {"."});
+  grid->SetBypassAcross(0, 0);
+  grid->SetAcrossStart(0, 0);
+  grid->SetBypassDown(0, 0);
+  grid->SetDownStart(0, 0);
+  EXPECT_EQ(grid->Flags(0, 0), 0x1Eu);
+  grid->ClearAcrossBits(0, 0);
+  EXPECT_EQ(grid->Flags(0, 0), CrossWord::kBypassDown | CrossWord::kDownStart);
+  grid->ClearDownBits(0, 0);
+  EXPECT_EQ(grid->Flags(0, 0), 0u);
+}
+
+// Typing a letter into an empty square only narrows, so the solver's
+// results stay; any other change discards them with the placed letters.
+TEST(CrossWordKeys, SetSquareKeepsOrDiscardsTheSolversResults) {
+  auto dictionary = MakeTestDictionary({"ABC", "ABD"});
+  auto grid = MakeGrid(*dictionary, {"A.."});
+  grid->SetConstraintsEnabled(true);
+  grid->Solve();
+  ASSERT_EQ(GridRows(*grid), (Rows{"Ab."}));
+  ASSERT_EQ(Letters(grid->Candidates(0, 2)), "CD");
+
+  grid->KeyIn(0, 2, 'c');
+  EXPECT_EQ(GridRows(*grid), (Rows{"AbC"}));
+  EXPECT_EQ(Letters(grid->Candidates(0, 1)), "B");
+
+  grid->KeyIn(0, 1, 'B');  // the same letter over an auto-placed one: now typed
+  EXPECT_EQ(GridRows(*grid), (Rows{"ABC"}));
+  EXPECT_EQ(Letters(grid->Candidates(0, 1)), "B");
+
+  grid->Solve();
+  grid->KeyIn(0, 2, '?');
+  EXPECT_EQ(GridRows(*grid), (Rows{"AB."}));
+  EXPECT_EQ(grid->Candidates(0, 2), CrossWord::kUnconstrained);
+
+  grid->KeyIn(0, 0, '?');
+  grid->Solve();
+  EXPECT_EQ(GridRows(*grid), (Rows{"aB."}));
+  grid->KeyIn(0, 1, 'x');  // a different letter: auto-placed letters go
+  EXPECT_EQ(GridRows(*grid), (Rows{".X."}));
+}
+
+TEST(CrossWordKeys, DotEmptiesWithoutResetOrMirror) {
+  auto dictionary = MakeTestDictionary({"AB"});
+  auto grid = MakeGrid(*dictionary, {"A.", "##"});
+  grid->Solve();
+  ASSERT_EQ(GridRows(*grid), (Rows{"Ab", "##"}));
+  grid->KeyIn(0, 1, '.');
+  EXPECT_EQ(GridRows(*grid), (Rows{"A.", "##"}));
+  EXPECT_TRUE(grid->IsAutoPlaced(0, 1));  // until the next reset
+  EXPECT_EQ(Letters(grid->Candidates(0, 1)), "B");
+  grid->SetSymmetry(1);
+  grid->KeyIn(1, 0, '.');
+  EXPECT_EQ(GridRows(*grid), (Rows{"A.", ".#"}));
+  grid->ResetConstraints(true, false);
+  EXPECT_FALSE(grid->IsAutoPlaced(0, 1));
+}
+
+TEST(CrossWordTransforms, FlipAndReflectionsMoveContentsOnly) {
+  Dictionary dictionary;
+  enum class Op { Flip, Vertically, Horizontally };
+  struct Case {
+    const char* name;
+    Op op;
+    Rows before, after;
+  };
+  const Case cases[] = {
+      // Rows 0 to rows/2 inclusive; the middle column stays.
+      {"flip 4x3", Op::Flip, {"AB#", "C.D", "#EF", "GHI"}, {"#BA", "D.C", "FE#", "GHI"}},
+      {"flip 3x4", Op::Flip, {"ABCD", "E#..", "IJKL"}, {"DCBA", "..#E", "IJKL"}},
+      {"reflect vertically 3x5", Op::Vertically, {"AB#.C", "#....", ".D.E#"}, {"AB#..", "#...#", ".D..."}},
+      {"reflect horizontally 3x3", Op::Horizontally, {"#A.", "B.C", "DEF"}, {"#A.", "B.C", "..#"}},
+      {"reflect horizontally 4x2", Op::Horizontally, {"#A", "B.", "CD", "EF"}, {"#A", "B.", "..", ".#"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto grid = MakeGrid(dictionary, c.before);
+    grid->SetBypassAcross(0, 0);
+    switch (c.op) {
+      case Op::Flip:
+        grid->Flip();
+        break;
+      case Op::Vertically:
+        grid->ReflectVertically();
+        break;
+      case Op::Horizontally:
+        grid->ReflectHorizontally();
+        break;
+    }
+    EXPECT_EQ(GridRows(*grid), c.after);
+    EXPECT_TRUE(grid->BypassAcross(0, 0));  // flags stay where they were
+  }
+}
+
+TEST(CrossWordTransforms, FlipOnLargerGridsCoversRowsUpToTheMiddle) {
+  Dictionary dictionary;
+  for (const int size : {8, 15}) {
+    SCOPED_TRACE(size);
+    Rows before;
+    for (int row = 0; row < size; ++row) {
+      std::string text;
+      for (int col = 0; col < size; ++col) text.push_back(static_cast<char>('A' + (row + col * 3) % 26));
+      before.push_back(text);
+    }
+    auto grid = MakeGrid(dictionary, before);
+    grid->Flip();
+    const Rows after = GridRows(*grid);
+    for (int row = 0; row < size; ++row) {
+      std::string want = before[static_cast<std::size_t>(row)];
+      if (row <= size / 2) want.assign(want.rbegin(), want.rend());
+      EXPECT_EQ(after[static_cast<std::size_t>(row)], want) << "row " << row;
+    }
+  }
+}
+
+TEST(CrossWordTransforms, ReflectHorizontallyOnAFifteenGrid) {
+  Dictionary dictionary;
+  CrossWord grid(15, 15, dictionary);
+  for (int row = 0; row < 15; ++row) {
+    for (int col = 0; col < 15; ++col) grid.ApplyCode(row, col, (row * 7 + col * 3) % 4 == 0 ? '#' : 'E');
+  }
+  const Rows before = GridRows(grid);
+  grid.ReflectHorizontally();
+  const Rows after = GridRows(grid);
+  for (int row = 0; row < 15; ++row) {
+    for (int col = 0; col < 15; ++col) {
+      char want = before[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+      if (row >= 8) want = before[static_cast<std::size_t>(14 - row)][static_cast<std::size_t>(14 - col)] == '#' ? '#' : '.';
+      EXPECT_EQ(after[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], want) << row << "," << col;
+    }
+  }
+}
+
+TEST(CrossWordTransforms, AutoPlacedFlagsStayAndEmptyWhatMovedIn) {
+  auto dictionary = MakeTestDictionary({"AB"});
+  auto grid = MakeGrid(*dictionary, {"A."});
+  grid->Solve();
+  ASSERT_EQ(GridRows(*grid), (Rows{"Ab"}));
+  grid->Flip();
+  EXPECT_EQ(GridRows(*grid), (Rows{"B."}));
+}
+
+TEST(CrossWordTexts, CluesAreCopiedWithoutLineEnds) {
+  Dictionary dictionary;
+  CrossWord grid(2, 2, dictionary);
+  grid.SetConceptAcross(0, 1, "BIG, CAT");
+  grid.SetConceptDown(1, 0, "+animal");
+  grid.SetAnagramAcross(1, 1, "TA\r\nC\n");
+  grid.SetAnagramDown(0, 0, "XY");
+  EXPECT_EQ(grid.ConceptAcross(0, 1), "BIG, CAT");
+  EXPECT_EQ(grid.ConceptDown(1, 0), "+animal");
+  EXPECT_EQ(grid.AnagramAcross(1, 1), "TAC");
+  EXPECT_EQ(grid.AnagramDown(0, 0), "XY");
+  EXPECT_EQ(grid.ConceptAcross(0, 0), "");
+  grid.SetAnagramDown(0, 0, "");
+  EXPECT_EQ(grid.AnagramDown(0, 0), "");
+}
+
+TEST(CrossWordTexts, PossibleLettersAndResets) {
+  Dictionary dictionary;
+  CrossWord grid(2, 1, dictionary);
+  grid.SetPossibleLetters(0, 0, "aeiou");
+  EXPECT_EQ(grid.UserLetters(0, 0), 1065233u);
+  EXPECT_EQ(grid.PossibleLetters(0, 0), "AEIOU");
+  EXPECT_EQ(grid.Candidates(0, 0), CrossWord::kUnconstrained);  // until a reset with unplace
+  grid.SetPossibleLetters(0, 1, "");
+  EXPECT_EQ(grid.UserLetters(0, 1), 0u);
+  EXPECT_EQ(grid.PossibleLetters(0, 1), "");
+  grid.SetPossibleLetters(0, 1, "z-1 Q");
+  EXPECT_EQ(grid.PossibleLetters(0, 1), "QZ");
+  EXPECT_EQ(grid.PossibleLetters(0, 0), "AEIOU");
+
+  grid.ResetConstraints(true, false);
+  EXPECT_EQ(grid.Candidates(0, 0), 1065233u);
+  grid.ResetConstraints(false, true);
+  EXPECT_EQ(grid.UserLetters(0, 0), CrossWord::kUnconstrained);
+  EXPECT_EQ(grid.Candidates(0, 0), 1065233u);
+  grid.ResetConstraints(true, true);
+  EXPECT_EQ(grid.Candidates(0, 0), CrossWord::kUnconstrained);
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// The *.grd grid file: the exact text written, reading it back, the forms
+// the reader accepts, and hostile files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "CrossWord.h"
+#include "GridText.h"
+#include "TestDictionary.h"
+
+namespace {
+
+using namespace std::string_literals;
+using Rows = std::vector<std::string>;
+
+std::string Saved(CrossWord& grid) {
+  std::ostringstream out;
+  grid.Save(out);
+  return out.str();
+}
+
+int LoadText(CrossWord& grid, const std::string& text) {
+  std::istringstream in(text);
+  return grid.Load(in);
+}
+
+const std::string kGolden =
+    "3 4\n"
+    "\n"
+    "; Created by Kestrix\n"
+    "\n"
+    "CA#.\n"
+    "..T.\n"
+    "#...\n"
+    "\n"
+    "\n"
+    "1 1 =BIG, CAT\n"
+    "1 4 -\n"
+    "1 4 |\n"
+    "1 4 :animal\n"
+    "2 1 ^\n"
+    "2 1 >\n"
+    "2 2 1065233\n"
+    "2 3 &TAC\n"
+    "3 2 *XY Z\n"
+    "3 3 0\n"
+    "3 4 67108863\n"
+    "\n";
+
+// Every attribute kind once: clue texts, flags, user sets.
+std::unique_ptr<CrossWord> GoldenGrid(Dictionary& dictionary) {
+  auto grid = MakeGrid(dictionary, {"CA#.", "..T.", "#..."});
+  grid->SetConceptAcross(0, 0, "BIG, CAT");
+  grid->SetBypassAcross(0, 3);
+  grid->SetBypassDown(0, 3);
+  grid->SetConceptDown(0, 3, "animal");
+  grid->SetDownStart(1, 0);
+  grid->SetAcrossStart(1, 0);
+  grid->SetPossibleLetters(1, 1, "aeiou");
+  grid->SetAnagramAcross(1, 2, "TAC");
+  grid->SetAnagramDown(2, 1, "XY Z");
+  grid->SetPossibleLetters(2, 2, "");
+  grid->SetPossibleLetters(2, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  return grid;
+}
+
+TEST(GridFile, WritesTheGoldenTextAndReadsItBack) {
+  Dictionary dictionary;
+  auto grid = GoldenGrid(dictionary);
+  EXPECT_EQ(Saved(*grid), kGolden);
+
+  CrossWord loaded(dictionary);
+  ASSERT_EQ(LoadText(loaded, kGolden), 0);
+  EXPECT_EQ(Saved(loaded), kGolden);
+  EXPECT_EQ(GridRows(loaded), (Rows{"CA#.", "..T.", "#..."}));
+  EXPECT_EQ(loaded.ConceptAcross(0, 0), "BIG, CAT");
+  EXPECT_EQ(loaded.ConceptDown(0, 3), "animal");
+  EXPECT_EQ(loaded.AnagramAcross(1, 2), "TAC");
+  EXPECT_EQ(loaded.AnagramDown(2, 1), "XY Z");
+  EXPECT_EQ(loaded.Flags(0, 3), CrossWord::kBypassAcross | CrossWord::kBypassDown);
+  EXPECT_EQ(loaded.Flags(1, 0), CrossWord::kAcrossStart | CrossWord::kDownStart);
+  EXPECT_EQ(loaded.PossibleLetters(1, 1), "AEIOU");
+  EXPECT_EQ(loaded.UserLetters(2, 2), 0u);
+  EXPECT_EQ(loaded.UserLetters(0, 0), CrossWord::kUnconstrained);
+}
+
+TEST(GridFile, AutoPlacedLettersAreWrittenAsEmptySquares) {
+  auto dictionary = MakeTestDictionary({"AB"});
+  auto grid = MakeGrid(*dictionary, {"A."});
+  grid->Solve();
+  ASSERT_EQ(GridRows(*grid), (Rows{"Ab"}));
+  EXPECT_EQ(Saved(*grid), "1 2\n\n; Created by Kestrix\n\nA.\n\n\n\n");
+}
+
+TEST(GridFile, ClueTextsWithLineEndsReadBackTheSame) {
+  Dictionary dictionary;
+  CrossWord grid(2, 1, dictionary);
+  grid.ApplyCode(0, 0, '.');
+  grid.SetConceptAcross(0, 0, "BIG\r\n3 4 #\nCAT");
+  grid.SetAnagramDown(0, 1, "\n");
+  const std::string text = Saved(grid);
+  CrossWord loaded(dictionary);
+  ASSERT_EQ(LoadText(loaded, text), 0);
+  EXPECT_EQ(loaded.ConceptAcross(0, 0), "BIG3 4 #CAT");
+  EXPECT_EQ(loaded.AnagramDown(0, 1), "");
+  EXPECT_EQ(Saved(loaded), text);
+}
+
+// The user sets of a file count from the first computation after the load.
+TEST(GridFile, LoadedUserSetsTakeEffectAtOnce) {
+  auto dictionary = MakeTestDictionary({"AB", "AC", "AD"});
+  CrossWord grid(*dictionary);
+  ASSERT_EQ(LoadText(grid, "1 2\nA.\n1 2 12\n"), 0);  // C and D
+  EXPECT_EQ(Letters(grid.Candidates(0, 1)), "CD");
+  grid.Solve();
+  EXPECT_EQ(Letters(grid.Candidates(0, 1)), "CD");
+}
+
+TEST(GridFile, ReaderTakesTheBodyInManyForms) {
+  Dictionary dictionary;
+  struct Case {
+    const char* name;
+    std::string text;
+    Rows rows;
+    std::uint32_t firstFlags;
+  };
+  const Case cases[] = {
+      {"lower case", "2 2\nab\ncd\n", {"AB", "CD"}, 0},
+      {"rows on one line", "2 3\nAB#.CD\n", {"AB#", ".CD"}, 0},
+      {"rows broken anywhere", "2 3\nA\nB#.\r\nC\rD\n", {"AB#", ".CD"}, 0},
+      {"across start in the body", "1 2\n>A\n", {".A"}, CrossWord::kAcrossStart},
+      {"both bypasses in the body", "1 2\n+A\n", {".A"}, CrossWord::kBypassAcross | CrossWord::kBypassDown},
+      {"a blank does not advance", "1 3\nA B.\n", {"AB."}, 0},
+      {"comments in the body", "2 2 ; size\nA;x\nB\nCD", {"AB", "CD"}, 0},
+      {"rest of the last row is an attribute line", "1 2\nAB1 1 -\n", {"AB"}, CrossWord::kBypassAcross},
+      {"further grid characters there are ignored", "1 2\nAB#.\n", {"AB"}, 0},
+      {"flags listed twice cancel", "1 1\n.\n\n1 1 -\n1 1 -\n1 1 |\n", {"."}, CrossWord::kBypassDown},
+      {"content codes in attribute lines", "1 2\n..\n1 2 Q\n1 1 #\n", {"#Q"}, 0},
+      {"white space before the code", "1 1\n.\n  1\t1   >\n", {"."}, CrossWord::kAcrossStart},
+      {"CR LF line ends", "1 1\r\n\r\n.\r\n\r\n1 1 =CAT\r\n1 1 ^\r\n", {"."}, CrossWord::kDownStart},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CrossWord grid(dictionary);
+    ASSERT_EQ(LoadText(grid, c.text), 0);
+    EXPECT_EQ(GridRows(grid), c.rows);
+    EXPECT_EQ(grid.Flags(0, 0), c.firstFlags);
+  }
+  CrossWord grid(dictionary);
+  ASSERT_EQ(LoadText(grid, "1 1\r\n.\r\n1 1 =BIG, CAT\r\n"), 0);
+  EXPECT_EQ(grid.ConceptAcross(0, 0), "BIG, CAT");
+}
+
+// Every cell of a loaded grid holds '#', '?' or a capital letter.
+void ExpectOnlySquareCodes(const CrossWord& grid) {
+  for (int row = 0; row < grid.GetRows(); ++row) {
+    for (int col = 0; col < grid.GetCols(); ++col) {
+      const char ch = grid.Letter(row, col);
+      EXPECT_TRUE(ch == '#' || ch == '?' || (ch >= 'A' && ch <= 'Z')) << row << "," << col << ": " << int(ch);
+    }
+  }
+}
+
+TEST(GridFile, HostileFilesAreRefusedOrReadSafely) {
+  Dictionary dictionary;
+  struct Case {
+    const char* name;
+    std::string text;
+    int result;
+    Rows rows;  // when read
+  };
+  const Case cases[] = {
+      {"empty file", "", -1, {}},
+      {"no numbers", "abc\n", -1, {}},
+      {"one number", "5\n", -1, {}},
+      {"no rows", "0 5\n", -1, {}},
+      {"no columns", "5 0\n", -1, {}},
+      {"negative size", "-1 3\n", -1, {}},
+      {"too many rows", "256 3\n", -1, {}},
+      {"too many columns", "3 256\n", -1, {}},
+      {"size beyond int", "99999999999 3\n", -1, {}},
+      {"negative size beyond int", "3 -99999999999\n", -1, {}},
+      {"body cut short", "2 2\n#.", 0, {"#.", "##"}},
+      {"body cut short after a refused code", "2 2\n#. ", 0, {"#.", "##"}},
+      {"comment up to the end of file", "2 2\nAB;no line end", 0, {"AB", "##"}},
+      {"no body at all", "2 3", 0, {"###", "###"}},
+      {"binary bytes in the body", "2 2\n\x01\xff\x80#.#."s, 0, {"#.", "#."}},
+      {"NUL bytes in the body", "1 2\n\0A\0B\n"s, 0, {"AB"}},
+      {"attribute square outside the grid", "1 1\n.\n0 1 -\n1 0 -\n2 1 -\n1 2 -\n-1 -1 -\n", 0, {"."}},
+      {"attribute numbers beyond int", "1 1\n.\n99999999999999999999 1 -\n1 4294967297 |\n", 0, {"."}},
+      {"user set negative", "1 1\n.\n1 1 -5\n", 0, {"."}},
+      {"user set above the unconstrained value", "1 1\n.\n1 1 1073741824\n1 1 4294967296\n", 0, {"."}},
+      {"user set beyond long", "1 1\n.\n1 1 99999999999999999999999\n", 0, {"."}},
+      {"lines of no known form", "1 1\n.\n1 1\n1 1 \n1 1 ~\n1 1 a\n\x01\x02\n;\n", 0, {"."}},
+      {"largest size", "255 255\n", 0, Rows(255, std::string(255, '#'))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CrossWord grid(dictionary);
+    ASSERT_EQ(LoadText(grid, c.text), c.result);
+    if (c.result != 0) {
+      EXPECT_EQ(grid.GetRows(), 0);
+      continue;
+    }
+    EXPECT_EQ(GridRows(grid), c.rows);
+    ExpectOnlySquareCodes(grid);
+    if (c.rows.size() == 1 && c.rows[0].size() == 1) {
+      EXPECT_EQ(grid.Flags(0, 0), 0u);
+      EXPECT_EQ(grid.UserLetters(0, 0), CrossWord::kUnconstrained);
+    }
+  }
+}
+
+// A clue longer than any line buffer is read whole, not cut and re-read
+// as another line.
+TEST(GridFile, LongClueTextIsReadWhole) {
+  Dictionary dictionary;
+  const std::string keys = std::string(5000, 'A') + "\n2 1 #" + std::string(3000, 'B');
+  CrossWord grid(2, 1, dictionary);
+  grid.ApplyCode(0, 0, '.');
+  grid.ApplyCode(0, 1, '.');
+  grid.SetConceptAcross(0, 0, keys);
+  CrossWord loaded(dictionary);
+  ASSERT_EQ(LoadText(loaded, Saved(grid)), 0);
+  EXPECT_EQ(loaded.ConceptAcross(0, 0), std::string(5000, 'A') + "2 1 #" + std::string(3000, 'B'));
+  EXPECT_EQ(GridRows(loaded), (Rows{".."}));
+}
+
+TEST(GridFile, FailedLoadLeavesTheGridAsItWas) {
+  Dictionary dictionary;
+  auto grid = MakeGrid(dictionary, {"AB", ".#"});
+  grid->SetConceptDown(0, 0, "CAT");
+  for (const std::string text : {"", "0 0\n", "2 300\n.."}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(LoadText(*grid, text), -1);
+    EXPECT_EQ(GridRows(*grid), (Rows{"AB", ".#"}));
+    EXPECT_EQ(grid->ConceptDown(0, 0), "CAT");
+  }
+}
+
+TEST(GridFile, LoadResetsCursorAndCountsButKeepsTheLock) {
+  auto dictionary = MakeTestDictionary({"AB", "AC"});
+  auto grid = MakeGrid(*dictionary, {"A.", ".."});
+  grid->SetConstraintsEnabled(true);
+  long across = 0;
+  long down = 0;
+  grid->ValidChoices(0, 1, across, down);
+  ASSERT_EQ(across, 2);
+  grid->SetRow(1);
+  grid->SetCol(1);
+  grid->Lock();
+  ASSERT_EQ(LoadText(*grid, "1 3\n#.#\n"), 0);
+  EXPECT_EQ(GridRows(*grid), (Rows{"#.#"}));
+  EXPECT_EQ(grid->Row(), 0);
+  EXPECT_EQ(grid->Col(), 0);
+  EXPECT_EQ(grid->AcrossCount(), 0);
+  EXPECT_EQ(grid->DownCount(), 0);
+  EXPECT_TRUE(grid->IsLocked());
+}
+
+TEST(GridFile, SaveFileReplacesTheFileOrReportsTheFailure) {
+  Dictionary dictionary;
+  auto grid = GoldenGrid(dictionary);
+  const TempDir dir;
+  const std::string path = dir.Path("grid.grd");
+  WriteBytes(path, "old contents");
+  EXPECT_EQ(grid->SaveFile(path), "");
+  std::ifstream in(path, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, kGolden);
+
+  EXPECT_NE(grid->SaveFile(dir.Path("missing/grid.grd")), "");
+  EXPECT_NE(grid->SaveFile(dir.Path("")), "");  // a directory cannot be replaced by a file
+}
+
+}  // namespace

@@ -1,0 +1,346 @@
+// The constraint solver on hand-made grids: word extents and limits,
+// anagram and concept filters, bypasses, match slots and files, forced
+// letters and contradictions.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "CrossWord.h"
+#include "GridText.h"
+#include "TestDictionary.h"
+#include "ThesaurusFixture.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Choices {
+  std::string letters;
+  long across = 0;
+  long down = 0;
+};
+
+Choices ValidChoicesAt(CrossWord& grid, int row, int col) {
+  Choices choices;
+  choices.letters = grid.ValidChoices(row, col, choices.across, choices.down);
+  return choices;
+}
+
+const std::string kAllLetterText = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+TEST(Solver, SingleSquareBetweenBlocksIsNoAcrossWord) {
+  auto dictionary = MakeTestDictionary({"AB", "CD", "XY", "ABC"});
+  auto grid = MakeGrid(*dictionary, {"#.#", "#.#"});
+  grid->SetConstraintsEnabled(true);
+  const Choices choices = ValidChoicesAt(*grid, 0, 1);
+  EXPECT_EQ(choices.letters, "ACX");
+  EXPECT_EQ(choices.across, 0);
+  EXPECT_EQ(choices.down, 3);
+  EXPECT_EQ(grid->DownMatch(0), "AB");
+  EXPECT_EQ(grid->DownMatch(2), "XY");
+  EXPECT_EQ(grid->DownMatch(3), "");
+  EXPECT_EQ(Letters(grid->AcrossLetters(0, 1)), kAllLetterText);
+  EXPECT_EQ(Letters(grid->DownLetters(1, 1)), "BDY");
+}
+
+// A slot as long as the longest word is searched; only longer ones keep
+// their letters.
+TEST(Solver, SlotsUpToTheLongestWordAreSearched) {
+  auto dictionary = MakeTestDictionary({"ABC", "AB"});
+  Dictionary& words = *dictionary;
+  auto exact = MakeGrid(words, {"..."});
+  EXPECT_EQ(exact->MaxWordLength(), 3);
+  exact->SetConstraintsEnabled(true);
+  const Choices choices = ValidChoicesAt(*exact, 0, 0);
+  EXPECT_EQ(choices.letters, "A");
+  EXPECT_EQ(choices.across, 1);
+  EXPECT_EQ(exact->AcrossMatch(0), "ABC");
+
+  auto longer = MakeGrid(words, {"...."});
+  longer->SetConstraintsEnabled(true);
+  const Choices open = ValidChoicesAt(*longer, 0, 1);
+  EXPECT_EQ(open.letters, kAllLetterText);
+  EXPECT_EQ(open.across, 0);
+  longer->Solve();
+  EXPECT_EQ(longer->Candidates(0, 3), CrossWord::kUnconstrained);
+}
+
+// Words of more than 20 letters fit the match slots whole.
+TEST(Solver, LongSlotsKeepWholeWords) {
+  const std::string word = "ABCDEFGHIJKLMNOPQRSTUVW";
+  auto dictionary = MakeTestDictionary({word, "AB"});
+  std::string row(word.size(), '.');
+  row[0] = 'A';
+  auto grid = MakeGrid(*dictionary, {row});
+  grid->SetConstraintsEnabled(true);
+  EXPECT_EQ(ValidChoicesAt(*grid, 0, 5).letters, "F");
+  EXPECT_EQ(grid->AcrossMatch(0), word);
+  grid->Solve();
+  std::string placed = word;
+  for (std::size_t k = 1; k < placed.size(); ++k) placed[k] = static_cast<char>(placed[k] - 'A' + 'a');
+  EXPECT_EQ(GridRows(*grid), (Rows{placed}));
+}
+
+TEST(Solver, EmptyDictionaryLeavesEverySquareOpen) {
+  Dictionary dictionary;
+  auto grid = MakeGrid(dictionary, {"...", ".#."});
+  grid->SetConstraintsEnabled(true);
+  const Choices choices = ValidChoicesAt(*grid, 0, 0);
+  EXPECT_EQ(choices.letters, kAllLetterText);
+  EXPECT_EQ(choices.across + choices.down, 0);
+  grid->Solve();
+  EXPECT_EQ(GridRows(*grid), (Rows{"...", ".#."}));
+}
+
+TEST(Solver, UpdateSquareOnBlocksLettersAndWithConstraintsOff) {
+  auto dictionary = MakeTestDictionary({"AB", "AC"});
+  auto grid = MakeGrid(*dictionary, {"A.#"});
+  EXPECT_EQ(grid->UpdateSquare(0, 2, CrossWord::kBothWays), 1);
+  EXPECT_EQ(grid->Candidates(0, 2), 0u);
+  EXPECT_EQ(grid->UpdateSquare(0, 0, CrossWord::kBothWays), 1);
+  EXPECT_EQ(Letters(grid->Candidates(0, 0)), "A");
+  EXPECT_EQ(Letters(grid->AcrossLetters(0, 0)), "A");
+  // Constraints off: nothing is searched and the counts stay.
+  EXPECT_EQ(ValidChoicesAt(*grid, 0, 1).letters, kAllLetterText);
+  grid->SetConstraintsEnabled(true);
+  EXPECT_EQ(grid->UpdateSquare(0, 1, CrossWord::kBothWays), 1);
+  EXPECT_EQ(Letters(grid->Candidates(0, 1)), "BC");
+  EXPECT_EQ(grid->UpdateSquare(0, 1, CrossWord::kBothWays), 0);
+  grid->SetConstraintsEnabled(false);
+  const Choices kept = ValidChoicesAt(*grid, 0, 1);
+  EXPECT_EQ(kept.letters, "BC");
+  EXPECT_EQ(kept.across, 2);
+  EXPECT_EQ(grid->AcrossMatch(0), "");  // the slots are emptied all the same
+}
+
+TEST(Solver, AnagramNarrowsTheWord) {
+  auto dictionary = MakeTestDictionary({"CAT", "TAC", "ACT", "CAR", "BAT", "TAT", "CAC"});
+  auto grid = MakeGrid(*dictionary, {".A."});
+  grid->SetAnagramAcross(0, 0, "tac");
+  grid->SetConstraintsEnabled(true);
+  const Choices choices = ValidChoicesAt(*grid, 0, 0);
+  EXPECT_EQ(choices.letters, "CT");
+  EXPECT_EQ(choices.across, 2);
+  EXPECT_EQ(grid->AcrossMatch(0), "CAT");
+  EXPECT_EQ(grid->AcrossMatch(1), "TAC");
+  grid->Solve();
+  EXPECT_EQ(Letters(grid->Candidates(0, 2)), "CT");
+  EXPECT_EQ(GridRows(*grid), (Rows{".A."}));
+}
+
+// A fixed letter the anagram lacks leaves the anagram out of that search;
+// the clue itself stays in the grid and in the file.
+TEST(Solver, FixedLetterOutsideTheAnagramKeepsTheClue) {
+  auto dictionary = MakeTestDictionary({"COT", "DOG", "CAT", "TOT", "OAT"});
+  struct Case {
+    const char* name;
+    std::string row;
+    std::string anagram;
+    std::string letters;
+  };
+  const Case cases[] = {
+      {"letter not in the anagram", ".O.", "TAC", "CDT"},
+      {"letter used up by an earlier one", "A.A", "TAC", ""},  // no ?A? word with A at both ends
+      {"anagram fits", ".A.", "TAC", "C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto grid = MakeGrid(*dictionary, {c.row});
+    grid->SetAnagramAcross(0, 0, c.anagram);
+    grid->SetConstraintsEnabled(true);
+    const int square = c.row[0] == '.' ? 0 : 1;
+    EXPECT_EQ(ValidChoicesAt(*grid, 0, square).letters, c.letters);
+    grid->Solve();
+    EXPECT_EQ(grid->AnagramAcross(0, 0), c.anagram);
+    std::ostringstream saved;
+    grid->Save(saved);
+    EXPECT_NE(saved.str().find("1 1 &" + c.anagram + "\n"), std::string::npos);
+  }
+}
+
+// A letter placed through a bypassed square can make the anagram stop
+// fitting halfway through a Solve; from then on the word is searched
+// without it.
+TEST(Solver, AnagramLeftOutOnceAPlacedLetterBreaksIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    Rows before;
+    bool across;  // the anagram's direction; it stands at (0,0)
+    std::string anagram;
+    std::vector<std::pair<int, int>> bypassed;
+    Rows after;
+  };
+  const Case cases[] = {
+      {"letter outside the anagram", {"AB", "BA", "AX", "XZ"}, {".#", ".Z"}, false, "AB", {{1, 0}}, {"a#", "xZ"}},
+      {"letter beyond the anagram's count", {"CAB", "BAC", "CAA", "AZ"}, {"...", "#ZZ"}, true, "ABC",
+       {{0, 1}, {0, 2}}, {"caa", "#ZZ"}},
+  };
+  for (const Case& c : cases) {
+    auto dictionary = MakeTestDictionary(c.words);
+    for (const SolveMode mode : {SolveMode::Walk, SolveMode::Cached}) {
+      SCOPED_TRACE(std::string(c.name) + (mode == SolveMode::Walk ? " walked" : " cached"));
+      auto grid = MakeGrid(*dictionary, c.before);
+      for (const auto& [row, col] : c.bypassed) {
+        if (c.across) {
+          grid->SetBypassAcross(row, col);
+        } else {
+          grid->SetBypassDown(row, col);
+        }
+      }
+      if (c.across) {
+        grid->SetAnagramAcross(0, 0, c.anagram);
+      } else {
+        grid->SetAnagramDown(0, 0, c.anagram);
+      }
+      grid->Solve(mode);
+      EXPECT_EQ(GridRows(*grid), c.after);
+      EXPECT_EQ(c.across ? grid->AnagramAcross(0, 0) : grid->AnagramDown(0, 0), c.anagram);
+    }
+  }
+}
+
+TEST(Solver, ConceptKeysFilterTheWordsAndTheirLetters) {
+  const TempDir dir;
+  WriteThesaurus(dir.Path("thes.dat"),
+                 {{"ANIMAL", {1}}, {"CAT", {1, 3}}, {"COW", {1}}, {"DOG", {1}}, {"CAR", {2}}, {"HORSE", {1}}});
+  auto dictionary = MakeTestDictionary({"CAT", "COT", "COW", "CAR", "DOG", "DIG", "ANT"});
+  dictionary->SetThesaurusPath(dir.Path("thes.dat"));
+  auto grid = MakeGrid(*dictionary, {"..."});
+  grid->SetConceptAcross(0, 0, "animal");
+  grid->SetConstraintsEnabled(true);
+  const Choices choices = ValidChoicesAt(*grid, 0, 0);
+  EXPECT_EQ(choices.letters, "CD");
+  EXPECT_EQ(choices.across, 3);
+  EXPECT_EQ(grid->AcrossMatch(0), "CAT");
+  EXPECT_EQ(grid->AcrossMatch(1), "COW");
+  EXPECT_EQ(grid->AcrossMatch(2), "DOG");
+
+  for (const SolveMode mode : {SolveMode::Walk, SolveMode::Cached}) {
+    grid->ResetConstraints(true, false);
+    grid->Solve(mode);
+    EXPECT_EQ(Letters(grid->Candidates(0, 1)), "AO");
+    EXPECT_EQ(Letters(grid->Candidates(0, 2)), "GTW");
+  }
+
+  grid->SetConceptAcross(0, 0, "UNKNOWN");  // no ids: no filter
+  grid->ResetConstraints(true, false);
+  EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).across, 7);
+  grid->SetConceptAcross(0, 0, "+cat,car");
+  grid->ResetConstraints(true, false);
+  EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "CD");  // CAR, CAT, COW, DOG
+  EXPECT_EQ(grid->AcrossCount(), 4);
+}
+
+TEST(Solver, BypassedSquaresTakeTheUserLetters) {
+  auto dictionary = MakeTestDictionary({"AB", "AC", "CD", "XY"});
+  auto grid = MakeGrid(*dictionary, {"..", ".#"});
+  grid->SetConstraintsEnabled(true);
+  grid->SetPossibleLetters(0, 0, "ACQ");
+  grid->ResetConstraints(true, false);
+  EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "AC");
+
+  grid->ApplyCode(0, 0, '-');  // across bypass: the down word alone restricts, from the user set
+  grid->Solve();
+  EXPECT_EQ(Letters(grid->Candidates(0, 0)), "AC");
+  EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "AC");
+  EXPECT_EQ(Letters(grid->AcrossLetters(0, 0)), "ACQ");
+
+  grid->ApplyCode(0, 0, '+');  // '+' with the across bypass set clears both
+  grid->ApplyCode(0, 0, '|');
+  EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "AC");
+  EXPECT_EQ(grid->DownCount(), 0);
+  EXPECT_EQ(Letters(grid->DownLetters(0, 0)), "ACQ");
+
+  grid->ApplyCode(0, 0, '-');  // both bypassed: any user letter
+  EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "ACQ");
+  grid->SetPossibleLetters(0, 0, "q");
+  grid->Solve();
+  EXPECT_EQ(GridRows(*grid), (Rows{"q.", ".#"}));
+}
+
+TEST(Solver, ForcedLettersCascade) {
+  auto dictionary = MakeTestDictionary({"CAT", "TEA", "COT"});
+  auto grid = MakeGrid(*dictionary, {"CA.", "##.", "##."});
+  grid->Solve();
+  EXPECT_EQ(GridRows(*grid), (Rows{"CAt", "##e", "##a"}));
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(grid->Flags(row, col) & CrossWord::kDirty, 0u);
+  }
+  grid->ResetConstraints(true, false);
+  EXPECT_EQ(GridRows(*grid), (Rows{"CA.", "##.", "##."}));
+}
+
+TEST(Solver, ContradictionEmptiesTheSquaresAndPlacesNothing) {
+  auto dictionary = MakeTestDictionary({"AB", "CD"});
+  auto grid = MakeGrid(*dictionary, {"A.", ".D"});
+  grid->Solve();
+  EXPECT_EQ(GridRows(*grid), (Rows{"A.", ".D"}));
+  EXPECT_EQ(grid->Candidates(0, 1), 0u);
+  EXPECT_EQ(grid->Candidates(1, 0), 0u);
+}
+
+TEST(Solver, AutoPlacedLetterIsRecomputedAsAFixedLetter) {
+  auto dictionary = MakeTestDictionary({"AB"});
+  auto grid = MakeGrid(*dictionary, {"A."});
+  grid->SetConstraintsEnabled(true);
+  grid->Solve();
+  ASSERT_EQ(GridRows(*grid), (Rows{"Ab"}));
+  EXPECT_EQ(grid->UpdateSquare(0, 1, CrossWord::kBothWays), 0);
+  grid->ApplyCode(0, 0, 'C');
+  EXPECT_EQ(grid->UpdateSquare(0, 1, CrossWord::kBothWays), 1);
+  EXPECT_EQ(grid->Candidates(0, 1), 0u);
+  EXPECT_EQ(GridRows(*grid), (Rows{"Cb"}));
+}
+
+// The match file gets every match; the panel slots only the first eight.
+TEST(Solver, MatchFileListsEveryMatchNumbered) {
+  std::vector<std::string> words;
+  for (char letter = 'A'; letter <= 'J'; ++letter) words.push_back(std::string("B") + letter);
+  auto dictionary = MakeTestDictionary(words);
+  auto grid = MakeGrid(*dictionary, {"B.", "##"});
+  grid->SetConstraintsEnabled(true);
+  const TempDir dir;
+  const std::string path = dir.Path("across.txt");
+  ASSERT_TRUE(grid->SetMatchFile(path));
+  grid->UpdateSquare(0, 1, CrossWord::kAcross);
+  EXPECT_FALSE(grid->SetMatchFile(""));
+  std::string want;
+  for (int i = 0; i < 10; ++i) {
+    want += std::to_string(i + 1) + std::string(i + 1 < 10 ? 6 : 5, ' ') + words[static_cast<std::size_t>(i)] + "\n";
+  }
+  EXPECT_EQ(ReadFile(path), want);
+  EXPECT_EQ(grid->AcrossCount(), 10);
+  EXPECT_EQ(grid->AcrossMatch(7), "BH");
+  EXPECT_EQ(grid->DownMatch(0), "");
+
+  // Without constraints, or on a letter or block, the file stays empty.
+  for (const auto& [on, col] : {std::pair{false, 1}, {true, 0}}) {
+    grid->SetConstraintsEnabled(on);
+    ASSERT_TRUE(grid->SetMatchFile(path));
+    grid->UpdateSquare(0, col, CrossWord::kDown);
+    grid->UpdateSquare(1, col, CrossWord::kDown);
+    grid->SetMatchFile("");
+    EXPECT_EQ(ReadFile(path), "");
+  }
+  EXPECT_FALSE(grid->SetMatchFile(dir.Path("missing/across.txt")));
+}
+
+TEST(Solver, RebindingTheDictionaryTakesItsWords) {
+  auto cats = MakeTestDictionary({"CAT"});
+  auto dogs = MakeTestDictionary({"DOGS", "DO"});
+  auto grid = MakeGrid(*cats, {"...."});
+  grid->SetConstraintsEnabled(true);
+  EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, kAllLetterText);  // longer than any word
+  grid->SetDictionary(*dogs);
+  EXPECT_EQ(grid->MaxWordLength(), 4);
+  EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "D");
+}
+
+}  // namespace

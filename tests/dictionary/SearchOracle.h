@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Dictionary.h"
+
+// A brute-force pattern search over a plain word list (no graph), for
+// checking the engine: every word, and every sequence of words, is tried
+// against the pattern directly.
+//
+// It returns the result lines the engine should write ("1     CAT\n"):
+// single words alphabetically per length pass; phrases each once, in the
+// order of the first word sequence (by its text, "DOG ACT") that makes them.
+// words must be upper case, sorted and without duplicates.
+std::vector<std::string> OracleSearch(const std::vector<std::string>& words, std::string_view pattern,
+                                      SearchType type, int minLength, int maxLength, int minCount,
+                                      int maxCount);
+
+// For patterns of pool elements only: the phrases as the older rule writes
+// them, walking the same sequences and writing a phrase only when its sorted
+// text is above the last one written.
+std::vector<std::string> OracleRisingPhrases(const std::vector<std::string>& words,
+                                             std::string_view pattern, int minLength, int maxLength,
+                                             int minCount, int maxCount);

@@ -1,0 +1,51 @@
+#include "SearchRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "PatternSearch.h"
+
+std::string Describe(const SearchQuery& query) {
+  std::ostringstream text;
+  text << '"' << query.pattern << "\" type " << static_cast<int>(query.type) << " lengths "
+       << query.minLength << '-' << query.maxLength << " counts " << query.minCount << '-'
+       << query.maxCount;
+  if (!query.conceptKeys.empty()) text << " keys " << query.conceptKeys;
+  return text.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::size_t stop = end == std::string::npos ? text.size() : end + 1;
+    lines.push_back(text.substr(start, stop - start));
+    start = stop;
+  }
+  return lines;
+}
+
+std::vector<std::string> RunSearch(Dictionary& dictionary, const SearchQuery& query,
+                                   const SearchForm& form, long* count) {
+  std::ostringstream out;
+  std::ostream* const previous = dictionary.GetOutput();
+  dictionary.SetOutput(&out);
+  PatternSearch search(dictionary);
+  if (form.sliceSteps == 0) {
+    search.Search(query.pattern, query.type, query.minLength, query.maxLength, query.minCount,
+                  query.maxCount, query.conceptKeys);
+  } else {
+    search.BeginSearch(query.pattern, query.type, query.minLength, query.maxLength, query.minCount,
+                       query.maxCount, query.conceptKeys);
+    long calls = 0;
+    constexpr long kMostCalls = 50'000'000;
+    while (search.ContinueSearch(form.sliceSteps) == 0 && ++calls < kMostCalls) {
+    }
+    EXPECT_LT(calls, kMostCalls) << "the resumable search never ended";
+  }
+  dictionary.SetOutput(previous);
+  if (count != nullptr) *count = search.GetMatchCount();
+  return SplitLines(out.str());
+}

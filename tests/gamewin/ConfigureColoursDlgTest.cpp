@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/image.h>
+
+#include <vector>
+
+#include "ColourNames.h"
+#include "ConfigureColoursDlg.h"
+#include "FrameFixture.h"
+
+namespace {
+
+std::vector<wxChoice*> Choices(wxWindow& dialog) {
+  std::vector<wxChoice*> choices;
+  for (wxWindow* child : dialog.GetChildren()) {
+    if (auto* choice = dynamic_cast<wxChoice*>(child)) choices.push_back(choice);
+  }
+  return choices;
+}
+
+// Picks a colour as the user would: selection, then the choice's event.
+void Choose(wxChoice& choice, int colour) {
+  choice.SetSelection(colour);
+  wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
+  event.SetEventObject(&choice);
+  event.SetInt(colour);
+  choice.ProcessWindowEvent(event);
+}
+
+class ConfigureColoursDlgTest : public FrameFixture {
+ protected:
+  // The colour of a background pixel of the canvas, as "rgb(r, g, b)".
+  wxString Background() const {
+    const wxImage image = frame_->GetCanvas()->Snapshot();
+    return wxColour(image.GetRed(5, 5), image.GetGreen(5, 5), image.GetBlue(5, 5))
+        .GetAsString(wxC2S_CSS_SYNTAX);
+  }
+  static wxString Named(int colour) { return NamedColour(colour).GetAsString(wxC2S_CSS_SYNTAX); }
+
+  void OpenColours() {
+    wxCommandEvent event(wxEVT_MENU, GameMenu::kConfigureColours);
+    frame_->ProcessWindowEvent(event);
+  }
+
+  IniFile ini_{kTestIni};
+};
+
+}  // namespace
+
+TEST_F(ConfigureColoursDlgTest, OneChoicePerSlotShowingItsColour) {
+  ModalScript script;
+  script.Then([](wxDialog& dialog) {
+    EXPECT_EQ(dialog.GetTitle(), "Configure Colours");
+    const std::vector<wxChoice*> choices = Choices(dialog);
+    ASSERT_EQ(choices.size(), 3u);
+    EXPECT_EQ(choices[0]->GetCount(), 19u);
+    EXPECT_EQ(choices[0]->GetString(2), "Blue Violet");
+    EXPECT_EQ(choices[0]->GetSelection(), kWhite);
+    EXPECT_EQ(choices[1]->GetSelection(), 5);
+    EXPECT_EQ(choices[2]->GetSelection(), 7);
+    EXPECT_EQ(choices[1]->GetName(), "choice");
+    ClickButton(dialog, "Done");
+  });
+  OpenColours();
+  EXPECT_EQ(script.CountShown(), 1);
+}
+
+// Unsaved choices are only a preview: Done brings the old colours back.
+TEST_F(ConfigureColoursDlgTest, PreviewThenDoneWithoutSavingRestores) {
+  ModalScript script;
+  script.Then([this](wxDialog& dialog) {
+    Choose(*Choices(dialog)[0], 13);
+    EXPECT_EQ(Background(), Named(13));
+    EXPECT_EQ(frame_->GetCanvas()->GetResource(0).GetColour(), kWhite);
+    ClickButton(dialog, "Done");
+  });
+  OpenColours();
+  EXPECT_EQ(Background(), Named(kWhite));
+  EXPECT_FALSE(ini_.HasKey("Colours", "CanvasBackground"));
+}
+
+TEST_F(ConfigureColoursDlgTest, SavedColoursStayAfterLaterChanges) {
+  ModalScript script;
+  script.Then([this](wxDialog& dialog) {
+    Choose(*Choices(dialog)[0], 18);
+    ClickButton(dialog, "Save these Colours");
+    EXPECT_TRUE(dialog.IsModal());  // saving does not close it
+    Choose(*Choices(dialog)[0], 1);
+    EXPECT_EQ(Background(), Named(1));
+    ClickButton(dialog, "Done");
+  });
+  OpenColours();
+  EXPECT_EQ(Background(), Named(18));
+  EXPECT_EQ(ini_.ReadInt("Colours", "CanvasBackground", -1), 18);
+  EXPECT_EQ(ini_.ReadInt("Colours", "NormalSquare", -1), 5);
+  EXPECT_EQ(frame_->GetCanvas()->GetResource(0).GetColour(), 18);
+}
+
+TEST_F(ConfigureColoursDlgTest, ClosingFromTheTitleBarSavesNothing) {
+  ModalScript script;
+  script.Then([](wxDialog& dialog) {
+    Choose(*Choices(dialog)[1], 0);
+    dialog.Close();
+  });
+  OpenColours();
+  EXPECT_EQ(frame_->GetCanvas()->GetResource(1).GetColour(), 5);
+  EXPECT_FALSE(ini_.HasKey("Colours", "NormalSquare"));
+}

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <wx/radiobox.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BackgroundSearch.h"
+#include "ConsultDlg.h"
+#include "CycleTimer.h"
+#include "FileBrowser.h"
+#include "GuiTest.h"
+#include "TestDictionary.h"
+
+namespace {
+
+constexpr char kIni[] = "winkx.ini";
+constexpr char kResults[] = "Search Results";
+
+const char kCatResults[] =
+    "Looking for words that are single word anagrams of cat\n"
+    "Min Length: 0\n"
+    "Max Length: 0\n"
+    "Min Count:  0\n"
+    "Max Count:  0\n"
+    "Concept constraints: \n"
+    "1     ACT\n"
+    "2     CAT\n"
+    "2 matches found\n\n\n\n";
+
+template <typename Control>
+std::vector<Control*> ControlsOf(wxWindow& dialog) {
+  std::vector<Control*> controls;
+  for (wxWindow* child : dialog.GetChildren()) {
+    if (auto* control = dynamic_cast<Control*>(child)) controls.push_back(control);
+  }
+  return controls;
+}
+
+void SetPattern(wxDialog& dialog, const wxString& pattern) {
+  ControlsOf<wxTextCtrl>(dialog).at(0)->ChangeValue(pattern);
+}
+
+wxString ResultsText() {
+  auto* browser = dynamic_cast<FileBrowser*>(FindTopLevel(kResults));
+  return browser != nullptr ? browser->GetText() : wxString("(no results window)");
+}
+
+// Each test searches a small dictionary, in a directory of its own that
+// also takes the result files.
+class ConsultDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* old = std::getenv("TMPDIR")) oldTmpDir_ = old;
+    setenv("TMPDIR", tmp_.Path().c_str(), 1);
+    oldDictionary_ = ReplaceDictionary(MakeTestDictionary({"ACT", "CAT", "DOG"}));
+  }
+
+  void TearDown() override {
+    AbandonPendingSearch();
+    StopCycleTimer();
+    CloseTopLevels(kResults);
+    ReplaceDictionary(std::move(oldDictionary_));
+    if (oldTmpDir_.empty()) {
+      unsetenv("TMPDIR");
+    } else {
+      setenv("TMPDIR", oldTmpDir_.c_str(), 1);
+    }
+  }
+
+  // Shows the dialog and runs the action inside it.
+  void RunDialog(ModalScript::Action action) {
+    ModalScript script;
+    script.Then(std::move(action));
+    ConsultDlg dialog{IniFile(kIni)};
+    dialog.ShowModal();
+  }
+
+  bool NoResultFilesLeft() const { return std::filesystem::is_empty(tmp_.Path()); }
+
+  TempDir dir_;
+  TempDir tmp_;
+  ScopedWorkingDirectory cwd_{dir_.Path()};
+  IniFile ini_{kIni};
+  std::string oldTmpDir_;
+  std::unique_ptr<Dictionary> oldDictionary_;
+};
+
+}  // namespace
+
+TEST_F(ConsultDlgTest, NoStoredSettingsShowDefaultsAndCancelDoesNothing) {
+  RunDialog([](wxDialog& dialog) {
+    EXPECT_EQ(dialog.GetTitle(), "Consult");
+    EXPECT_EQ(ControlsOf<wxRadioBox>(dialog).at(0)->GetSelection(), 0);
+    EXPECT_EQ(ControlsOf<wxRadioBox>(dialog).at(0)->GetString(3), "multi-word anagrams");
+    for (const wxTextCtrl* text : ControlsOf<wxTextCtrl>(dialog)) EXPECT_EQ(text->GetValue(), "");
+    const std::vector<wxSlider*> sliders = ControlsOf<wxSlider>(dialog);
+    ASSERT_EQ(sliders.size(), 4u);
+    EXPECT_EQ(sliders[0]->GetMax(), 12);
+    EXPECT_EQ(sliders[3]->GetMax(), 25);
+    for (const wxSlider* slider : sliders) EXPECT_EQ(slider->GetValue(), 0);
+    ClickButton(dialog, "Cancel");
+  });
+  EXPECT_FALSE(ini_.HasKey("Consult", "Type"));
+  EXPECT_FALSE(BackgroundSearchPending());
+  EXPECT_EQ(FindTopLevel(kResults), nullptr);
+}
+
+TEST_F(ConsultDlgTest, StoredSettingsAreShownWithinRange) {
+  ini_.WriteInt("Consult", "Type", 2);
+  ini_.WriteInt("Consult", "MinLen", 3);
+  ini_.WriteInt("Consult", "MaxCnt", 99);
+  ini_.WriteText("Consult", "Pattern", "ab_");
+  ini_.WriteText("Consult", "Topic", "+BIG");
+  RunDialog([](wxDialog& dialog) {
+    EXPECT_EQ(ControlsOf<wxRadioBox>(dialog).at(0)->GetSelection(), 2);
+    EXPECT_EQ(ControlsOf<wxTextCtrl>(dialog).at(0)->GetValue(), "ab_");
+    EXPECT_EQ(ControlsOf<wxTextCtrl>(dialog).at(1)->GetValue(), "+BIG");
+    EXPECT_EQ(ControlsOf<wxSlider>(dialog).at(0)->GetValue(), 3);
+    EXPECT_EQ(ControlsOf<wxSlider>(dialog).at(3)->GetValue(), 25);
+    dialog.Close();
+  });
+  EXPECT_EQ(ini_.ReadInt("Consult", "MaxCnt", 0), 99);  // a close saves nothing
+}
+
+TEST_F(ConsultDlgTest, OkShowsTheResultsAndRemovesTheFile) {
+  RunDialog([](wxDialog& dialog) {
+    SetPattern(dialog, "cat");
+    ClickButton(dialog, "OK");
+  });
+  EXPECT_EQ(ResultsText(), kCatResults);
+  EXPECT_TRUE(NoResultFilesLeft());
+  EXPECT_EQ(ini_.ReadText("Consult", "Pattern", ""), "cat");
+  EXPECT_EQ(ini_.ReadInt("Consult", "Type", -1), 0);
+  EXPECT_EQ(ini_.ReadInt("Consult", "MaxLen", -1), 0);
+  EXPECT_TRUE(ini_.HasKey("Consult", "Topic"));
+}
+
+TEST_F(ConsultDlgTest, BackgroundSearchShowsItsResultsWhenDone) {
+  RunDialog([](wxDialog& dialog) {
+    SetPattern(dialog, "cat");
+    ClickButton(dialog, "Background");
+  });
+  EXPECT_TRUE(BackgroundSearchPending());
+  EXPECT_TRUE(PumpUntil([] { return FindTopLevel(kResults) != nullptr; }));
+  EXPECT_EQ(ResultsText(), kCatResults);
+  EXPECT_FALSE(BackgroundSearchPending());
+  EXPECT_EQ(CycleCallbacks.CountRegistered(), 0);
+  EXPECT_TRUE(NoResultFilesLeft());
+  EXPECT_EQ(ini_.ReadText("Consult", "Pattern", ""), "cat");
+}
+
+// The board game's Stop button ends a background search at the next tick.
+TEST_F(ConsultDlgTest, StopEndsABackgroundSearchWithInterrupted) {
+  RunDialog([](wxDialog& dialog) {
+    SetPattern(dialog, "cat");
+    ClickButton(dialog, "Background");
+    StopRequested = true;
+  });
+  EXPECT_TRUE(PumpUntil([] { return FindTopLevel(kResults) != nullptr; }));
+  EXPECT_TRUE(ResultsText().EndsWith("INTERRUPTED!\n0 matches found\n\n\n\n")) << ResultsText();
+  EXPECT_TRUE(NoResultFilesLeft());
+}
+
+TEST_F(ConsultDlgTest, ANewDialogFinishesThePendingSearchFirst) {
+  RunDialog([](wxDialog& dialog) {
+    SetPattern(dialog, "cat");
+    ClickButton(dialog, "Background");
+    TheCycleTimer->Stop();  // no tick may finish it before the next dialog
+  });
+  ASSERT_TRUE(BackgroundSearchPending());
+  RunDialog([](wxDialog& dialog) {
+    EXPECT_TRUE(ResultsText().Contains("INTERRUPTED!\n")) << ResultsText();
+    EXPECT_FALSE(BackgroundSearchPending());
+    ClickButton(dialog, "Cancel");
+  });
+  EXPECT_TRUE(NoResultFilesLeft());
+}
+
+// Settings dialogs replace the dictionary only through ReplaceDictionary.
+TEST_F(ConsultDlgTest, ReplacingTheDictionaryFinishesThePendingSearch) {
+  RunDialog([](wxDialog& dialog) {
+    SetPattern(dialog, "cat");
+    ClickButton(dialog, "Background");
+    TheCycleTimer->Stop();
+  });
+  Dictionary* const old = TheDictionary.get();
+  auto fresh = MakeTestDictionary({"TAC"});
+  Dictionary* const freshPointer = fresh.get();
+  const std::unique_ptr<Dictionary> returned = ReplaceDictionary(std::move(fresh));
+  EXPECT_EQ(returned.get(), old);
+  EXPECT_EQ(TheDictionary.get(), freshPointer);
+  EXPECT_FALSE(BackgroundSearchPending());
+  EXPECT_EQ(old->GetOutput(), nullptr);
+  EXPECT_TRUE(ResultsText().Contains("INTERRUPTED!\n")) << ResultsText();
+  EXPECT_TRUE(NoResultFilesLeft());
+}
+
+TEST_F(ConsultDlgTest, ASearchWithoutWordsEndsAtTheFirstTick) {
+  const auto old = ReplaceDictionary(std::make_unique<Dictionary>());
+  RunDialog([](wxDialog& dialog) {
+    SetPattern(dialog, "cat");
+    ClickButton(dialog, "Background");
+  });
+  EXPECT_TRUE(PumpUntil([] { return FindTopLevel(kResults) != nullptr; }, 1000));
+  EXPECT_TRUE(ResultsText().EndsWith("\n0 matches found\n\n\n\n")) << ResultsText();
+}
+
+TEST_F(ConsultDlgTest, AResultFileThatCannotBeMadeKeepsTheDialogOpen) {
+  setenv("TMPDIR", tmp_.Path("no/such/dir").c_str(), 1);
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxOK);
+  RunDialog([](wxDialog& dialog) {
+    SetPattern(dialog, "cat");
+    ClickButton(dialog, "OK");
+    EXPECT_TRUE(dialog.IsModal());
+    ClickButton(dialog, "Cancel");
+  });
+  EXPECT_EQ(prompts.GetQuestions().at(0).caption, "Consult");
+  EXPECT_FALSE(ini_.HasKey("Consult", "Pattern"));
+  EXPECT_EQ(FindTopLevel(kResults), nullptr);
+}

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+#include <wx/textctrl.h>
+
+#include <cstdio>
+
+#include "FileBrowser.h"
+#include "GuiTest.h"
+#include "TestDictionary.h"
+
+TEST(FileBrowser, ShowsTheFileReadOnlyAndNeedsItNoLonger) {
+  const TempDir dir;
+  const std::string path = dir.Path("across.txt");
+  WriteBytes(path, "1     ACT\n2     CAT\n");
+  FileBrowser* browser = OpenFileBrowser("Across Words", path);
+  ASSERT_NE(browser, nullptr);
+  std::remove(path.c_str());
+  EXPECT_TRUE(browser->IsShown());
+  EXPECT_EQ(browser->GetTitle(), "Across Words");
+  EXPECT_EQ(browser->GetText(), "1     ACT\n2     CAT\n");
+  auto* text = dynamic_cast<wxTextCtrl*>(browser->FindWindow("textWindow"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_FALSE(text->IsEditable());
+  browser->Close();
+  EXPECT_TRUE(PumpUntil([] { return FindTopLevel("Across Words") == nullptr; }));
+}
+
+TEST(FileBrowser, AMissingFileOpensNoWindow) {
+  const TempDir dir;
+  EXPECT_EQ(OpenFileBrowser("Down Words", dir.Path("missing.txt")), nullptr);
+  PumpEvents(10);
+  EXPECT_EQ(FindTopLevel("Down Words"), nullptr);
+}

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "CycleTimer.h"
+#include "FrameFixture.h"
+
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each command that drops the game, with how a Yes shows.
+struct DiscardCase {
+  const char* what;
+  int command;
+};
+
+const DiscardCase kDiscardCommands[] = {
+    {"New", GameMenu::kNewGame},
+    {"Load", GameMenu::kLoadGame},
+    {"Quit", GameMenu::kQuit},
+};
+
+class GameFrameTest : public FrameFixture {
+ protected:
+  bool IsClosed() const { return !frame_ || wxTheApp->IsScheduledForDestruction(frame_.get()); }
+};
+
+}  // namespace
+
+TEST_F(GameFrameTest, ChildrenAreBuiltAndShown) {
+  ASSERT_NE(frame_->GetCanvas(), nullptr);
+  ASSERT_NE(frame_->GetPanel(), nullptr);
+  ASSERT_NE(frame_->GetGameMenu(), nullptr);
+  EXPECT_EQ(frame_->GetMenuBar(), frame_->GetGameMenu());
+  EXPECT_TRUE(frame_->GetCanvas()->IsShown());
+  EXPECT_TRUE(frame_->GetPanel()->IsShown());
+  EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(0), "Welcome!");
+  EXPECT_EQ(frame_->GetStatusBar()->GetName(), "status_line");
+  EXPECT_EQ(frame_->GetName(), "frame");
+  EXPECT_EQ(frame_->GetGame(), nullptr);
+  // A new menu bar starts as if there were no game.
+  EXPECT_EQ(frame_->GetTestMenu()->gameItems, std::vector<std::string>{"disable"});
+}
+
+// The panel takes a third of the width, at most 250; the canvas the rest.
+TEST_F(GameFrameTest, PanelLayoutAtThreeWidths) {
+  const struct {
+    int width, panelX, panelWidth;
+  } cases[] = {{600, 400, 200}, {650, 434, 216}, {900, 650, 250}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    frame_->SetClientSize(c.width, 400);
+    const wxRect expected(c.panelX, 0, c.panelWidth, 400);
+    EXPECT_TRUE(PumpUntil([&] { return frame_->GetPanel()->GetRect() == expected; }))
+        << "panel at " << frame_->GetPanel()->GetRect().x << ", width "
+        << frame_->GetPanel()->GetRect().width;
+    EXPECT_EQ(frame_->GetCanvas()->GetRect(), wxRect(0, 0, c.panelX, 400));
+    EXPECT_EQ(frame_->GetCanvas()->Snapshot().GetWidth(), c.panelX);
+  }
+}
+
+TEST_F(GameFrameTest, NewWithoutAGameAsksNothing) {
+  ScriptedPrompts prompts;
+  Command(GameMenu::kNewGame);
+  EXPECT_TRUE(prompts.GetQuestions().empty());
+  ASSERT_NE(frame_->GetTestGame(), nullptr);
+  EXPECT_EQ(frame_->GetCanvas()->GetGame(), frame_->GetGame());
+  EXPECT_EQ(frame_->GetGameMenu()->GetGame(), frame_->GetGame());
+  EXPECT_EQ(frame_->GetCanvas()->GetRows(), 5);
+  EXPECT_EQ(frame_->GetCanvas()->GetCols(), 7);
+  EXPECT_EQ(frame_->GetTestMenu()->gameItems.back(), "enable");
+}
+
+TEST_F(GameFrameTest, NewThatMakesNoGameLeavesNone) {
+  frame_->NewGame();
+  frame_->newMakesGame = false;
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxYES);
+  frame_->NewGame();
+  EXPECT_EQ(frame_->gamesCreated, 2);
+  EXPECT_EQ(frame_->GetGame(), nullptr);
+  EXPECT_EQ(frame_->GetCanvas()->GetGame(), nullptr);
+  EXPECT_EQ(frame_->GetGameMenu()->GetGame(), nullptr);
+}
+
+// Declining must leave everything exactly as it was.
+TEST_F(GameFrameTest, DiscardQuestionNoOrCancelKeepsTheGame) {
+  frame_->NewGame();
+  Game* const game = frame_->GetGame();
+  for (const DiscardCase& c : kDiscardCommands) {
+    for (const int answer : {wxNO, wxCANCEL}) {
+      SCOPED_TRACE(std::string(c.what) + (answer == wxNO ? " No" : " Cancel"));
+      ScriptedPrompts prompts;
+      prompts.AnswerMessage(answer);
+      Command(c.command);
+      ASSERT_EQ(prompts.GetQuestions().size(), 1u);
+      const ScriptedPrompts::Question& asked = prompts.GetQuestions()[0];
+      EXPECT_EQ(asked.message, "Discard current game?");
+      EXPECT_EQ(asked.caption, "Confirm");
+      EXPECT_EQ(asked.style & (wxYES_NO | wxCANCEL), wxYES_NO | wxCANCEL);
+      ASSERT_TRUE(frame_);
+      EXPECT_FALSE(IsClosed());
+      EXPECT_EQ(frame_->GetGame(), game);
+      EXPECT_EQ(frame_->GetCanvas()->GetGame(), game);
+      EXPECT_EQ(frame_->GetGameMenu()->GetGame(), game);
+    }
+  }
+  EXPECT_EQ(frame_->gamesCreated, 1);
+}
+
+TEST_F(GameFrameTest, DiscardQuestionYesGoesOn) {
+  frame_->NewGame();
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES);
+    Command(GameMenu::kNewGame);
+  }
+  EXPECT_EQ(frame_->gamesCreated, 2);
+  EXPECT_NE(frame_->GetGame(), nullptr);
+  {
+    // Load, Yes, then the selector is cancelled: the old game is gone.
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile("");
+    Command(GameMenu::kLoadGame);
+    EXPECT_EQ(prompts.CountQuestions("file"), 1);
+  }
+  EXPECT_EQ(frame_->GetGame(), nullptr);
+  EXPECT_EQ(frame_->GetCanvas()->GetGame(), nullptr);
+  frame_->NewGame();
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES);
+    Command(GameMenu::kQuit);
+  }
+  EXPECT_TRUE(IsClosed());
+}
+
+TEST_F(GameFrameTest, QuitWithoutAGameAndClosingTheWindowNeverAsk) {
+  {
+    ScriptedPrompts prompts;
+    Command(GameMenu::kQuit);
+    EXPECT_TRUE(prompts.GetQuestions().empty());
+  }
+  EXPECT_TRUE(IsClosed());
+  PumpEvents(10);
+  EXPECT_FALSE(frame_);
+
+  frame_ = new TestFrame;
+  frame_->CreateChildren();
+  frame_->NewGame();
+  ScriptedPrompts prompts;
+  frame_->Close();  // the title bar's close box
+  EXPECT_TRUE(prompts.GetQuestions().empty());
+  PumpEvents(10);
+  EXPECT_FALSE(frame_);
+}
+
+// The framework's own question goes through a real wx message box.
+TEST_F(GameFrameTest, DiscardQuestionIsARealMessageBox) {
+  frame_->NewGame();
+  Game* const game = frame_->GetGame();
+  wxTEST_DIALOG(Command(GameMenu::kNewGame),
+                wxExpectModal<wxMessageDialog>(wxID_NO).Describe("Discard current game?"));
+  EXPECT_EQ(frame_->GetGame(), game);
+}
+
+TEST_F(GameFrameTest, SaveWritesHeaderAndRecordsAndLoadReplaysThem) {
+  {
+    ScriptedPrompts prompts;
+    frame_->SaveGame();  // no game: no selector
+    EXPECT_TRUE(prompts.GetQuestions().empty());
+  }
+  frame_->newRows = 2;
+  frame_->NewGame();
+  const std::string path = dir_.Path("saved.tst");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(path);
+    Command(GameMenu::kSaveGame);
+    EXPECT_EQ(prompts.GetQuestions()[0].message, "Save game file");
+    EXPECT_TRUE(prompts.GetQuestions()[0].style & wxFD_SAVE);
+  }
+  EXPECT_EQ(FileText(path), "test 2 7\nrow 0\nrow 1\n");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(path);
+    Command(GameMenu::kLoadGame);
+    EXPECT_EQ(prompts.GetQuestions()[1].message, "Load game file");
+  }
+  ASSERT_NE(frame_->GetTestGame(), nullptr);
+  EXPECT_EQ(frame_->GetTestGame()->loaded, (std::vector<std::string>{"row 0", "row 1"}));
+  EXPECT_EQ(frame_->GetCanvas()->GetGame(), frame_->GetGame());
+  EXPECT_EQ(frame_->GetGameMenu()->GetGame(), frame_->GetGame());
+  EXPECT_EQ(frame_->GetCanvas()->GetRows(), 2);
+}
+
+// A game that fails to load must be gone everywhere before the box shows.
+TEST_F(GameFrameTest, FailedLoadRemovesTheGameBeforeReporting) {
+  WriteBytes(dir_.Path("bad-header.tst"), "something else\n");
+  WriteBytes(dir_.Path("bad-replay.tst"), "test 3 3\nrow 0\nbad\n");
+  for (const char* name : {"bad-header.tst", "bad-replay.tst", "missing.tst"}) {
+    SCOPED_TRACE(name);
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(dir_.Path(name)).AnswerMessage(wxOK, [this] {
+      EXPECT_EQ(frame_->GetGame(), nullptr);
+      EXPECT_EQ(frame_->GetCanvas()->GetGame(), nullptr);
+      EXPECT_EQ(frame_->GetGameMenu()->GetGame(), nullptr);
+    });
+    frame_->LoadGame();
+    ASSERT_EQ(prompts.CountQuestions("message"), 1);
+    EXPECT_EQ(prompts.GetQuestions().back().message, "Failed to open game file or replay moves!");
+    EXPECT_EQ(prompts.GetQuestions().back().caption, "Load failed");
+    EXPECT_EQ(frame_->GetGame(), nullptr);
+    EXPECT_EQ(frame_->GetTestMenu()->gameItems.back(), "disable");
+  }
+}
+
+// A failed save must be reported and must not damage the earlier file.
+TEST_F(GameFrameTest, FailedSaveIsReportedAndKeepsTheOldFile) {
+  const std::string path = dir_.Path("kept.tst");
+  WriteBytes(path, "test 1 1\nrow 0\n");
+  frame_->NewGame();
+  frame_->GetTestGame()->failSave = true;
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(path).AnswerMessage(wxOK);
+    frame_->SaveGame();
+    EXPECT_EQ(prompts.GetQuestions().back().caption, "Save failed");
+  }
+  EXPECT_EQ(FileText(path), "test 1 1\nrow 0\n");
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+    EXPECT_EQ(entry.path().filename().string().rfind("kept.tst.", 0), std::string::npos)
+        << "left behind: " << entry.path();
+  }
+
+  frame_->GetTestGame()->failSave = false;
+  ScriptedPrompts prompts;
+  prompts.AnswerFile(dir_.Path("no/such/dir/x.tst")).AnswerMessage(wxOK);
+  frame_->SaveGame();
+  EXPECT_EQ(prompts.GetQuestions().back().caption, "Save failed");
+  EXPECT_NE(prompts.GetQuestions().back().message.Find("x.tst"), wxNOT_FOUND);
+}
+
+TEST_F(GameFrameTest, EveryCommandReachesTheMenuBar) {
+  Command(TestMenu::kOwnCommand);
+  EXPECT_EQ(frame_->GetTestMenu()->ownCommands, std::vector<int>{TestMenu::kOwnCommand});
+}
+
+// The board game swaps menu bars from inside the old bar's own handler.
+TEST_F(GameFrameTest, MenuBarCanBeSwappedFromItsOwnCommand) {
+  frame_->NewGame();
+  GameMenu* const old = frame_->GetGameMenu();
+  Command(TestMenu::kSwapMenuBar);
+  ASSERT_NE(frame_->GetGameMenu(), old);
+  EXPECT_EQ(frame_->GetMenuBar(), frame_->GetGameMenu());
+  EXPECT_EQ(frame_->GetGameMenu()->GetGame(), frame_->GetGame());
+  Command(TestMenu::kSwapMenuBar);
+  Command(TestMenu::kOwnCommand);
+  EXPECT_EQ(frame_->GetTestMenu()->ownCommands, std::vector<int>{TestMenu::kOwnCommand});
+}
+
+TEST_F(GameFrameTest, SwitchPanelShowsTheNewPanelInPlace) {
+  GamePanel* const old = frame_->GetPanel();
+  auto* other = new TestPanel(frame_.get(), 0, 10, 10, "", 2);
+  frame_->SwitchPanel(other);
+  EXPECT_FALSE(old->IsShown());
+  EXPECT_TRUE(other->IsShown());
+  EXPECT_EQ(frame_->GetPanel(), other);
+  EXPECT_EQ(other->GetRect().GetRight() + 1, frame_->GetClientSize().x);
+}
+
+// No callback may outlive the main frame.
+TEST_F(GameFrameTest, ClosingTheFrameStopsTheCycleTimer) {
+  RegisterCycleCallback([](void*) {}, nullptr);
+  ASSERT_TRUE(TheCycleTimer && TheCycleTimer->IsRunning());
+  frame_->Close();
+  EXPECT_FALSE(TheCycleTimer->IsRunning());
+  EXPECT_EQ(CycleCallbacks.CountRegistered(), 0);
+}

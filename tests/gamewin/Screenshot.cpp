@@ -1,0 +1,68 @@
+#include "Screenshot.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+// Copies what source shows over shown (a rectangle of the screen) to the
+// picture of rect, as far as the two meet.
+void CopyArea(wxDC& source, const wxRect& shown, const wxRect& rect, wxDC& picture) {
+  const wxRect area = shown.Intersect(rect);
+  if (area.IsEmpty()) return;
+  const wxPoint from = area.GetPosition() - shown.GetPosition();
+  const wxPoint to = area.GetPosition() - rect.GetPosition();
+  picture.Blit(to.x, to.y, area.width, area.height, &source, from.x, from.y);
+}
+
+bool SavePng(const wxImage& image, const wxString& path) {
+  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+  return image.IsOk() && image.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+}  // namespace
+
+wxRect ShotRect(const wxWindow& window, ShotArea area) {
+  if (area == ShotArea::Whole) return window.GetScreenRect();
+  return {window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize()};
+}
+
+wxImage CaptureScreen(const wxRect& rect) {
+  if (rect.IsEmpty()) return {};
+  wxBitmap bitmap(rect.GetSize());
+  {
+    wxMemoryDC picture(bitmap);
+    picture.SetBackground(*wxBLACK_BRUSH);
+    picture.Clear();
+    // Every window is read through a context of its own (wx's screen
+    // context goes on showing what it read first); a frame's context
+    // covers its client area only, so its bars are read on their own.
+    for (wxWindow* window : wxTopLevelWindows) {
+      if (!window->IsShownOnScreen()) continue;
+      wxWindowDC client(window);
+      CopyArea(client, ShotRect(*window, ShotArea::Client), rect, picture);
+      const auto* frame = dynamic_cast<wxFrame*>(window);
+      if (frame == nullptr) continue;
+      for (wxWindow* bar : {static_cast<wxWindow*>(frame->GetMenuBar()),
+                            static_cast<wxWindow*>(frame->GetStatusBar())}) {
+        if (bar == nullptr || !bar->IsShownOnScreen()) continue;
+        wxWindowDC source(bar);
+        CopyArea(source, bar->GetScreenRect(), rect, picture);
+      }
+    }
+  }
+  return bitmap.ConvertToImage();
+}
+
+bool SaveWindowShot(const wxWindow& window, const wxString& path, ShotArea area) {
+  return SavePng(CaptureScreen(ShotRect(window, area)), path);
+}
+
+bool SaveScreenShot(const wxRect& rect, const wxString& path) {
+  return SavePng(CaptureScreen(rect), path);
+}

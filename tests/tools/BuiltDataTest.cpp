@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "Dictionary.h"
+#include "RunDir.h"
+
+// Checks on the data files the build makes from the system word lists.
+
+// Guards the default dictionary: common words in; proper names,
+// abbreviations, contractions and accented words out.
+TEST(BuiltDataTest, DefaultDictionaryHoldsCommonWordsOnly) {
+  Dictionary medium;
+  ASSERT_EQ(medium.Load(RunDirFile("vlmed.dic")), "");
+  for (const char* word : {"CAT", "DOG", "HOUSE", "QUIZ", "ZEBRA", "COLOR"}) {
+    EXPECT_TRUE(medium.IsWord(word)) << word;
+  }
+  for (const char* word : {"LONDON", "ENGLAND", "MICHAEL", "TEXAS", "NASA", "CAFE", "ISNT", "DOESNT"}) {
+    EXPECT_FALSE(medium.IsWord(word)) << word;
+  }
+
+  Dictionary large;
+  ASSERT_EQ(large.Load(RunDirFile("vllarge.dic")), "");
+  EXPECT_GT(large.GetNodeCount(), medium.GetNodeCount());
+  EXPECT_TRUE(large.IsWord("HOUSE"));
+}
+
+// Guards the thesaurus grouping as a user meets it through concept keys.
+TEST(BuiltDataTest, ConceptKeysPassTheirKinds) {
+  struct Case {
+    const char* keys;
+    int length;
+    std::vector<const char*> pass;
+    std::vector<const char*> reject;
+  };
+  const Case cases[] = {
+      {"ANIMAL", 3, {"CAT", "DOG", "EEL", "COW", "OWL"}, {"SKY", "RED", "RUN", "OAK"}},
+      {"COLOUR", 3, {"RED", "TAN", "HUE"}, {"CAT", "SKY"}},
+      {"COLOR", 4, {"BLUE", "PINK", "NAVY"}, {"FISH", "TREE"}},
+      {"colour", 5, {"GREEN", "BLACK", "WHITE"}, {"HORSE"}},
+  };
+  Dictionary dictionary;
+  dictionary.SetThesaurusPath(RunDirFile("thes.dat"));
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.keys) + " " + std::to_string(test.length));
+    const std::unique_ptr<Hash> filter = dictionary.BuildConceptFilter(test.keys, test.length, nullptr);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_FALSE(filter->IsEmpty());
+    for (const char* word : test.pass) EXPECT_TRUE(filter->Contains(word)) << word;
+    for (const char* word : test.reject) EXPECT_FALSE(filter->Contains(word)) << word;
+  }
+}

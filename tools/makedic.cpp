@@ -1,0 +1,77 @@
+// makedic: packs word lists into a *.dic word graph.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DictionaryBuilder.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: makedic [--trie] [--lower-only] input... output.dic\n"
+    "Packs the words of the input files (one a line, '-' for standard input)\n"
+    "into a dictionary file. Words are upper-cased; words holding anything but\n"
+    "letters are dropped, and duplicates count once.\n"
+    "  --trie        one child list per node instead of shared identical lists\n"
+    "                (a bigger file, for tests)\n"
+    "  --lower-only  keep only lines of lower-case letters a-z, which drops\n"
+    "                proper names, abbreviations and accented words\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  GraphShape shape = GraphShape::Minimised;
+  WordFilter filter = WordFilter::AnyLine;
+  std::vector<std::string> paths;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view arg = argv[k];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--trie") {
+      shape = GraphShape::Trie;
+    } else if (arg == "--lower-only") {
+      filter = WordFilter::LowerCaseOnly;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      std::cerr << "makedic: unknown option " << arg << "\n" << kUsage;
+      return 2;
+    } else {
+      paths.emplace_back(arg);
+    }
+  }
+  if (paths.size() < 2) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const std::string output = paths.back();
+  paths.pop_back();
+
+  std::vector<std::string> words;
+  for (const std::string& path : paths) {
+    if (path == "-") {
+      ReadWordLines(std::cin, filter, words);
+      continue;
+    }
+    std::ifstream in(path);
+    if (!in) {
+      std::cerr << "makedic: cannot open " << path << "\n";
+      return 1;
+    }
+    ReadWordLines(in, filter, words);
+  }
+
+  const WordGraph graph = BuildWordGraph(std::move(words), shape);
+  if (!graph.error.empty()) {
+    std::cerr << "makedic: " << graph.error << "\n";
+    return 1;
+  }
+  if (const std::string error = WriteDictionaryFile(output, graph.nodes); !error.empty()) {
+    std::cerr << "makedic: " << error << "\n";
+    return 1;
+  }
+  std::cout << output << ": " << graph.wordCount << " words, " << graph.nodes.size() - 1 << " nodes\n";
+  return 0;
+}
