@@ -46,18 +46,26 @@ void RunSearch(benchmark::State& state, const char* pattern, SearchType type) {
 }
 
 // Seven tiles, two of them wildcards: every fitting word once.
-void BM_AnagramTwoWildcards(benchmark::State& state) { RunSearch(state, "retain..", SearchType::Anagram); }
+void BM_AnagramTwoWildcards(benchmark::State& state) {
+  RunSearch(state, "retain..", SearchType::Anagram);
+}
 BENCHMARK(BM_AnagramTwoWildcards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Prefixes of the same tiles, lengths 1 to 8.
-void BM_PrefixTwoWildcards(benchmark::State& state) { RunSearch(state, "retain..", SearchType::Prefix); }
+void BM_PrefixTwoWildcards(benchmark::State& state) {
+  RunSearch(state, "retain..", SearchType::Prefix);
+}
 BENCHMARK(BM_PrefixTwoWildcards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Phrases of a 12-letter and a 14-letter text, all tiles.
-void BM_PhrasesOf12(benchmark::State& state) { RunSearch(state, "dictionaries", SearchType::MultiWord); }
+void BM_PhrasesOf12(benchmark::State& state) {
+  RunSearch(state, "dictionaries", SearchType::MultiWord);
+}
 BENCHMARK(BM_PhrasesOf12)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_PhrasesOf14(benchmark::State& state) { RunSearch(state, "conversational", SearchType::MultiWord); }
+void BM_PhrasesOf14(benchmark::State& state) {
+  RunSearch(state, "conversational", SearchType::MultiWord);
+}
 BENCHMARK(BM_PhrasesOf14)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -79,7 +79,8 @@ void PatternSearch::PrepareSearch(std::string_view pattern, SearchType type, int
   listLetters_.assign(static_cast<std::size_t>(nodeCount), 0);
   for (int index = nodeCount - 1; index > 0; --index) {
     const DictNode& node = dict_.GetNode(index);
-    const LetterSet after = node.IsLastSibling() || index + 1 == nodeCount ? 0 : listLetters_[index + 1];
+    const LetterSet after =
+        node.IsLastSibling() || index + 1 == nodeCount ? 0 : listLetters_[index + 1];
     listLetters_[index] = LetterBit(node.GetLetter() - 1) | after;
   }
 
@@ -96,14 +97,28 @@ std::optional<std::string_view> PatternSearch::ParseElement(std::string_view tex
     AddPoolTile(c - 'a');
   } else {
     switch (c) {
-      case '*': AddPosition(kVowels); break;
-      case ':': AddPosition(kAllLetters); break;
-      case '=': AddPosition(kConsonants); break;
-      case '.': AddWildcard(kAllLetters); break;
-      case '+': AddWildcard(kVowels); break;
-      case '-': AddWildcard(kConsonants); break;
-      case '[': return ParseSet(rest);
-      default: break;  // white space and other characters are no element
+      case '*':
+        AddPosition(kVowels);
+        break;
+      case ':':
+        AddPosition(kAllLetters);
+        break;
+      case '=':
+        AddPosition(kConsonants);
+        break;
+      case '.':
+        AddWildcard(kAllLetters);
+        break;
+      case '+':
+        AddWildcard(kVowels);
+        break;
+      case '-':
+        AddWildcard(kConsonants);
+        break;
+      case '[':
+        return ParseSet(rest);
+      default:
+        break;  // white space and other characters are no element
     }
   }
   return rest;
@@ -190,7 +205,8 @@ bool PatternSearch::FitWildcards(int letter, std::uint32_t& tried) {
   }
   for (int k = 0; k < wildcardCount_; ++k) {
     const std::uint32_t bit = std::uint32_t{1} << k;
-    if ((tried & bit) || (freeWildcards_ & bit) || !(wildcardMasks_[k] & LetterBit(letter))) continue;
+    if ((tried & bit) || (freeWildcards_ & bit) || !(wildcardMasks_[k] & LetterBit(letter)))
+      continue;
     tried |= bit;
     if (FitWildcards(wildcardLetters_[k], tried)) {
       wildcardLetters_[k] = letter;
@@ -315,9 +331,8 @@ bool PatternSearch::CanExtendWord(const DictNode& node, int position, int wordLe
 
 // ---- Recursive form ----
 
-void PatternSearch::Search(std::string_view pattern, SearchType type, int minLength,
-                           int maxLength, int minCount, int maxCount,
-                           std::string_view conceptKeys) {
+void PatternSearch::Search(std::string_view pattern, SearchType type, int minLength, int maxLength,
+                           int minCount, int maxCount, std::string_view conceptKeys) {
   if (!dict_.HasNodes()) return;
   PrepareSearch(pattern, type, minLength, maxLength, minCount, maxCount, conceptKeys);
   if (positionCount_ == 0) return;
@@ -381,7 +396,8 @@ void PatternSearch::SearchMulti(int listStart, int position, int bufferPos, int 
       }
     }
     if (CanExtendWord(node, position, wordLength)) {
-      SearchMulti(node.GetFirstChild(), position + 1, bufferPos + 1, wordLength + 1, wordNumber, next);
+      SearchMulti(node.GetFirstChild(), position + 1, bufferPos + 1, wordLength + 1, wordNumber,
+                  next);
     }
     ReturnPosition(letter, position);
   }
@@ -465,13 +481,14 @@ int PatternSearch::Step() {
     const DictNode& node = dict_.GetNode(stack_[top_]);
     const int wordLength = top_ - wordStart_ + 1;
     const int position = top_ + positionOffset_;
-    const bool canEnd = node.IsWordEnd() &&
-                        (!multiWord_ || CanEndWord(order_[top_], wordLength, phraseWords_));
+    const bool canEnd =
+        node.IsWordEnd() && (!multiWord_ || CanEndWord(order_[top_], wordLength, phraseWords_));
     if (top_ == lastDepth_) {
       if (canEnd && (!multiWord_ || phraseWords_ >= minCount_)) ReportStack();
     } else {
       if (multiWord_ && canEnd && CanStartWord(position + 1, phraseWords_) && PushWord()) return 0;
-      const bool extend = multiWord_ ? CanExtendWord(node, position, wordLength) : node.GetFirstChild() != 0;
+      const bool extend =
+          multiWord_ ? CanExtendWord(node, position, wordLength) : node.GetFirstChild() != 0;
       if (extend && PushChild(node.GetFirstChild())) return 0;
     }
     ReturnTop();
@@ -510,7 +527,8 @@ PatternSearch::WordOrder PatternSearch::TopOrderBefore() const {
 
 LetterSet PatternSearch::TopCandidates() const {
   return listLetters_[static_cast<std::size_t>(listStart_[top_])] &
-         CandidateLetters(top_ + positionOffset_, TopOrderBefore(), top_ - wordStart_, phraseWords_);
+         CandidateLetters(top_ + positionOffset_, TopOrderBefore(), top_ - wordStart_,
+                          phraseWords_);
 }
 
 bool PatternSearch::SetCandidate(int depth, LetterSet candidates) {
@@ -557,7 +575,8 @@ bool PatternSearch::PushWord() {
 }
 
 void PatternSearch::ReportStack() {
-  const std::string_view text(wordBuffer_.data(), static_cast<std::size_t>(lastDepth_ + phraseWords_));
+  const std::string_view text(wordBuffer_.data(),
+                              static_cast<std::size_t>(lastDepth_ + phraseWords_));
   if (multiWord_) {
     ReportPhrase(text);
   } else {
@@ -587,14 +606,16 @@ void PatternSearch::ReportPhrase(std::string_view phrase) {
   std::array<char, kBufferSize> sorted;
   std::size_t length = 0;
   for (std::size_t i = 0; i < wordCount; ++i) {
-    std::copy(words[i].begin(), words[i].end(), sorted.begin() + static_cast<std::ptrdiff_t>(length));
+    std::copy(words[i].begin(), words[i].end(),
+              sorted.begin() + static_cast<std::ptrdiff_t>(length));
     length += words[i].size();
     sorted[length++] = ' ';
   }
   const std::string_view text(sorted.data(), length);
 
   if (sortedPhrases_) {
-    if (text <= std::string_view(lastPhrase_.data(), static_cast<std::size_t>(lastPhraseLength_))) return;
+    if (text <= std::string_view(lastPhrase_.data(), static_cast<std::size_t>(lastPhraseLength_)))
+      return;
     std::copy(text.begin(), text.end(), lastPhrase_.begin());
     lastPhraseLength_ = static_cast<int>(length);
   } else {

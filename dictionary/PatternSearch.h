@@ -18,13 +18,15 @@
 // A pattern such as "c.t" or "C[AEIOU]T": upper-case letters, '*' ':' '='
 // and [A..] sets are fixed positions; lower-case letters are pool tiles,
 // '.' '+' '-' and [a..] sets pool wildcards, each filling one open position.
-// Hits are written as "%-5ld %s\n" (running number, word or phrase).
+// A pattern counts its first 20 positions and ignores the rest; one with a
+// malformed set ("c[a-") finds nothing. Hits are written as "%-5ld %s\n"
+// (running number, word or phrase: "1     ACT DOG ").
 class PatternSearch {
  public:
   explicit PatternSearch(const Dictionary& dictionary);
 
-  void Search(std::string_view pattern, SearchType type, int minLength, int maxLength,
-              int minCount, int maxCount, std::string_view conceptKeys);
+  void Search(std::string_view pattern, SearchType type, int minLength, int maxLength, int minCount,
+              int maxCount, std::string_view conceptKeys);
   void BeginSearch(std::string_view pattern, SearchType type, int minLength, int maxLength,
                    int minCount, int maxCount, std::string_view conceptKeys);
   // Runs at most kSliceSteps steps: -1 when the search is finished or
@@ -49,7 +51,8 @@ class PatternSearch {
   static_assert(2 * kMaxPositions < kBufferSize);
   static_assert(kMaxPositions <= kStackSize);
   static_assert(kMaxPositions <= kMaxPasses);
-  static_assert(kMaxWildcards <= 32, "free wildcards are bits of one word");
+  static_assert(kMaxPositions <= 32 && kMaxWildcards <= 32,
+                "positions and wildcards are bits of one word");
 
   // How the word under way compares with the word before it while both
   // lie on open positions: Tied while its letters so far equal that word's
@@ -81,7 +84,8 @@ class PatternSearch {
   WordOrder StartOrder(int wordNumber) const;
   int PreviousWordLength(int wordNumber) const;
   int PreviousWordLetter(int wordNumber, int letterIndex) const;
-  WordOrder NextOrder(WordOrder order, int letter, int position, int letterIndex, int wordNumber) const;
+  WordOrder NextOrder(WordOrder order, int letter, int position, int letterIndex,
+                      int wordNumber) const;
   bool CanEndWord(WordOrder order, int wordLength, int wordNumber) const;
   bool CanStartWord(int nextPosition, int wordNumber) const;
   bool CanExtendWord(const DictNode& node, int position, int wordLength) const;
@@ -153,7 +157,9 @@ class PatternSearch {
   int lastPhraseLength_ = 0;
   struct PhraseHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
   };
   std::unordered_set<std::string, PhraseHash, std::equal_to<>> writtenPhrases_;
   long matchCount_ = 0;

@@ -101,6 +101,7 @@ class Player {
   const Move& Best() const { return best_; }
   TavlorBoard& Board() const { return *board_; }
   Dictionary& GetDictionary() const { return *dictionary_; }
+  void SetDictionary(Dictionary& dictionary) { dictionary_ = &dictionary; }
   LetterPool& Pool() const { return *pool_; }
 
   // A lower-case letter gives the blank's weight.

@@ -141,6 +141,11 @@ void TavlorBoard::ComputeColCrossChecks(int c) {
   for (int r = 1; r <= rows_; ++r) downMasks_[c][r] = CrossCheck(0, r, c);
 }
 
+void TavlorBoard::SetDictionary(Dictionary& dictionary) {
+  dictionary_ = &dictionary;
+  ComputeCrossChecks();
+}
+
 void TavlorBoard::ComputeCrossChecks() {
   for (int r = 1; r <= rows_; ++r) ComputeRowCrossChecks(r);
   for (int c = 1; c <= cols_; ++c) ComputeColCrossChecks(c);

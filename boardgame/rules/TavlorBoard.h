@@ -52,6 +52,8 @@ class TavlorBoard {
   int FreeForm() const { return freeForm_; }
   int HotSquares() const { return hotSquares_; }
   Dictionary& GetDictionary() const { return *dictionary_; }
+  // Takes a newly loaded dictionary; the cross-check masks follow it.
+  void SetDictionary(Dictionary& dictionary);
   LetterPool& GetPool() const { return *pool_; }
 
   // Squares: playing squares, or the border squares just outside them.

@@ -50,7 +50,7 @@ VLGame::VLGame(int numPlayers, int rows, int cols, int firstRow, int firstCol, i
                const LetterTable* counts, const LetterTable* scores,
                const std::vector<std::string>& layout, int freeForm, int hotSquares,
                int pickTiles)
-    : dictionary_(dictionary),
+    : dictionary_(&dictionary),
       pool_(std::make_unique<LetterPool>(counts, scores)),
       board_(std::make_unique<TavlorBoard>(dictionary, *pool_, rows, cols, firstRow, firstCol,
                                            firstDir, bonus, bonusTiles, layout, freeForm,
@@ -67,7 +67,7 @@ VLGame::~VLGame() = default;
 void VLGame::AddPlayer(int human, const LetterTable* weights) {
   for (int i = 0; i < numPlayers_; ++i) {
     if (players_[i] == nullptr) {
-      players_[i] = std::make_unique<Player>(i, human, dictionary_, *board_, *pool_, rackTiles_,
+      players_[i] = std::make_unique<Player>(i, human, *dictionary_, *board_, *pool_, rackTiles_,
                                              weights);
       return;
     }
@@ -439,6 +439,15 @@ int VLGame::GetCols() const { return board_->Cols(); }
 void VLGame::GetBoardSize(int& rows, int& cols) const {
   rows = board_->Rows();
   cols = board_->Cols();
+}
+
+void VLGame::SetDictionary(Dictionary& dictionary) {
+  dictionary_ = &dictionary;
+  board_->SetDictionary(dictionary);
+  for (auto& player : players_) {
+    if (player) player->SetDictionary(dictionary);
+  }
+  TheHintGroup.Clear();
 }
 
 Player& VLGame::GetPlayer(int i) {

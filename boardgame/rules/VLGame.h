@@ -98,6 +98,9 @@ class VLGame : public Game, public GameNotices {
   TavlorBoard& GetBoard() { return *board_; }
   const TavlorBoard& GetBoard() const { return *board_; }
   void GetBoardSize(int& rows, int& cols) const;
+  // Hands the game a newly loaded dictionary; the old one may go once
+  // this returns. The hint list was made with the old words.
+  void SetDictionary(Dictionary& dictionary);
   // i < 0 gives the player to move.
   Player& GetPlayer(int i);
   const Player& GetPlayer(int i) const;
@@ -114,7 +117,7 @@ class VLGame : public Game, public GameNotices {
   void PassTurn() { current_ = (current_ + 1) % numPlayers_; }
   int FinishTurn(Player& player);
 
-  Dictionary& dictionary_;
+  Dictionary* dictionary_;
   std::unique_ptr<LetterPool> pool_;
   std::unique_ptr<TavlorBoard> board_;
   std::array<std::unique_ptr<Player>, MaxPlayers> players_;

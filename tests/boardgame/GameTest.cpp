@@ -166,6 +166,25 @@ TEST(GameTest, TypedTurns) {
   EXPECT_EQ(game->CurrentPlayer(), 0);
 }
 
+// A dictionary swapped in while a game is open is the one the game checks
+// and walks; the old one may be gone at once.
+TEST(GameTest, NewDictionaryReplacesTheOld) {
+  auto old = MakeTestDictionary({"DIE", "LINE"});
+  auto game = LoadedGame(*old, {}, kOpening);
+  EXPECT_NE(game->ApplyMoveCommand("AHDHEARTS"), "");
+  EXPECT_EQ(game->CurrentPlayer(), 0);
+
+  const auto replacement = MakeTestDictionary(kWords);
+  game->SetDictionary(*replacement);
+  old.reset();
+  game->overrideAnswer = 0;
+  game->questions.clear();
+  EXPECT_EQ(game->ApplyMoveCommand("AHDHEARTS"), "");
+  EXPECT_TRUE(game->questions.empty());
+  game->PlayMove(1);
+  EXPECT_EQ(game->CurrentPlayer(), 0);
+}
+
 // Taking back HEARTS gives the position before it, first-move flag included.
 TEST(GameTest, UndoOfAWord) {
   const auto dictionary = MakeTestDictionary(kWords);

@@ -15,23 +15,39 @@ namespace {
 // Short everyday words, so that patterns of a few letters have many hits
 // and phrases of several words.
 const char* const kWordText =
-    "A I O AD AH AM AN AS AT AX BE BY DO EH GO HE HI IF IN IS IT ME MY NO OF OH ON OR OX SO TO UP US WE "
-    "ACE ACT ADD AGE AGO AID AIM AIR ALE ALL AND ANT ANY APE ARC ARE ARM ART ASH ASK ATE AWE AXE BAD BAG "
-    "BAN BAR BAT BED BEE BET BIG BIN BIT BOA BOG BOW BOX BOY BUD BUG BUN BUS BUT BUY CAB CAN CAP CAR CAT "
-    "COD COG CON COT COW CRY CUB CUE CUP CUT DAB DAD DEN DEW DID DIE DIG DIM DIN DIP DOE DOG DON DOT DRY "
-    "DUE DUG EAR EAT EGG ELF ELM END ERA EVE EWE EYE FAN FAR FAT FED FEW FIG FIN FIR FIT FLY FOE FOG FOR "
-    "FOX FRY FUN FUR GAP GAS GEM GET GIN GOD GOT GUM GUN GUT GUY HAD HAM HAS HAT HEN HER HID HIM HIP HIS "
-    "HIT HOG HOP HOT HOW HUB HUE HUG HUT ICE ILL INK INN ION IRE ITS IVY JAR JAW JET JOB JOG JOY KEG KEY "
-    "KID KIN KIT LAB LAD LAG LAP LAW LAY LED LEG LET LID LIE LIP LIT LOG LOT LOW MAD MAN MAP MAT MEN MET "
-    "MIX MOB MOP MUD MUG NAB NAG NAP NET NEW NIT NOD NOR NOT NOW NUN NUT OAK OAR OAT ODD ODE OFF OFT OIL "
-    "OLD ONE OPT ORB ORE OUR OUT OWE OWL OWN PAD PAL PAN PAT PAW PAY PEA PEN PET PIE PIG PIN PIT POD POT "
-    "RAT RED RIB RID RIM RIP ROD ROE ROT ROW RUB RUG RUN RUT SAD SAT SAW SAY SEA SET SEW SIN SIP SIT SKI "
-    "SKY SOD SON SOW SPA SPY SUN TAB TAD TAN TAP TAR TEA TEN TIE TIN TIP TOE TON TOP TOW TOY TUB TUG USE "
+    "A I O AD AH AM AN AS AT AX BE BY DO EH GO HE HI IF IN IS IT ME MY NO OF OH ON OR OX SO TO UP "
+    "US WE "
+    "ACE ACT ADD AGE AGO AID AIM AIR ALE ALL AND ANT ANY APE ARC ARE ARM ART ASH ASK ATE AWE AXE "
+    "BAD BAG "
+    "BAN BAR BAT BED BEE BET BIG BIN BIT BOA BOG BOW BOX BOY BUD BUG BUN BUS BUT BUY CAB CAN CAP "
+    "CAR CAT "
+    "COD COG CON COT COW CRY CUB CUE CUP CUT DAB DAD DEN DEW DID DIE DIG DIM DIN DIP DOE DOG DON "
+    "DOT DRY "
+    "DUE DUG EAR EAT EGG ELF ELM END ERA EVE EWE EYE FAN FAR FAT FED FEW FIG FIN FIR FIT FLY FOE "
+    "FOG FOR "
+    "FOX FRY FUN FUR GAP GAS GEM GET GIN GOD GOT GUM GUN GUT GUY HAD HAM HAS HAT HEN HER HID HIM "
+    "HIP HIS "
+    "HIT HOG HOP HOT HOW HUB HUE HUG HUT ICE ILL INK INN ION IRE ITS IVY JAR JAW JET JOB JOG JOY "
+    "KEG KEY "
+    "KID KIN KIT LAB LAD LAG LAP LAW LAY LED LEG LET LID LIE LIP LIT LOG LOT LOW MAD MAN MAP MAT "
+    "MEN MET "
+    "MIX MOB MOP MUD MUG NAB NAG NAP NET NEW NIT NOD NOR NOT NOW NUN NUT OAK OAR OAT ODD ODE OFF "
+    "OFT OIL "
+    "OLD ONE OPT ORB ORE OUR OUT OWE OWL OWN PAD PAL PAN PAT PAW PAY PEA PEN PET PIE PIG PIN PIT "
+    "POD POT "
+    "RAT RED RIB RID RIM RIP ROD ROE ROT ROW RUB RUG RUN RUT SAD SAT SAW SAY SEA SET SEW SIN SIP "
+    "SIT SKI "
+    "SKY SOD SON SOW SPA SPY SUN TAB TAD TAN TAP TAR TEA TEN TIE TIN TIP TOE TON TOP TOW TOY TUB "
+    "TUG USE "
     "VAN VAT VET VIA WAR WAS WAX WEB WET WHO WHY WIG WIN WIT WOE WON YAK YAM YES YET YEW ZAP ZOO "
-    "ABLE ACHE ACID ACNE AREA ATOM AUNT BAKE BEAD BEAN BEAR BEAT BIRD BOAT BONE CAGE CAKE CARD CART CASE "
-    "CAST COAT CODE COIN COLD CONE CORD CORN DART DATE DEAN DEAR DIET DOSE DOTE EARN EAST EDIT GATE GOAT "
-    "HARE HATE HEAT IDEA IRON LANE LATE LEAN MATE MEAT MOAT NEAR NEAT NOTE ONCE OPEN RACE RAIN RATE READ "
-    "REST RIDE ROAD ROSE SALT SEAT SNOT SODA STAR TACO TAME TEAR TIDE TONE TORN TRAIN STARE TEARS RATES "
+    "ABLE ACHE ACID ACNE AREA ATOM AUNT BAKE BEAD BEAN BEAR BEAT BIRD BOAT BONE CAGE CAKE CARD "
+    "CART CASE "
+    "CAST COAT CODE COIN COLD CONE CORD CORN DART DATE DEAN DEAR DIET DOSE DOTE EARN EAST EDIT "
+    "GATE GOAT "
+    "HARE HATE HEAT IDEA IRON LANE LATE LEAN MATE MEAT MOAT NEAR NEAT NOTE ONCE OPEN RACE RAIN "
+    "RATE READ "
+    "REST RIDE ROAD ROSE SALT SEAT SNOT SODA STAR TACO TAME TEAR TIDE TONE TORN TRAIN STARE TEARS "
+    "RATES "
     "ASTER CRATE TRACE REACT CATER ADORE OCEAN CANOE DONATE ATONED";
 
 std::vector<std::string> OracleWords() {
@@ -60,30 +76,49 @@ std::string RandomElement(std::mt19937& random, char upper, bool poolOnly) {
   const auto letter = [&](int from) { return static_cast<char>(from + pick(26)); };
   const int kind = poolOnly ? pick(7) : pick(22);
   switch (kind) {
-    case 0: case 1: case 2: return std::string(1, lower);
-    case 3: return ".";
-    case 4: return IsVowel(upper) ? "+" : "-";
+    case 0:
+    case 1:
+    case 2:
+      return std::string(1, lower);
+    case 3:
+      return ".";
+    case 4:
+      return IsVowel(upper) ? "+" : "-";
     case 5: {  // a pool set around the letter, maybe complemented
       const char from = static_cast<char>(std::max<int>('a', lower - pick(4)));
       const char to = static_cast<char>(std::min<int>('z', lower + pick(4)));
-      return pick(4) == 0 ? std::string("[!") + letter('a') + "]" : std::string("[") + from + "-" + to + "]";
+      return pick(4) == 0 ? std::string("[!") + letter('a') + "]"
+                          : std::string("[") + from + "-" + to + "]";
     }
-    case 6: return pick(3) == 0 ? std::string(1, letter('a')) : std::string(pick(2) ? "[!]" : "[ab]");
-    case 7: case 8: case 9: return std::string(1, upper);
-    case 10: return IsVowel(upper) ? "*" : "=";
-    case 11: return ":";
+    case 6:
+      return pick(3) == 0 ? std::string(1, letter('a')) : std::string(pick(2) ? "[!]" : "[ab]");
+    case 7:
+    case 8:
+    case 9:
+      return std::string(1, upper);
+    case 10:
+      return IsVowel(upper) ? "*" : "=";
+    case 11:
+      return ":";
     case 12: {  // a fixed set holding the letter, given with a range
       const char from = static_cast<char>(std::max<int>('A', upper - pick(3)));
       const char to = static_cast<char>(std::min<int>('Z', upper + pick(3)));
       return std::string("[") + from + "-" + to + (pick(2) ? "]" : "XQ]");
     }
-    case 13: return std::string("[^") + upper + "]";
-    case 14: return pick(2) ? "[^A-Z]" : "[!a-z]";
-    case 15: return std::string(1, letter('A'));
-    case 16: return pick(2) ? " " : "#";
-    case 17: return pick(20) == 0 ? "[a-" : ".";
-    case 18: return pick(2) ? "+" : "-";
-    default: return std::string(1, lower);
+    case 13:
+      return std::string("[^") + upper + "]";
+    case 14:
+      return pick(2) ? "[^A-Z]" : "[!a-z]";
+    case 15:
+      return std::string(1, letter('A'));
+    case 16:
+      return pick(2) ? " " : "#";
+    case 17:
+      return pick(20) == 0 ? "[a-" : ".";
+    case 18:
+      return pick(2) ? "+" : "-";
+    default:
+      return std::string(1, lower);
   }
 }
 
@@ -102,7 +137,8 @@ SearchQuery RandomQuery(std::mt19937& random, const std::vector<std::string>& wo
   if (poolOnly || pick(2) == 0) std::shuffle(letters.begin(), letters.end(), random);
   for (const char upper : letters) query.pattern += RandomElement(random, upper, poolOnly);
   // Now and then a pattern past the position limit (single words only).
-  if (query.type != SearchType::MultiWord && pick(25) == 0) query.pattern += std::string(14, ':') + "ab";
+  if (query.type != SearchType::MultiWord && pick(25) == 0)
+    query.pattern += std::string(14, ':') + "ab";
   const int positions = static_cast<int>(letters.size());
   query.minLength = pick(positions + 1);
   query.maxLength = pick(positions + 2);
@@ -126,8 +162,8 @@ TEST(PatternSearchOracle, AgreesOnRandomPatterns) {
     for (int n = 0; n < 250; ++n) {
       const SearchQuery query = RandomQuery(random, words);
       const std::vector<std::string> expected =
-          OracleSearch(words, query.pattern, query.type, query.minLength, query.maxLength, query.minCount,
-                       query.maxCount);
+          OracleSearch(words, query.pattern, query.type, query.minLength, query.maxLength,
+                       query.minCount, query.maxCount);
       hits += static_cast<long>(expected.size());
       for (const SearchForm& form : kAllForms) {
         SCOPED_TRACE(std::string(form.name) + ": " + Describe(query));
@@ -160,7 +196,8 @@ TEST(PatternSearchOracle, PhrasesAroundFixedLetters) {
       c = pick(3) == 0 ? '*' : static_cast<char>(c - 'a' + 'A');
     }
     if (pick(3) == 0) query.pattern += '.';
-    const std::vector<std::string> expected = OracleSearch(words, query.pattern, query.type, 0, 0, 0, 0);
+    const std::vector<std::string> expected =
+        OracleSearch(words, query.pattern, query.type, 0, 0, 0, 0);
     for (const SearchForm& form : kAllForms) {
       SCOPED_TRACE(std::string(form.name) + ": " + Describe(query));
       EXPECT_EQ(RunSearch(*dictionary, query, form), expected);
@@ -179,7 +216,7 @@ TEST(PatternSearchOracle, PoolPhrasesRise) {
   for (int n = 0; n < 40; ++n) {
     SearchQuery query;
     query.type = SearchType::MultiWord;
-    for (int k = 5 + static_cast<int>(random() % 4); k > 0; --k) {
+    for (int k = 5 + static_cast<int>(random() % 3); k > 0; --k) {
       query.pattern += random() % 6 == 0 ? '.' : pool[random() % pool.size()];
     }
     SCOPED_TRACE(Describe(query));

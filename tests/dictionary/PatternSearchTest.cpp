@@ -15,8 +15,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const std::vector<std::string> kWords = {
-    "ACT", "AS",   "AT",   "CA",   "CAST", "CAT",  "CATS", "COT",  "CST",  "CUT",  "DOG",
-    "GOD", "ING",  "KING", "RING", "SAT",  "SING", "SINGS", "TA",  "TAC",  "BRING",
+    "ACT", "AS",  "AT",   "CA",   "CAST", "CAT",  "CATS",  "COT", "CST", "CUT",   "DOG",
+    "GOD", "ING", "KING", "RING", "SAT",  "SING", "SINGS", "TA",  "TAC", "BRING",
 };
 
 struct Case {
@@ -40,31 +40,46 @@ TEST(PatternSearch, FindsWhatEachElementAllows) {
        {"c+t"},
        {"1     ACT\n", "2     CAT\n", "3     COT\n", "4     CUT\n", "5     TAC\n"}},
       {"consonant wildcard", {"c-t"}, {"1     CST\n"}},
-      {"white space and other characters are no element", {" c a\t#t "}, {"1     ACT\n", "2     CAT\n", "3     TAC\n"}},
+      {"white space and other characters are no element",
+       {" c a\t#t "},
+       {"1     ACT\n", "2     CAT\n", "3     TAC\n"}},
       {"fixed set", {"C[AO]T"}, {"1     CAT\n", "2     COT\n"}},
-      {"fixed set with range and complement", {"C[^A-N]T"}, {"1     COT\n", "2     CST\n", "3     CUT\n"}},
+      {"fixed set with range and complement",
+       {"C[^A-N]T"},
+       {"1     COT\n", "2     CST\n", "3     CUT\n"}},
       {"set of vowels equals *", {"C[AEIOU]T"}, {"1     CAT\n", "2     COT\n", "3     CUT\n"}},
       {"pool set", {"c[a-o]t"}, {"1     ACT\n", "2     CAT\n", "3     COT\n", "4     TAC\n"}},
       {"pool set complement", {"c[!a-o]t"}, {"1     CST\n", "2     CUT\n"}},
-      {"[!] is any letter", {"c[!]t"}, {"1     ACT\n", "2     CAT\n", "3     COT\n", "4     CST\n", "5     CUT\n", "6     TAC\n"}},
+      {"[!] is any letter",
+       {"c[!]t"},
+       {"1     ACT\n", "2     CAT\n", "3     COT\n", "4     CST\n", "5     CUT\n", "6     TAC\n"}},
       {"[] stands for nothing", {"c[]t"}, {}},
       {"a range backwards adds nothing", {"C[Z-A]T"}, {}},
       {"prefixes of tiles, lengths 2-3",
        {"cats", SearchType::Prefix, 2, 3},
-       {"1     AS\n", "2     AT\n", "3     CA\n", "4     TA\n", "5     ACT\n", "6     CAT\n", "7     CST\n",
-        "8     SAT\n", "9     TAC\n"}},
-      {"prefixes: a fixed first letter", {"C:::", SearchType::Prefix, 3, 9}, {"1     CAT\n", "2     COT\n", "3     CST\n", "4     CUT\n", "5     CAST\n", "6     CATS\n"}},
+       {"1     AS\n", "2     AT\n", "3     CA\n", "4     TA\n", "5     ACT\n", "6     CAT\n",
+        "7     CST\n", "8     SAT\n", "9     TAC\n"}},
+      {"prefixes: a fixed first letter",
+       {"C:::", SearchType::Prefix, 3, 9},
+       {"1     CAT\n", "2     COT\n", "3     CST\n", "4     CUT\n", "5     CAST\n",
+        "6     CATS\n"}},
       {"suffixes of :ING, lengths 3-4",
        {":ING", SearchType::Suffix, 3, 4},
        {"1     ING\n", "2     KING\n", "3     RING\n", "4     SING\n"}},
-      {"suffixes: lengths cut to the pattern", {"::ING", SearchType::Suffix, 4, 40}, {"1     KING\n", "2     RING\n", "3     SING\n", "4     BRING\n"}},
-      {"anagrams ignore the lengths", {"cat", SearchType::Anagram, 5, 1, 4, 1}, {"1     ACT\n", "2     CAT\n", "3     TAC\n"}},
+      {"suffixes: lengths cut to the pattern",
+       {"::ING", SearchType::Suffix, 4, 40},
+       {"1     KING\n", "2     RING\n", "3     SING\n", "4     BRING\n"}},
+      {"anagrams ignore the lengths",
+       {"cat", SearchType::Anagram, 5, 1, 4, 1},
+       {"1     ACT\n", "2     CAT\n", "3     TAC\n"}},
       {"phrases of DOGCAT",
        {"dogcat", SearchType::MultiWord},
-       {"1     ACT DOG \n", "2     ACT GOD \n", "3     CAT DOG \n", "4     CAT GOD \n", "5     DOG TAC \n",
-        "6     GOD TAC \n"}},
+       {"1     ACT DOG \n", "2     ACT GOD \n", "3     CAT DOG \n", "4     CAT GOD \n",
+        "5     DOG TAC \n", "6     GOD TAC \n"}},
       {"phrases of at least three words", {"dogcat", SearchType::MultiWord, 0, 0, 3, 0}, {}},
-      {"phrases of words of at most 2 letters", {"atas", SearchType::MultiWord, 0, 2}, {"1     AS AT \n", "2     AS TA \n"}},
+      {"phrases of words of at most 2 letters",
+       {"atas", SearchType::MultiWord, 0, 2},
+       {"1     AS AT \n", "2     AS TA \n"}},
       {"empty pattern", {""}, {}},
       {"white space only", {" \t ", SearchType::MultiWord}, {}},
   };
@@ -93,17 +108,33 @@ TEST(PatternSearch, MendedFaults) {
       {"a set ending the pattern", {"ca["}, {}},
       {"a malformed set refuses the good part too", {"cat[", SearchType::Prefix, 1, 3}, {}},
       {"an empty fixed set fits no letter", {"CA[^A-Z]"}, {}},
-      {"an empty fixed set beyond a prefix", {"CA[^A-Z]", SearchType::Prefix, 2, 3}, {"1     CA\n"}},
+      {"an empty fixed set beyond a prefix",
+       {"CA[^A-Z]", SearchType::Prefix, 2, 3},
+       {"1     CA\n"}},
       {"25 wildcards: the first 20 count", {twentyFive}, {"1     ABCDEFGHIJKLMNOPQRST\n"}},
-      {"25 fixed positions: the first 20 count", {std::string(25, ':')}, {"1     ABCDEFGHIJKLMNOPQRST\n"}},
-      {"prefixes of 25 wildcards", {twentyFive, SearchType::Prefix, 19, 40}, {"1     ABCDEFGHIJKLMNOPQRST\n"}},
-      {"a tile past the limit is ignored with its letter", {std::string(20, ':') + "u", SearchType::Prefix, 20, 21}, {"1     ABCDEFGHIJKLMNOPQRST\n"}},
-      {"resumable anagrams with maxLength below the pattern", {"cat", SearchType::Anagram, 0, 2}, {"1     ACT\n", "2     CAT\n"}},
-      {"resumable anagrams with minLength above the pattern", {"cat", SearchType::Anagram, 4, 0}, {"1     ACT\n", "2     CAT\n"}},
-      {"resumable prefixes with minCount above 1", {"CAT", SearchType::Prefix, 2, 3, 2, 0}, {"1     CA\n", "2     CAT\n"}},
+      {"25 fixed positions: the first 20 count",
+       {std::string(25, ':')},
+       {"1     ABCDEFGHIJKLMNOPQRST\n"}},
+      {"prefixes of 25 wildcards",
+       {twentyFive, SearchType::Prefix, 19, 40},
+       {"1     ABCDEFGHIJKLMNOPQRST\n"}},
+      {"a tile past the limit is ignored with its letter",
+       {std::string(20, ':') + "u", SearchType::Prefix, 20, 21},
+       {"1     ABCDEFGHIJKLMNOPQRST\n"}},
+      {"resumable anagrams with maxLength below the pattern",
+       {"cat", SearchType::Anagram, 0, 2},
+       {"1     ACT\n", "2     CAT\n"}},
+      {"resumable anagrams with minLength above the pattern",
+       {"cat", SearchType::Anagram, 4, 0},
+       {"1     ACT\n", "2     CAT\n"}},
+      {"resumable prefixes with minCount above 1",
+       {"CAT", SearchType::Prefix, 2, 3, 2, 0},
+       {"1     CA\n", "2     CAT\n"}},
       {"prefixes with minLength above maxLength", {"CAT", SearchType::Prefix, 3, 2}, {}},
       // Wildcard {a,b} takes B first and must pass it to {b,c} for BA.
-      {"wildcards trade letters", {"[ab][bc]"}, {"1     AB\n", "2     BA\n", "3     BB\n", "4     BC\n", "5     CA\n"}},
+      {"wildcards trade letters",
+       {"[ab][bc]"},
+       {"1     AB\n", "2     BA\n", "3     BB\n", "4     BC\n", "5     CA\n"}},
   };
   for (const Case& c : cases) {
     for (const SearchForm& form : kAllForms) {
@@ -120,7 +151,8 @@ TEST(PatternSearch, PhrasesWithFixedPositionsLoseNone) {
   const auto dictionary = MakeTestDictionary({"ACT", "CAT", "DOG", "GOD"});
   const Lines expected = {"1     CAT DOG \n", "2     CAT GOD \n", "3     ACT DOG \n"};
   // All open: the orders that begin with DOG or GOD add nothing.
-  const Lines allOpen = {"1     ACT DOG \n", "2     ACT GOD \n", "3     CAT DOG \n", "4     CAT GOD \n"};
+  const Lines allOpen = {"1     ACT DOG \n", "2     ACT GOD \n", "3     CAT DOG \n",
+                         "4     CAT GOD \n"};
   for (const SearchForm& form : kAllForms) {
     SCOPED_TRACE(form.name);
     EXPECT_EQ(RunSearch(*dictionary, {"=ogat.", SearchType::MultiWord}, form), expected);
@@ -131,8 +163,8 @@ TEST(PatternSearch, PhrasesWithFixedPositionsLoseNone) {
 // Words that are prefixes of others sort first: "A AB", never "AB A".
 TEST(PatternSearch, PhrasesSortByBytes) {
   const auto dictionary = MakeTestDictionary({"A", "AB", "BA", "B"});
-  const Lines expected = {"1     A A B B \n", "2     A AB B \n", "3     A B BA \n", "4     AB AB \n",
-                          "5     AB BA \n", "6     BA BA \n"};
+  const Lines expected = {"1     A A B B \n", "2     A AB B \n", "3     A B BA \n",
+                          "4     AB AB \n",   "5     AB BA \n",  "6     BA BA \n"};
   for (const SearchForm& form : kAllForms) {
     SCOPED_TRACE(form.name);
     EXPECT_EQ(RunSearch(*dictionary, {"aabb", SearchType::MultiWord}, form), expected);
@@ -146,10 +178,18 @@ TEST(PatternSearch, ConceptFilterPassesOnlyItsWords) {
   dictionary->SetThesaurusPath(dir.Path("thes.dat"));
   const Case cases[] = {
       {"one concept", {"cat", SearchType::Anagram, 0, 0, 0, 0, "feline"}, {"1     CAT\n"}},
-      {"a union", {"...", SearchType::Anagram, 0, 0, 0, 0, "+CAT,DOG"}, {"1     CAT\n", "2     DOG\n"}},
-      {"an unknown key filters nothing", {"cat", SearchType::Anagram, 0, 0, 0, 0, "LION"}, {"1     ACT\n", "2     CAT\n", "3     TAC\n"}},
-      {"keys of only a sign filter nothing", {"cat", SearchType::Anagram, 0, 0, 0, 0, "+"}, {"1     ACT\n", "2     CAT\n", "3     TAC\n"}},
-      {"phrases are not filtered", {"catdog", SearchType::MultiWord, 0, 0, 0, 0, "FELINE"}, {"1     ACT DOG \n", "2     CAT DOG \n", "3     DOG TAC \n"}},
+      {"a union",
+       {"...", SearchType::Anagram, 0, 0, 0, 0, "+CAT,DOG"},
+       {"1     CAT\n", "2     DOG\n"}},
+      {"an unknown key filters nothing",
+       {"cat", SearchType::Anagram, 0, 0, 0, 0, "LION"},
+       {"1     ACT\n", "2     CAT\n", "3     TAC\n"}},
+      {"keys of only a sign filter nothing",
+       {"cat", SearchType::Anagram, 0, 0, 0, 0, "+"},
+       {"1     ACT\n", "2     CAT\n", "3     TAC\n"}},
+      {"phrases are not filtered",
+       {"catdog", SearchType::MultiWord, 0, 0, 0, 0, "FELINE"},
+       {"1     ACT DOG \n", "2     CAT DOG \n", "3     DOG TAC \n"}},
   };
   for (const Case& c : cases) {
     for (const SearchForm& form : kAllForms) {

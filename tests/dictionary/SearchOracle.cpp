@@ -81,7 +81,8 @@ std::size_t ReadSet(std::string_view text, std::size_t at, ParsedPattern& patter
       if (at >= text.size() || !IsAnyLetter(text[at])) return std::string_view::npos;
       to = IndexOf(text[at++]);
     }
-    for (int letter = from; letter <= to; ++letter) letters[static_cast<std::size_t>(letter)] = true;
+    for (int letter = from; letter <= to; ++letter)
+      letters[static_cast<std::size_t>(letter)] = true;
   }
   if (complement) letters = Complement(letters);
   if (fixed) {
@@ -122,8 +123,8 @@ ParsedPattern Parse(std::string_view text) {
 }
 
 // Whether distinct wildcards can stand for every tile taken beyond the pool.
-bool CoverUnits(const std::vector<int>& units, std::size_t next, const std::vector<Letters>& wildcards,
-                std::vector<bool>& held) {
+bool CoverUnits(const std::vector<int>& units, std::size_t next,
+                const std::vector<Letters>& wildcards, std::vector<bool>& held) {
   if (next == units.size()) return true;
   for (std::size_t k = 0; k < wildcards.size(); ++k) {
     if (held[k] || !wildcards[k][static_cast<std::size_t>(units[next])]) continue;
@@ -137,7 +138,8 @@ bool CoverUnits(const std::vector<int>& units, std::size_t next, const std::vect
 bool PoolCovers(const ParsedPattern& pattern, const std::array<int, 26>& used) {
   std::vector<int> units;
   for (int letter = 0; letter < 26; ++letter) {
-    for (int n = pattern.tiles[static_cast<std::size_t>(letter)]; n < used[static_cast<std::size_t>(letter)]; ++n) {
+    for (int n = pattern.tiles[static_cast<std::size_t>(letter)];
+         n < used[static_cast<std::size_t>(letter)]; ++n) {
       units.push_back(letter);
     }
   }
@@ -166,11 +168,12 @@ struct Limits {
   int minLength, maxLength, minCount, maxCount;
 };
 
-Limits Clamp(const ParsedPattern& pattern, SearchType type, int minLength, int maxLength, int minCount,
-             int maxCount) {
+Limits Clamp(const ParsedPattern& pattern, SearchType type, int minLength, int maxLength,
+             int minCount, int maxCount) {
   const int count = static_cast<int>(pattern.positions.size());
-  Limits limits{minLength < 1 ? 1 : minLength, maxLength < 1 || maxLength > count ? count : maxLength,
-                minCount < 1 ? 1 : minCount, 1};
+  Limits limits{minLength < 1 ? 1 : minLength,
+                maxLength < 1 || maxLength > count ? count : maxLength, minCount < 1 ? 1 : minCount,
+                1};
   if (type == SearchType::MultiWord) limits.maxCount = maxCount < 1 ? count : maxCount;
   return limits;
 }
@@ -182,9 +185,9 @@ std::string Line(long number, const std::string& text) {
 }
 
 // Every sequence of words that fills the positions from offset on.
-void Sequences(const std::vector<std::string>& words, const ParsedPattern& pattern, const Limits& limits,
-               std::size_t offset, const std::array<int, 26>& used, std::vector<std::string>& chosen,
-               std::vector<std::string>& texts) {
+void Sequences(const std::vector<std::string>& words, const ParsedPattern& pattern,
+               const Limits& limits, std::size_t offset, const std::array<int, 26>& used,
+               std::vector<std::string>& chosen, std::vector<std::string>& texts) {
   if (offset == pattern.positions.size()) {
     const int count = static_cast<int>(chosen.size());
     if (count < limits.minCount || count > limits.maxCount) return;
@@ -216,8 +219,8 @@ std::string SortedPhrase(const std::string& text) {
   return phrase;
 }
 
-std::vector<std::string> SortedSequences(const std::vector<std::string>& words, const ParsedPattern& pattern,
-                                         const Limits& limits) {
+std::vector<std::string> SortedSequences(const std::vector<std::string>& words,
+                                         const ParsedPattern& pattern, const Limits& limits) {
   std::vector<std::string> texts;
   std::vector<std::string> chosen;
   if (!pattern.positions.empty()) Sequences(words, pattern, limits, 0, {}, chosen, texts);
@@ -227,9 +230,9 @@ std::vector<std::string> SortedSequences(const std::vector<std::string>& words, 
 
 }  // namespace
 
-std::vector<std::string> OracleSearch(const std::vector<std::string>& words, std::string_view patternText,
-                                      SearchType type, int minLength, int maxLength, int minCount,
-                                      int maxCount) {
+std::vector<std::string> OracleSearch(const std::vector<std::string>& words,
+                                      std::string_view patternText, SearchType type, int minLength,
+                                      int maxLength, int minCount, int maxCount) {
   const ParsedPattern pattern = Parse(patternText);
   const Limits limits = Clamp(pattern, type, minLength, maxLength, minCount, maxCount);
   const int count = static_cast<int>(pattern.positions.size());
@@ -250,7 +253,8 @@ std::vector<std::string> OracleSearch(const std::vector<std::string>& words, std
       singlePass(count, 0);
       break;
     case SearchType::Prefix:
-      for (int length = limits.minLength; length <= limits.maxLength; ++length) singlePass(length, 0);
+      for (int length = limits.minLength; length <= limits.maxLength; ++length)
+        singlePass(length, 0);
       break;
     case SearchType::Suffix:
       for (int length = limits.minLength; length <= limits.maxLength; ++length) {
@@ -261,7 +265,8 @@ std::vector<std::string> OracleSearch(const std::vector<std::string>& words, std
       std::set<std::string> written;
       for (const std::string& text : SortedSequences(words, pattern, limits)) {
         const std::string phrase = SortedPhrase(text);
-        if (written.insert(phrase).second) lines.push_back(Line(static_cast<long>(lines.size()) + 1, phrase));
+        if (written.insert(phrase).second)
+          lines.push_back(Line(static_cast<long>(lines.size()) + 1, phrase));
       }
       break;
     }
@@ -270,10 +275,11 @@ std::vector<std::string> OracleSearch(const std::vector<std::string>& words, std
 }
 
 std::vector<std::string> OracleRisingPhrases(const std::vector<std::string>& words,
-                                             std::string_view patternText, int minLength, int maxLength,
-                                             int minCount, int maxCount) {
+                                             std::string_view patternText, int minLength,
+                                             int maxLength, int minCount, int maxCount) {
   const ParsedPattern pattern = Parse(patternText);
-  const Limits limits = Clamp(pattern, SearchType::MultiWord, minLength, maxLength, minCount, maxCount);
+  const Limits limits =
+      Clamp(pattern, SearchType::MultiWord, minLength, maxLength, minCount, maxCount);
   std::vector<std::string> lines;
   std::string last;
   for (const std::string& text : SortedSequences(words, pattern, limits)) {

@@ -14,9 +14,9 @@
 // single words alphabetically per length pass; phrases each once, in the
 // order of the first word sequence (by its text, "DOG ACT") that makes them.
 // words must be upper case, sorted and without duplicates.
-std::vector<std::string> OracleSearch(const std::vector<std::string>& words, std::string_view pattern,
-                                      SearchType type, int minLength, int maxLength, int minCount,
-                                      int maxCount);
+std::vector<std::string> OracleSearch(const std::vector<std::string>& words,
+                                      std::string_view pattern, SearchType type, int minLength,
+                                      int maxLength, int minCount, int maxCount);
 
 // For patterns of pool elements only: the phrases as the older rule writes
 // them, walking the same sequences and writing a phrase only when its sorted

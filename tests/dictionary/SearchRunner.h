@@ -20,10 +20,16 @@ inline constexpr SearchForm kSingleSteps{"slices of 1", 1};
 inline constexpr SearchForm kAllForms[] = {kRecursive, kSlices, kSingleSteps};
 
 struct SearchQuery {
-  SearchQuery(std::string patternText = "", SearchType searchType = SearchType::Anagram, int minLen = 0,
-              int maxLen = 0, int minWords = 0, int maxWords = 0, std::string keys = "")
-      : pattern(std::move(patternText)), type(searchType), minLength(minLen), maxLength(maxLen),
-        minCount(minWords), maxCount(maxWords), conceptKeys(std::move(keys)) {}
+  SearchQuery(std::string patternText = "", SearchType searchType = SearchType::Anagram,
+              int minLen = 0, int maxLen = 0, int minWords = 0, int maxWords = 0,
+              std::string keys = "")
+      : pattern(std::move(patternText)),
+        type(searchType),
+        minLength(minLen),
+        maxLength(maxLen),
+        minCount(minWords),
+        maxCount(maxWords),
+        conceptKeys(std::move(keys)) {}
 
   std::string pattern;
   SearchType type;
