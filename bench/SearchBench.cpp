@@ -47,13 +47,13 @@ void RunSearch(benchmark::State& state, const char* pattern, SearchType type) {
 
 // Seven tiles, two of them wildcards: every fitting word once.
 void BM_AnagramTwoWildcards(benchmark::State& state) {
-  RunSearch(state, "retain..", SearchType::Anagram);
+  RunSearch(state, "retin..", SearchType::Anagram);
 }
 BENCHMARK(BM_AnagramTwoWildcards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Prefixes of the same tiles, lengths 1 to 8.
+// Prefixes of the same tiles, lengths 1 to 7.
 void BM_PrefixTwoWildcards(benchmark::State& state) {
-  RunSearch(state, "retain..", SearchType::Prefix);
+  RunSearch(state, "retin..", SearchType::Prefix);
 }
 BENCHMARK(BM_PrefixTwoWildcards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -67,6 +67,13 @@ void BM_PhrasesOf14(benchmark::State& state) {
   RunSearch(state, "conversational", SearchType::MultiWord);
 }
 BENCHMARK(BM_PhrasesOf14)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same with its first letter fixed: the phrases are no longer met in
+// sorted order, so each written one is remembered.
+void BM_PhrasesOf14FixedFirst(benchmark::State& state) {
+  RunSearch(state, "Conversational", SearchType::MultiWord);
+}
+BENCHMARK(BM_PhrasesOf14FixedFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

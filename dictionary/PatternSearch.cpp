@@ -291,6 +291,7 @@ PatternSearch::WordOrder PatternSearch::StartOrder(int wordNumber) const {
 }
 
 int PatternSearch::PreviousWordLength(int wordNumber) const {
+  if (wordNumber < 2) return 0;
   return wordBegin_[wordNumber - 1] - 1 - wordBegin_[wordNumber - 2];
 }
 
