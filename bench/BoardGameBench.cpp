@@ -12,21 +12,13 @@
 #include "HintGroup.h"
 #include "LetterPool.h"
 #include "MoveRecord.h"
+#include "DefaultRules.h"
 #include "Player.h"
 #include "Random.h"
 #include "RunDir.h"
 #include "TavlorBoard.h"
 
 namespace {
-
-const LetterTable kScores = {1, 3, 3,  2, 1, 4, 2, 4, 1, 8, 5, 1,  3, 1,
-                             1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10, 0};
-const LetterTable kCounts = {9, 2, 2, 4, 12, 2, 3, 2, 9, 1, 1, 4, 2, 6,
-                             8, 2, 1, 6, 4,  6, 4, 2, 2, 1, 2, 1, 2};
-const std::vector<std::string> kLayout = {
-    "CaabaaaCaaabaaC", "aBaaacaaacaaaBa", "aaBaaababaaaBaa", "baaBaaabaaaBaab", "aaaaBaaaaaBaaaa",
-    "acaaacaaacaaaca", "aabaaababaaabaa", "CaabaaaBaaabaaC", "aabaaababaaabaa", "acaaacaaacaaaca",
-    "aaaaBaaaaaBaaaa", "baaBaaabaaaBaab", "aaBaaababaaaBaa", "aBaaacaaacaaaBa", "CaabaaaCaaabaaC"};
 
 const char* const kDictionaries[] = {"vlmed.dic", "vllarge.dic"};
 
@@ -50,7 +42,7 @@ Dictionary* LoadDictionary(benchmark::State& state, int which) {
 // seeded turns.
 struct BenchGame {
   BenchGame(Dictionary& dictionary, int size)
-      : pool(&kCounts, &kScores),
+      : pool(&DefaultLetterCounts, &DefaultLetterScores),
         board(dictionary, pool, size, size, (size + 1) / 2, (size + 1) / 2, 0, 50, 7, Layout(size),
               0, 0),
         players{{0, 0, dictionary, board, pool, 7, nullptr},
@@ -62,7 +54,7 @@ struct BenchGame {
   static std::vector<std::string> Layout(int size) {
     std::vector<std::string> rows;
     for (int r = 0; r < size; ++r) {
-      std::string row = r < 15 ? kLayout[r] : "";
+      std::string row = r < 15 ? DefaultLayoutRows[r] : "";
       row.resize(size, 'a');
       rows.push_back(row);
     }

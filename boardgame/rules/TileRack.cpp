@@ -7,26 +7,6 @@
 
 TileRack::TileRack(LetterPool& pool, int size) : pool_(&pool), size_(size) {}
 
-void TileRack::Add(int letter, int n) {
-  counts_[LetterIndex(letter)] += n;
-  total_ += n;
-}
-
-void TileRack::Remove(int letter, int n) {
-  [[maybe_unused]] const int count = counts_[LetterIndex(letter)];
-  assert(count >= n && "POOL: tiles[ch] >= cnt");
-  Add(letter, -n);
-}
-
-int TileRack::HasLetter(char& letter) const {
-  if (const int count = Count(letter); count != 0) return count;
-  if (const int blanks = counts_[kBlankIndex]; blanks != 0) {
-    letter = static_cast<char>(letter - 'A' + 'a');
-    return blanks;
-  }
-  return 0;
-}
-
 void TileRack::Return(int letter, int n) {
   Remove(letter, n);
   pool_->Add(letter, n);

@@ -5,21 +5,11 @@
 #include "LetterPool.h"
 
 // The tiles of one player, drawn from the game's pool (not owned).
-class TileRack {
+class TileRack : public TileCounts {
  public:
   TileRack(LetterPool& pool, int size);
 
-  // letter: an index 0-26, 'A'-'Z', '[' or 'a'-'z' (see LetterIndex).
-  int Count(int letter) const { return counts_[LetterIndex(letter)]; }
-  int Total() const { return total_; }
   int Size() const { return size_; }
-  const LetterTable& Counts() const { return counts_; }
-
-  void Add(int letter, int n);
-  // Removing more tiles than the rack holds is a programming error.
-  void Remove(int letter, int n);
-  // As LetterPool::HasLetter, over the rack.
-  int HasLetter(char& letter) const;
 
   // n tiles of the letter go from the rack back into the pool.
   void Return(int letter, int n);
@@ -37,8 +27,6 @@ class TileRack {
   int TakeTiles(std::string_view text);
 
  private:
-  LetterTable counts_{};
   LetterPool* pool_;
   int size_;
-  int total_ = 0;
 };

@@ -2,16 +2,6 @@
 
 #include "TestDictionary.h"
 
-const LetterTable kStandardScores = {1, 3, 3,  2, 1, 4, 2, 4, 1, 8, 5, 1,  3, 1,
-                                     1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10, 0};
-const LetterTable kStandardCounts = {9, 2, 2, 4, 12, 2, 3, 2, 9, 1, 1, 4, 2, 6,
-                                     8, 2, 1, 6, 4,  6, 4, 2, 2, 1, 2, 1, 2};
-
-const std::vector<std::string> kStandardLayout = {
-    "CaabaaaCaaabaaC", "aBaaacaaacaaaBa", "aaBaaababaaaBaa", "baaBaaabaaaBaab", "aaaaBaaaaaBaaaa",
-    "acaaacaaacaaaca", "aabaaababaaabaa", "CaabaaaBaaabaaC", "aabaaababaaabaa", "acaaacaaacaaaca",
-    "aaaaBaaaaaBaaaa", "baaBaaabaaaBaab", "aaBaaababaaaBaa", "aBaaacaaacaaaBa", "CaabaaaCaaabaaC"};
-
 BoardSetup::BoardSetup(const std::vector<std::string>& words, const BoardRules& rules)
     : dictionary(MakeTestDictionary(words)),
       pool(&rules.counts, &rules.scores),

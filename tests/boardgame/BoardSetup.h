@@ -4,17 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "DefaultRules.h"
 #include "Dictionary.h"
 #include "LetterPool.h"
 #include "Player.h"
 #include "TavlorBoard.h"
-
-// The standard letter table: A 1 point and 9 tiles, ..., blank 0 points
-// and 2 tiles (100 tiles).
-extern const LetterTable kStandardScores;
-extern const LetterTable kStandardCounts;
-// The standard 15 x 15 layout, row 1 first.
-extern const std::vector<std::string> kStandardLayout;
 
 // Rule values of a test board; the defaults are the standard game.
 struct BoardRules {
@@ -27,9 +21,9 @@ struct BoardRules {
   int bonusTiles = 7;
   int freeForm = 0;
   int hotSquares = 0;
-  std::vector<std::string> layout = kStandardLayout;
-  LetterTable counts = kStandardCounts;
-  LetterTable scores = kStandardScores;
+  std::vector<std::string> layout = DefaultLayoutRows;
+  LetterTable counts = DefaultLetterCounts;
+  LetterTable scores = DefaultLetterScores;
   int rackSize = 7;
 };
 

@@ -11,7 +11,7 @@ std::unique_ptr<ScriptedGame> MakeGame(Dictionary& dictionary, const GameRules& 
   std::vector<std::string> layout = rules.layout;
   if (layout.empty()) {
     for (int r = 0; r < rules.rows; ++r) {
-      std::string row = r < 15 ? kStandardLayout[static_cast<std::size_t>(r)] : "";
+      std::string row = r < 15 ? DefaultLayoutRows[static_cast<std::size_t>(r)] : "";
       row.resize(static_cast<std::size_t>(rules.cols), 'a');
       layout.push_back(row);
     }

@@ -53,8 +53,8 @@ struct GameRules {
   int hotSquares = 0;
   int pickTiles = 0;
   int rackType = 0;
-  LetterTable counts = kStandardCounts;
-  LetterTable scores = kStandardScores;
+  LetterTable counts = DefaultLetterCounts;
+  LetterTable scores = DefaultLetterScores;
   // Empty: the standard layout, plain squares beyond its 15 rows and columns.
   std::vector<std::string> layout;
 };

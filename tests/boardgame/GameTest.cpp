@@ -321,7 +321,7 @@ TEST(GameTest, NextAlternative) {
     EXPECT_EQ(line.rfind("1 " + word, 0), 0u) << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), ','), 1) << line;
     EXPECT_EQ(game->GetPlayer(0).Score(), expected.score);
-    EXPECT_EQ(CountTiles(*game), kStandardCounts);
+    EXPECT_EQ(CountTiles(*game), DefaultLetterCounts);
   }
 }
 

@@ -152,7 +152,7 @@ TEST_F(MoveGeneratorTest, LongestWordIsPlayedAndRecorded) {
 TEST_F(MoveGeneratorTest, NoDictionaryNodesMeansNoWord) {
   BoardSetup setup({"AT"});
   Dictionary empty;
-  TavlorBoard board(empty, setup.pool, 15, 15, 8, 8, 2, 50, 7, kStandardLayout, 0, 0);
+  TavlorBoard board(empty, setup.pool, 15, 15, 8, 8, 2, 50, 7, DefaultLayoutRows, 0, 0);
   board.ResetCells();
   Player player(0, 0, empty, board, setup.pool, 7, nullptr);
   player.SetRackType(0);

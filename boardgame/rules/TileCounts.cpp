@@ -1,0 +1,33 @@
+#include "TileCounts.h"
+
+#include <cassert>
+
+int LetterIndex(int c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 0 && c < kBlankIndex) return c;
+  return kBlankIndex;
+}
+
+char TileChar(int letterIndex) {
+  return letterIndex >= 0 && letterIndex < kBlankIndex ? static_cast<char>('A' + letterIndex) : '_';
+}
+
+void TileCounts::Add(int letter, int n) {
+  counts_[LetterIndex(letter)] += n;
+  total_ += n;
+}
+
+void TileCounts::Remove(int letter, int n) {
+  [[maybe_unused]] const int count = counts_[LetterIndex(letter)];
+  assert(count >= n && "POOL: tiles[ch]>=cnt");
+  Add(letter, -n);
+}
+
+int TileCounts::HasLetter(char& letter) const {
+  if (const int count = Count(letter); count != 0) return count;
+  if (const int blanks = counts_[kBlankIndex]; blanks != 0) {
+    letter = static_cast<char>(letter - 'A' + 'a');
+    return blanks;
+  }
+  return 0;
+}
