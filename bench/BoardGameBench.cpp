@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "DefaultRules.h"
 #include "Dictionary.h"
 #include "HintGroup.h"
 #include "LetterPool.h"
 #include "MoveRecord.h"
-#include "DefaultRules.h"
 #include "Player.h"
 #include "Random.h"
 #include "RunDir.h"

@@ -57,11 +57,15 @@ Dictionary::~Dictionary() = default;
 
 std::string Dictionary::Load(const std::string& path) {
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return "Failed to open dictionary " + path + "! " + ErrorText(std::strerror(errno));
+  if (!file) {
+    const int openError = errno;  // before any allocation of the message
+    return "Failed to open dictionary " + path + "! " + ErrorText(std::strerror(openError));
+  }
   std::error_code sizeError;
   const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
   if (sizeError) return "fstat failed on dictionary file " + path + "! " + ErrorText(sizeError.message());
 
+  search_->Abandon();
   nodes_.clear();
   nodes_.shrink_to_fit();
   maxDepth_ = 0;

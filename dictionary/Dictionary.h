@@ -37,7 +37,8 @@ class Dictionary {
 
   // Loads and validates a *.dic file. Returns "" on success, else the text
   // of the failure. A file that cannot be opened or sized leaves the
-  // dictionary as it was; any other failure leaves no nodes.
+  // dictionary as it was. Otherwise the old nodes go, and with them any
+  // pending resumable search; a failure then leaves no nodes.
   std::string Load(const std::string& path);
 
   bool HasNodes() const { return !nodes_.empty(); }

@@ -12,7 +12,7 @@ inline constexpr LetterSet kVowels = 0x104111u;       // A E I O U
 inline constexpr LetterSet kConsonants = 0x3EFBEEEu;  // the 21 others
 
 // Per-letter counts, index 0 for 'A'.
-using LetterCounts = std::array<std::int16_t, 26>;
+using LetterCounts = std::array<int, 26>;
 
 // Counts the letters of text, upper and lower case alike; other characters
 // are ignored.

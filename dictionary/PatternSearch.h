@@ -34,6 +34,9 @@ class PatternSearch {
   int ContinueSearch() { return ContinueSearch(kSliceSteps); }
   // The same with a slice of maxSteps steps (tests use small slices).
   int ContinueSearch(int maxSteps);
+  // Ends a resumable search at once, for when the nodes it walks are
+  // replaced: its stack holds their indexes.
+  void Abandon() { finished_ = true; }
   long GetMatchCount() const { return matchCount_; }
 
   static constexpr int kSliceSteps = 30000;
@@ -122,7 +125,6 @@ class PatternSearch {
   std::array<LetterSet, kMaxWildcards> wildcardMasks_{};
   int positionCount_ = 0;
   int wildcardCount_ = 0;
-  bool malformed_ = false;
   int minCount_ = 1;
   int maxCount_ = 1;
   int minLength_ = 1;

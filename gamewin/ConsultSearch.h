@@ -61,7 +61,6 @@ class ConsultSearch {
   void Finish();
 
   const std::string& GetPath() const { return file_.GetPath(); }
-  const Dictionary& GetDictionary() const { return dictionary_; }
   bool IsFinished() const { return !out_.is_open(); }
 
  private:

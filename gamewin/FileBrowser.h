@@ -9,7 +9,8 @@ class wxTextCtrl;
 // A window of its own that shows a text file read-only (consult results,
 // the crossword's word lists). It reads the whole file when it is made, so
 // the caller may remove the file at once. Closing it destroys it; nobody
-// keeps a pointer to it.
+// keeps a pointer to it. Browsers still open when the main frame goes are
+// closed with it, so they never keep the program running.
 class FileBrowser : public wxFrame {
  public:
   // Not shown yet; IsLoaded tells whether the file could be read.
@@ -17,6 +18,8 @@ class FileBrowser : public wxFrame {
 
   bool IsLoaded() const { return loaded_; }
   wxString GetText() const;
+
+  bool ShouldPreventAppExit() const override { return false; }
 
  private:
   wxTextCtrl* text_;

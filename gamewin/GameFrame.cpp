@@ -1,11 +1,10 @@
 #include "GameFrame.h"
 
 #include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/image.h>
-#include <wx/stdpaths.h>
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
 
@@ -16,20 +15,12 @@
 #include "GameMenu.h"
 #include "GamePanel.h"
 #include "HelpBook.h"
+#include "ProgramFile.h"
 #include "UserPrompts.h"
 
 namespace {
 
 constexpr int kMaxPanelWidth = 250;
-
-// "<appName>_icn.png" in the working directory or beside the program.
-wxString FindIconFile(const std::string& appName) {
-  const wxString file = wxString::FromUTF8(appName) + "_icn.png";
-  if (wxFileName::FileExists(file)) return file;
-  wxFileName besideProgram(wxStandardPaths::Get().GetExecutablePath());
-  besideProgram.SetFullName(file);
-  return besideProgram.FileExists() ? besideProgram.GetFullPath() : wxString();
-}
 
 }  // namespace
 
@@ -164,7 +155,7 @@ void GameFrame::SetCurrentGame(std::unique_ptr<Game> game) {
 }
 
 void GameFrame::SetFrameIcon() {
-  const wxString file = FindIconFile(appName_);
+  const wxString file = FindProgramFile(wxString::FromUTF8(appName_) + "_icn.png");
   if (file.empty()) return;
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
   wxIcon icon;

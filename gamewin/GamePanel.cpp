@@ -70,12 +70,13 @@ GamePanel::GamePanel(wxFrame* frame, int x, int width, int height, std::string_v
 
 void GamePanel::SetMessage(int index, const wxString& text) {
   wxCHECK_RET(IsMessageIndex(index), "message line out of range");
-  messages_[static_cast<std::size_t>(index)]->SetLabel(text);
+  // As written: an "&" is no mnemonic here.
+  messages_[static_cast<std::size_t>(index)]->SetLabelText(text);
 }
 
 wxString GamePanel::GetMessage(int index) const {
   wxCHECK_MSG(IsMessageIndex(index), "", "message line out of range");
-  return messages_[static_cast<std::size_t>(index)]->GetLabel();
+  return messages_[static_cast<std::size_t>(index)]->GetLabelText();
 }
 
 void GamePanel::ClearMessage(int index) { SetMessage(index, ""); }

@@ -3,22 +3,15 @@
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/log.h>
-#include <wx/stdpaths.h>
 
 #include <memory>
+
+#include "ProgramFile.h"
 
 namespace {
 
 std::unique_ptr<wxHtmlHelpController> TheHelpInstance;
 bool BookLoaded = false;
-
-wxString FindBook(const std::string& appName) {
-  const wxString file = wxString::FromUTF8(appName) + ".hhp";
-  if (wxFileName::FileExists(file)) return file;
-  wxFileName besideProgram(wxStandardPaths::Get().GetExecutablePath());
-  besideProgram.SetFullName(file);
-  return besideProgram.FileExists() ? besideProgram.GetFullPath() : wxString();
-}
 
 }  // namespace
 
@@ -26,7 +19,7 @@ void OpenHelpBook(const std::string& appName) {
   if (TheHelpInstance) return;
   // The controller keeps no settings: nothing of it lands in an ini file.
   TheHelpInstance = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
-  const wxString book = FindBook(appName);
+  const wxString book = FindProgramFile(wxString::FromUTF8(appName) + ".hhp");
   const wxLogNull quiet;
   BookLoaded = !book.empty() && TheHelpInstance->AddBook(wxFileName(book));
 }

@@ -21,7 +21,6 @@ class TempFile {
   // Removes the file now; harmless when there is none.
   void Remove();
 
-  bool Exists() const { return !path_.empty(); }
   const std::string& GetPath() const { return path_; }
 
  private:

@@ -1,5 +1,6 @@
 #include "LetterPool.h"
 
+#include <algorithm>
 #include <cassert>
 #include <numeric>
 
@@ -11,7 +12,11 @@ LetterPool::LetterPool(const LetterTable* counts, const LetterTable* scores) {
 }
 
 void LetterPool::Set(const LetterTable* counts, const LetterTable* scores) {
-  if (counts != nullptr) initialCounts_ = *counts;
+  if (counts != nullptr) {
+    for (int i = 0; i < kLetterKinds; ++i) {
+      initialCounts_[i] = std::clamp((*counts)[i], 0, kMaxLetterTiles);
+    }
+  }
   counts_ = initialCounts_;
   total_ = std::accumulate(counts_.begin(), counts_.end(), 0);
   if (scores != nullptr) scores_ = *scores;
@@ -37,7 +42,7 @@ int LetterPool::TakeTiles(std::string_view text) {
   item += text;
   AppendMoveRecordItem(item);
   for (char ch : text) {
-    const int letter = ch >= 'A' && ch <= 'Z' ? ch - 'A' : kBlankIndex;
+    const int letter = TileIndex(ch);
     if (counts_[letter] > 0) Add(letter, -1);
   }
   return total_;

@@ -7,6 +7,10 @@
 // The tiles not yet drawn, with the letter scores of the game.
 class LetterPool : public TileCounts {
  public:
+  // Counts from hand-edited settings are kept within 0..kMaxLetterTiles, so
+  // no letter has fewer than no tiles and totals stay far inside an int.
+  static constexpr int kMaxLetterTiles = 10000;
+
   // Either table may be null: no counts gives an empty initial pool, no
   // scores gives every letter 0 points.
   LetterPool(const LetterTable* counts, const LetterTable* scores);

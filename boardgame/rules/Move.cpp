@@ -1,7 +1,9 @@
 #include "Move.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -16,6 +18,12 @@ void CopyText(char* target, std::string_view text) {
 void Move::SetWord(std::string_view text) { CopyText(word, text); }
 
 void Move::SetPattern(std::string_view text) { CopyText(pattern, text); }
+
+int AddPoints(int total, std::int64_t points) {
+  const std::int64_t sum = total + points;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
 
 int Move::NewTileMask() const {
   int mask = 0;

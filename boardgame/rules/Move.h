@@ -6,6 +6,19 @@
 // The longest word a board holds: boards are at most 21 squares each way.
 inline constexpr int kMaxWordLength = 21;
 
+// Characters of a word text: 'A'-'Z' a tile, 'a'-'z' a blank playing that
+// letter.
+inline bool IsBlankLetter(char ch) { return ch >= 'a' && ch <= 'z'; }
+inline bool IsWordLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || IsBlankLetter(ch); }
+// The letter a word character plays, in upper case.
+inline char PlayedLetter(char ch) {
+  return IsBlankLetter(ch) ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
+// total + points, held at the int range: a player's score may sum many
+// moves on boards of x26 squares.
+int AddPoints(int total, std::int64_t points);
+
 // A candidate or played word. word holds one character a square from the
 // first square on, upper case for a tile, lower case for a blank playing
 // that letter ("HEaRT"); pattern holds '-' where the board already had the

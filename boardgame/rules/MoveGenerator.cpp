@@ -17,7 +17,7 @@ bool IsTileState(int state) {
 
 }  // namespace
 
-MoveGenerator::MoveGenerator(Player& player) : player_(player), board_(player.Board()) {}
+MoveGenerator::MoveGenerator(Player& player) : player_(player), board_(player.GetBoard()) {}
 
 void MoveGenerator::GenerateMoves(int firstMove) {
   TheHintGroup.Clear();
@@ -57,7 +57,7 @@ void MoveGenerator::LoadLetters() {
         available_[i] = player_.GetRack().Count(i);
         break;
       case 1:
-        available_[i] = player_.Pool().Count(i);
+        available_[i] = player_.GetPool().Count(i);
         break;
       default:
         available_[i] = i == kBlankIndex ? 0 : kUnlimited;
@@ -157,14 +157,14 @@ bool MoveGenerator::TakeLetter(int letter, bool& blank) {
     return false;
   }
   // A type-1 player's letters come out of the pool itself.
-  if (rackType_ == 1) player_.Pool().Remove(blank ? kBlankIndex : letter, 1);
+  if (rackType_ == 1) player_.GetPool().Remove(blank ? kBlankIndex : letter, 1);
   return true;
 }
 
 void MoveGenerator::ReturnTaken(int letter, bool blank) {
   const int index = blank ? kBlankIndex : letter;
   if (++available_[index] == 1 && !blank) have_ |= LetterSet{1} << letter;
-  if (rackType_ == 1) player_.Pool().Add(index, 1);
+  if (rackType_ == 1) player_.GetPool().Add(index, 1);
 }
 
 void MoveGenerator::LeftPart(int w, int node, int limit) {
@@ -193,7 +193,8 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
     const LetterSet allowed = square.mask & (available_[kBlankIndex] > 0 ? kAllLetters : have_);
     // Without the Fudge filter nothing random happens in the loop.
     if (allowed == 0 && fudge_ <= 0) return;
-    const bool endsHere = !IsTileState(squares_[pos + 1].state);
+    // The border square (pos > length_) admits no letter, so nothing ends there.
+    const bool endsHere = pos > length_ || !IsTileState(squares_[pos + 1].state);
     for (int i = node;; ++i) {
       const DictNode& child = nodes_[i];
       const int letter = child.GetLetter() - 1;

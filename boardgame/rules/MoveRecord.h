@@ -10,3 +10,8 @@ extern std::string TheMoveRecord;
 
 // Appends an item to TheMoveRecord, with a "," first when it is not empty.
 void AppendMoveRecordItem(std::string_view item);
+
+// The item of a word played, typed or generated: the command (direction,
+// row letter, column letter, word), the mask of its new tiles (bit 0 the
+// first square) and its points, e.g. "AHDHEARTS 63 20".
+std::string WordItem(std::string_view command, int mask, int score);

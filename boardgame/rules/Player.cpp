@@ -1,5 +1,7 @@
 #include "Player.h"
 
+#include <cstdint>
+
 #include "HintGroup.h"
 #include "Random.h"
 #include "TavlorBoard.h"
@@ -82,7 +84,9 @@ int Player::RackSize() const { return rackType_ == 0 ? rack_.Size() : kLetterKin
 int Player::RackValue() const {
   if (rackType_ != 0) return 0;
   int value = 0;
-  for (int i = 0; i < kLetterKinds; ++i) value += LetterCount(i) * pool_->Score(i);
+  for (int i = 0; i < kLetterKinds; ++i) {
+    value = AddPoints(value, std::int64_t{LetterCount(i)} * pool_->Score(i));
+  }
   return value;
 }
 

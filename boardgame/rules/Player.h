@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -51,8 +52,8 @@ class Player {
   // Replays drawn tiles ("I" and "T" items) or undoes an exchange.
   int TakeTiles(std::string_view text);
   int IsOut() const;
-  void SetLead(int average) { lead_ = score_ - average; }
-  void AddScore(int n) { score_ += n; }
+  void SetLead(int average) { lead_ = AddPoints(score_, -std::int64_t{average}); }
+  void AddScore(int n) { score_ = AddPoints(score_, n); }
   // Leaving type 0 returns the rack's tiles; entering it fills the rack.
   void SetRackType(int type);
   // True for a random AnchorSkip percentage of the anchor tests.
@@ -99,10 +100,10 @@ class Player {
   void SetAcross(int across) { across_ = across; }
   Move& Best() { return best_; }
   const Move& Best() const { return best_; }
-  TavlorBoard& Board() const { return *board_; }
+  TavlorBoard& GetBoard() const { return *board_; }
   Dictionary& GetDictionary() const { return *dictionary_; }
   void SetDictionary(Dictionary& dictionary) { dictionary_ = &dictionary; }
-  LetterPool& Pool() const { return *pool_; }
+  LetterPool& GetPool() const { return *pool_; }
 
   // A lower-case letter gives the blank's weight.
   int Weight(int letter) const { return weights_[LetterIndex(letter)]; }

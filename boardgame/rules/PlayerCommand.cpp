@@ -5,14 +5,13 @@
 
 #include "GameNotices.h"
 #include "HintGroup.h"
+#include "LetterSet.h"
 #include "MoveRecord.h"
 #include "Player.h"
+#include "SavedGame.h"
 #include "TavlorBoard.h"
 
 namespace {
-
-bool IsLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-char ToUpper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 // The texts of PlaceWord's refusals.
 std::string PlaceWordMessage(int code, char missing, const TavlorBoard& board) {
@@ -42,14 +41,6 @@ std::string PlaceWordMessage(int code, char missing, const TavlorBoard& board) {
   }
 }
 
-// Drops the line end and trailing blanks of a line from another system.
-void StripLineEnd(std::string& line) {
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ' ||
-                           line.back() == '\t')) {
-    line.pop_back();
-  }
-}
-
 }  // namespace
 
 std::string Player::DoCommand(GameNotices& game, int& firstMove, std::string& command) {
@@ -66,13 +57,12 @@ std::string Player::DoCommand(GameNotices& game, int& firstMove, std::string& co
     if (col < 1 || col > board_->Cols()) return "Invalid column";
     const std::string_view word = std::string_view(command).substr(3);
     for (const char ch : word) {
-      if (!IsLetter(ch)) return "Invalid command!";
+      if (!IsWordLetter(ch)) return "Invalid command!";
     }
     char missing = 0;
     const int code = PlayWord(game, word, row, col, firstMove, missing);
     if (code != 0) return PlaceWordMessage(code, missing, *board_);
-    AppendMoveRecordItem(command + " " + std::to_string(best_.NewTileMask()) + " " +
-                         std::to_string(best_.score));
+    AppendMoveRecordItem(WordItem(command, best_.NewTileMask(), best_.score));
     firstMove = 0;
     return "";
   }
@@ -82,7 +72,7 @@ std::string Player::DoCommand(GameNotices& game, int& firstMove, std::string& co
       AppendMoveRecordItem("P");
       return "";
     }
-    for (char& ch : command) ch = ToUpper(ch);
+    UpperCase(command);
     if (rackType_ != 0 && command.size() > 1) return "Can't discard if not playing from rack!";
     LetterTable listed{};
     for (std::size_t i = 1; i < command.size(); ++i) {

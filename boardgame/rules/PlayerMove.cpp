@@ -1,6 +1,6 @@
 // The computer's turn of a Player: generation, the chosen word, exchanges.
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
 #include "HintGroup.h"
 #include "MoveRecord.h"
@@ -25,12 +25,12 @@ int Player::ComputerMove(int& firstMove, int mode) {
     return 2;
   }
 
-  score_ += best_.score;
+  score_ = AddPoints(score_, best_.score);
   firstMove = 0;
-  char record[2 * kMaxWordLength + 32];
-  std::snprintf(record, sizeof record, "%c%c%c%s %d %d", best_.across ? 'A' : 'D', best_.row + 64,
-                best_.col + 64, best_.word, best_.NewTileMask(), best_.score);
-  TheMoveRecord = record;
+  std::string command{best_.across ? 'A' : 'D', static_cast<char>(best_.row + 64),
+                      static_cast<char>(best_.col + 64)};
+  command += best_.word;
+  TheMoveRecord = WordItem(command, best_.NewTileMask(), best_.score);
 
   int r = best_.row;
   int c = best_.col;

@@ -4,11 +4,18 @@
 #include <istream>
 #include <ostream>
 
-namespace {
-
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
-}  // namespace
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+void StripLineEnd(std::string& line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || IsBlank(line.back()))) {
+    line.pop_back();
+  }
+}
 
 LineRead ReadSavedGameLine(std::istream& in, std::string& line, std::size_t limit) {
   line.clear();
@@ -22,13 +29,12 @@ LineRead ReadSavedGameLine(std::istream& in, std::string& line, std::size_t limi
     line.push_back(ch);
   }
   if (!any) return LineRead::End;
-  while (!line.empty() && (line.back() == '\r' || IsBlank(line.back()))) line.pop_back();
+  StripLineEnd(line);
   return line.size() > limit ? LineRead::TooLong : LineRead::Line;
 }
 
 NumberParse ParseLeadingNumber(std::string_view text, int& value, std::size_t& end) {
-  std::size_t pos = 0;
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  std::size_t pos = text.size() - SkipBlanks(text).size();
   if (pos + 1 < text.size() && text[pos] == '+' && text[pos + 1] >= '0' && text[pos + 1] <= '9') {
     ++pos;
   }

@@ -13,6 +13,13 @@
 inline constexpr std::size_t kMaxHeaderLine = 79;
 inline constexpr std::size_t kMaxHistoryLine = 255;
 
+// Blanks within a line: spaces and tabs.
+bool IsBlank(char ch);
+std::string_view SkipBlanks(std::string_view text);
+// Drops a line's trailing CR, LF and blanks, so that lines from other
+// systems read the same.
+void StripLineEnd(std::string& line);
+
 enum class LineRead { Line, End, TooLong };
 
 // One line without its line end and trailing blanks, so files from other

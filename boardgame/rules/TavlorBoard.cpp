@@ -33,13 +33,13 @@ TavlorBoard::TavlorBoard(Dictionary& dictionary, LetterPool& pool, int rows, int
 bool TavlorBoard::HasOwnTile(int playerIndex) const { return ownTiles_[playerIndex & 0xF] > 0; }
 
 bool TavlorBoard::CrossCheckAllows(int across, int r, int c, char letter) const {
-  const int index = letter >= 'a' ? letter - 'a' : letter - 'A';
+  const int index = PlayedLetter(letter) - 'A';
   if (index < 0 || index >= 26) return false;
   return (CrossMask(across, r, c) >> index) & 1u;
 }
 
 bool TavlorBoard::PremiumApplies(int r, int c, int isMain) const {
-  return IsEmpty(r, c) || hotSquares_ + isMain >= 2;
+  return IsEmpty(r, c) || hotSquares_ >= 2 - isMain;
 }
 
 int TavlorBoard::LetterMultiplier(int r, int c, int isMain) const {

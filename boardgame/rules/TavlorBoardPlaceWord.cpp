@@ -4,22 +4,9 @@
 
 #include "Dictionary.h"
 #include "GameNotices.h"
+#include "LetterSet.h"
 #include "Player.h"
 #include "TavlorBoard.h"
-
-namespace {
-
-bool IsLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-bool IsLower(char ch) { return ch >= 'a' && ch <= 'z'; }
-char ToUpper(char ch) { return IsLower(ch) ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-std::string UpperCase(std::string_view word) {
-  std::string upper(word);
-  for (char& ch : upper) ch = ToUpper(ch);
-  return upper;
-}
-
-}  // namespace
 
 int TavlorBoard::AcceptUnknownWord(GameNotices& game, const std::string& message) {
   if (replaying_ != 0) return 1;
@@ -41,7 +28,7 @@ int TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, in
   // leaves the board (or holds no letters at all) goes no further.
   if (length == 0 || row < 1 || col < 1 || endRow > rows_ || endCol > cols_) return 4;
   for (const char ch : word) {
-    if (!IsLetter(ch)) return 4;
+    if (!IsWordLetter(ch)) return 4;
   }
 
   if (firstMove != 0) {
@@ -55,7 +42,8 @@ int TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, in
     }
   }
 
-  const std::string upper = UpperCase(word);
+  std::string upper(word);
+  UpperCase(upper);
   if (!dictionary_->IsWord(upper) &&
       AcceptUnknownWord(game, upper + " is not in the dictionary!") == 0) {
     return 2;
@@ -83,7 +71,7 @@ int TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, in
   for (int i = 0, r = row, c = col; i < length; ++i, r += dRow, c += dCol) {
     const char ch = word[static_cast<std::size_t>(i)];
     if (IsEmpty(r, c)) {
-      if (IsLower(ch)) {
+      if (IsBlankLetter(ch)) {
         if (player.BlankCount() <= 0) return refuse(5);
       } else if (player.LetterCount(ch) <= 0) {
         missing = ch;
@@ -98,9 +86,9 @@ int TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, in
       pattern[static_cast<std::size_t>(i)] = ch;
     } else if (IsBlocked(r, c)) {
       return refuse(4);
-    } else if (IsLower(ch)) {
+    } else if (IsBlankLetter(ch)) {
       // A blank tile stands for one letter: the text must name that one.
-      if (!IsBlankTile(r, c) || ToUpper(ch) != LetterChar(r, c)) return refuse(4);
+      if (!IsBlankTile(r, c) || PlayedLetter(ch) != LetterChar(r, c)) return refuse(4);
     } else if (ch != LetterChar(r, c)) {
       return refuse(4);
     }
@@ -119,6 +107,6 @@ int TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, in
   for (int i = 0, r = row, c = col; i < length; ++i, r += dRow, c += dCol) {
     if (IsEmpty(r, c)) PlaceTile(player.Index(), r, c, word[static_cast<std::size_t>(i)]);
   }
-  score += best.score;
+  score = AddPoints(score, best.score);
   return 0;
 }

@@ -167,8 +167,7 @@ int TavlorBoard::EvaluateMove(const Player& player, const char* word, int across
     return candidateValue;
   }
   if (!poolEmpty) {
-    const bool usesBlank =
-        std::any_of(word, word + length, [](char ch) { return ch >= 'a' && ch <= 'z'; });
+    const bool usesBlank = std::any_of(word, word + length, IsBlankLetter);
     if ((player.MinLength() > 0 && length < player.MinLength()) ||
         (player.MaxLength() > 0 && length > player.MaxLength()) ||
         (player.MaxScore() > 0 && pts > player.MaxScore()) ||

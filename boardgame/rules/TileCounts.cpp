@@ -12,6 +12,8 @@ char TileChar(int letterIndex) {
   return letterIndex >= 0 && letterIndex < kBlankIndex ? static_cast<char>('A' + letterIndex) : '_';
 }
 
+int TileIndex(char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' : kBlankIndex; }
+
 void TileCounts::Add(int letter, int n) {
   counts_[LetterIndex(letter)] += n;
   total_ += n;

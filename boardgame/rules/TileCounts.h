@@ -16,6 +16,9 @@ int LetterIndex(int c);
 
 // The tile character of a letter index in tile texts: 'A'-'Z', '_' for 26.
 char TileChar(int letterIndex);
+// The letter index of a tile-text character ("AB_"): 'A'-'Z' a letter,
+// anything else the blank.
+int TileIndex(char ch);
 
 // Tiles by letter index: what a pool or a rack holds.
 class TileCounts {

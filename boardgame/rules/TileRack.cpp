@@ -5,7 +5,7 @@
 
 #include "MoveRecord.h"
 
-TileRack::TileRack(LetterPool& pool, int size) : pool_(&pool), size_(size) {}
+TileRack::TileRack(LetterPool& pool, int size) : pool_(&pool), size_(std::max(size, 0)) {}
 
 void TileRack::Return(int letter, int n) {
   Remove(letter, n);
@@ -18,7 +18,7 @@ void TileRack::ReturnAll() {
   }
 }
 
-int TileRack::NumToDraw() const { return std::min(pool_->Total(), size_ - total_); }
+int TileRack::NumToDraw() const { return std::max(0, std::min(pool_->Total(), size_ - total_)); }
 
 int TileRack::Fill() {
   const int n = NumToDraw();
@@ -37,7 +37,7 @@ int TileRack::TakeTiles(std::string_view text) {
   item += text;
   AppendMoveRecordItem(item);
   for (char ch : text) {
-    const int letter = ch >= 'A' && ch <= 'Z' ? ch - 'A' : kBlankIndex;
+    const int letter = TileIndex(ch);
     Add(letter, 1);
     if (pool_->Count(letter) > 0) pool_->Remove(letter, 1);
   }

@@ -7,6 +7,7 @@
 // The tiles of one player, drawn from the game's pool (not owned).
 class TileRack : public TileCounts {
  public:
+  // A negative size (hand-edited settings) is a rack of none.
   TileRack(LetterPool& pool, int size);
 
   int Size() const { return size_; }

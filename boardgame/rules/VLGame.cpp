@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <fstream>
 #include <ostream>
 
@@ -12,13 +13,6 @@
 #include "SavedGame.h"
 
 namespace {
-
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
-
-std::string_view SkipBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  return text;
-}
 
 // The comma-separated items of a move record, leading blanks dropped.
 std::vector<std::string_view> SplitItems(std::string_view text) {
@@ -55,10 +49,12 @@ VLGame::VLGame(int numPlayers, int rows, int cols, int firstRow, int firstCol, i
       board_(std::make_unique<TavlorBoard>(dictionary, *pool_, rows, cols, firstRow, firstCol,
                                            firstDir, bonus, bonusTiles, layout, freeForm,
                                            hotSquares)),
-      numPlayers_(numPlayers),
+      numPlayers_(std::clamp(numPlayers, 1, MaxPlayers)),
       rackTiles_(rackTiles),
       pickTiles_(pickTiles) {
-  assert(numPlayers_ >= 1 && numPlayers_ <= MaxPlayers && "POOL: numplayers <= MaxPlayers");
+  // The application keeps the count in range; a release build still never
+  // goes past the player slots.
+  assert(numPlayers >= 1 && numPlayers <= MaxPlayers && "POOL: numplayers <= MaxPlayers");
   SeedRandomFromClock();
 }
 
@@ -463,7 +459,7 @@ const Player& VLGame::GetPlayer(int i) const {
 }
 
 int VLGame::AverageScore() const {
-  int sum = 0;
+  std::int64_t sum = 0;
   for (int i = 0; i < numPlayers_; ++i) sum += players_[i]->Score();
-  return numPlayers_ > 0 ? sum / numPlayers_ : 0;
+  return numPlayers_ > 0 ? static_cast<int>(sum / numPlayers_) : 0;
 }

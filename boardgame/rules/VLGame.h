@@ -38,7 +38,7 @@ class VLGame : public Game, public GameNotices {
   VLGame& operator=(const VLGame&) = delete;
 
   // Game. Undo and Redo return 0. Save writes the history lines up to the
-  // current_ turn ("1 AHDHEARTS 63 20,TEQONI_") and flushes, so the stream's
+  // current turn ("1 AHDHEARTS 63 20,TEQONI_") and flushes, so the stream's
   // state tells whether every line was written. Load replays them: 0, or -1
   // with the game reset when a line is refused.
   int Undo(int n) override;

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool IsLetterChar(char ch) { return ch >= 'A' && ch <= 'Z'; }
-
-LetterSet LetterBit(char letter) { return LetterSet{1} << (letter - 'A'); }
-
 const std::string kNoText;
 
 }  // namespace
@@ -115,8 +111,6 @@ bool CrossWord::IsAutoPlaced(int row, int col) const { return HasStorage() && Ha
 
 char CrossWord::Letter(int row, int col) const { return HasStorage() ? cells_[At(row, col)] : '?'; }
 
-bool CrossWord::IsLetter(int row, int col) const { return IsLetterChar(cells_[At(row, col)]); }
-
 bool CrossWord::BlockedLeft(int row, int col) const { return col == 0 || IsBlock(row, col - 1); }
 
 bool CrossWord::BlockedAbove(int row, int col) const { return row == 0 || IsBlock(row - 1, col); }
@@ -183,8 +177,7 @@ void CrossWord::KeyIn(int row, int col, int key) {
   if (key < 32 || key > 255) return;
   cursorRow_ = row;
   cursorCol_ = col;
-  char ch = static_cast<char>(key);
-  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  char ch = Capital(static_cast<char>(key));
   if (ch == ' ') ch = '?';
   if (ch == '#' || ch == '?' || IsLetterChar(ch)) {
     if (locked_) {
@@ -403,9 +396,9 @@ const std::string& CrossWord::AnagramDown(int row, int col) const {
 void CrossWord::SetPossibleLetters(int row, int col, std::string_view text) {
   if (!HasStorage()) return;
   LetterSet set = 0;
-  for (char ch : text) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    if (IsLetterChar(ch)) set |= LetterBit(ch);
+  for (const char ch : text) {
+    const char letter = Capital(ch);
+    if (IsLetterChar(letter)) set |= LetterBit(letter);
   }
   userMask_[At(row, col)] = set;
 }

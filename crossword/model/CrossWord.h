@@ -120,8 +120,9 @@ class CrossWord : public Game {
   void MoveRight();
 
   // Editing. KeyIn takes a typed key (codes outside 32..255 are ignored):
-  // letters, '?' or blank (empty), '#' (block) with their mirror squares,
-  // and the flag codes. AutoMove then moves the cursor on.
+  // a letter; '?' or blank (empty) and '#' (block), which also go to the
+  // mirror squares of an unlocked grid; or a flag code. AutoMove then moves
+  // the cursor on.
   void KeyIn(int row, int col, int key);
   void AutoMove();
   // Puts '#', '?' or a letter into the square; anything but a letter typed
@@ -200,7 +201,8 @@ class CrossWord : public Game {
   // Recomputes every square whose words changed until nothing changes,
   // placing forced letters on the way.
   void Solve(SolveMode mode = SolveMode::Cached);
-  // The first matches of the last square computation, "" past the count.
+  // The first matches found since UpdateSquare (or Load) last emptied the
+  // slots; a Solve leaves those of its square computations there.
   const std::string& AcrossMatch(int i) const {
     assert(i >= 0 && i < kShownMatches);
     return matches_[static_cast<std::size_t>(kShownMatches + i)];
@@ -239,7 +241,10 @@ class CrossWord : public Game {
   bool HasFlag(int row, int col, std::uint32_t flag) const { return (flags_[At(row, col)] & flag) != 0; }
   void SetFlags(int row, int col, std::uint32_t flags) { flags_[At(row, col)] |= flags; }
   void ClearFlags(int row, int col, std::uint32_t flags) { flags_[At(row, col)] &= ~flags; }
-  bool IsLetter(int row, int col) const;
+  static bool IsLetterChar(char ch) { return ch >= 'A' && ch <= 'Z'; }
+  static LetterSet LetterBit(char letter) { return LetterSet{1} << (letter - 'A'); }
+  // 'a'-'z' as capitals, every other character as it is.
+  static char Capital(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
   void SetText(std::vector<std::string>& texts, int row, int col, std::string_view text);
 
   // A model without storage that only the grid reader fills, so it skips

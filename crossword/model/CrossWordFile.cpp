@@ -95,6 +95,7 @@ int CrossWord::Load(std::istream& in) {
   } catch (const std::bad_alloc&) {
     return -1;
   }
+  for (std::string& match : matches_) match.clear();
   acrossCount_ = 0;
   downCount_ = 0;
   cursorRow_ = 0;
@@ -127,14 +128,13 @@ void CrossWord::ReadBody(std::istream& in) {
   while (square < squares) {
     const int next = in.get();
     if (next == std::char_traits<char>::eof()) break;
-    char ch = static_cast<char>(next);
+    const char ch = Capital(static_cast<char>(next));
     if (ch == '\r' || ch == '\n') continue;
     if (ch == ';') {
       int skipped = in.get();
       while (skipped != std::char_traits<char>::eof() && skipped != '\r' && skipped != '\n') skipped = in.get();
       continue;
     }
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
     const int row = static_cast<int>(square / static_cast<std::size_t>(cols_));
     const int col = static_cast<int>(square % static_cast<std::size_t>(cols_));
     if (ReadCell(row, col, ch) == 0) ++square;

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool IsLetterChar(char ch) { return ch >= 'A' && ch <= 'Z'; }
-
-LetterSet LetterBit(char letter) { return LetterSet{1} << (letter - 'A'); }
-
 // A match file line: the 1-based number left-aligned in seven columns,
 // then the word, e.g. "12     CAT".
 void WriteMatchLine(std::ostream& out, long number, std::string_view word) {

@@ -16,13 +16,10 @@ class WordLengthIndex {
   // its nodes changed in number.
   void Bind(const Dictionary& dictionary);
 
-  // True when a word can end remaining letters after the node at index.
-  // Lengths beyond the table's reach share its last bit, so the answer
-  // there errs on the side of walking.
-  bool CanEnd(int index, int remaining) const { return (lengths_[static_cast<std::size_t>(index)] >> BitFor(remaining)) & 1u; }
-
-  // For walks that keep the table in a local: bit BitFor(remaining) of
-  // Data()[index] is CanEnd(index, remaining).
+  // Bit BitFor(remaining) of Data()[index] is set when a word can end
+  // remaining letters after the node at index. Lengths beyond the table's
+  // reach share its last bit, so the answer there errs on the side of
+  // walking.
   const std::uint64_t* Data() const { return lengths_.data(); }
   static int BitFor(int remaining) { return remaining < kLastBit ? remaining : kLastBit; }
 

@@ -119,6 +119,8 @@ TEST(BoardTest, PremiumRules) {
       {0, 'B', true, 1, 1, 1},  {1, 'B', true, 1, 1, 2},  {1, 'B', true, 0, 1, 1},
       {1, 'c', true, 1, 3, 1},  {2, 'B', true, 0, 1, 2},  {2, 'z', true, 0, 26, 1},
       {3, 'Z', true, 0, 1, 26}, {0, '@', false, 1, 1, 1},
+      // Hand-edited settings: the largest int must not overflow the rule.
+      {2147483647, 'B', true, 0, 1, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("HotSquares ") + std::to_string(c.hotSquares) + " code " + c.code +

@@ -139,6 +139,20 @@ TEST(GameTest, PickTilesCancelDrawsAtRandom) {
   EXPECT_EQ(game->GetPlayer(0).GetRack().Total(), 7);
 }
 
+// Guards against asking for ever when a hand-edited rack size is negative:
+// there is nothing to draw, so the empty answer is the right one.
+TEST(GameTest, PickTilesWithNegativeRackSize) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  GameRules rules;
+  rules.pickTiles = 1;
+  rules.rackTiles = -1;
+  auto game = MakeGame(*dictionary, rules);
+  game->Start();
+  EXPECT_EQ(game->ApplyMoveCommand("P"), "");
+  EXPECT_EQ(game->pickMessages, (std::vector<std::string>{""}));
+  EXPECT_EQ(LastSavedLine(*game), "1 P,T");
+}
+
 TEST(GameTest, PickTilesNotAskedWithoutRack) {
   const auto dictionary = MakeTestDictionary(kWords);
   GameRules rules;

@@ -148,6 +148,26 @@ TEST_F(MoveGeneratorTest, LongestWordIsPlayedAndRecorded) {
   EXPECT_EQ(setup.board.LetterChar(11, 21), 'U');
 }
 
+// Guards against reading past the line when the Fudge filter walks on to
+// the border square after a word that fills all 21 squares.
+TEST_F(MoveGeneratorTest, FudgeAtTheEdgeOfTheLargestBoard) {
+  const std::string longWord = "ABCDEFGHIJKLMNOPQRSTU";
+  BoardRules rules;
+  rules.rows = rules.cols = 21;
+  rules.firstRow = rules.firstCol = 11;
+  rules.firstDir = 0;
+  rules.layout = PlainLayout(21, 21);
+  BoardSetup setup({longWord, longWord + "V"}, rules);
+  Player& player = setup.player;
+  player.SetRackType(2);
+  player.SetFudge(1000);
+  std::set<std::string> words;
+  for (int run = 0; run < 5; ++run) {
+    for (const Move& move : Candidates(player, 1)) words.insert(move.word);
+  }
+  EXPECT_EQ(words, std::set<std::string>{longWord});
+}
+
 // Guards against reading an empty node array.
 TEST_F(MoveGeneratorTest, NoDictionaryNodesMeansNoWord) {
   BoardSetup setup({"AT"});

@@ -85,7 +85,7 @@ std::array<int, kLetterKinds> Letters(const Player& player) {
         letters[i] = player.GetRack().Count(i);
         break;
       case 1:
-        letters[i] = player.Pool().Count(i);
+        letters[i] = player.GetPool().Count(i);
         break;
       default:
         letters[i] = i == kBlankIndex ? 0 : 100;

@@ -253,6 +253,32 @@ TEST_F(PoolTest, IsOutOnceThePoolIsEmpty) {
   EXPECT_EQ(player.IsOut(), 0) << "nobody is out while the pool holds tiles";
 }
 
+// Guards against hand-edited settings: negative or huge tile counts, a
+// negative rack size, and scores that sum past the int range.
+TEST_F(PoolTest, OddSettingsStayInRange) {
+  LetterTable counts{};
+  counts.fill(2147483647);
+  counts[LetterIndex('B')] = -5;
+  const LetterPool pool(&counts, nullptr);
+  EXPECT_EQ(pool.Count('A'), LetterPool::kMaxLetterTiles);
+  EXPECT_EQ(pool.Count('B'), 0);
+  EXPECT_EQ(pool.Total(), 26 * LetterPool::kMaxLetterTiles);
+
+  BoardSetup setup({"CAT"});
+  TileRack rack(setup.pool, -3);
+  EXPECT_EQ(rack.Size(), 0);
+  EXPECT_EQ(rack.NumToDraw(), 0);
+  EXPECT_EQ(rack.Fill(), 0);
+
+  Player& player = setup.player;
+  player.AddScore(2'000'000'000);
+  player.AddScore(2'000'000'000);
+  EXPECT_EQ(player.Score(), 2147483647);
+  player.SetLead(-2'000'000'000);
+  EXPECT_EQ(player.Lead(), 2147483647);
+  EXPECT_EQ(AddPoints(-2'000'000'000, -2'000'000'000), -2147483647 - 1);
+}
+
 TEST_F(PoolTest, ResetAndScore) {
   BoardSetup setup({"CAT"});
   Player& player = setup.player;

@@ -239,7 +239,7 @@ TEST(GridFile, FailedLoadLeavesTheGridAsItWas) {
   }
 }
 
-TEST(GridFile, LoadResetsCursorAndCountsButKeepsTheLock) {
+TEST(GridFile, LoadResetsCursorAndMatchesButKeepsTheLock) {
   auto dictionary = MakeTestDictionary({"AB", "AC"});
   auto grid = MakeGrid(*dictionary, {"A.", ".."});
   grid->SetConstraintsEnabled(true);
@@ -247,6 +247,7 @@ TEST(GridFile, LoadResetsCursorAndCountsButKeepsTheLock) {
   long down = 0;
   grid->ValidChoices(0, 1, across, down);
   ASSERT_EQ(across, 2);
+  ASSERT_EQ(grid->AcrossMatch(0), "AB");
   grid->SetRow(1);
   grid->SetCol(1);
   grid->Lock();
@@ -256,6 +257,7 @@ TEST(GridFile, LoadResetsCursorAndCountsButKeepsTheLock) {
   EXPECT_EQ(grid->Col(), 0);
   EXPECT_EQ(grid->AcrossCount(), 0);
   EXPECT_EQ(grid->DownCount(), 0);
+  EXPECT_EQ(grid->AcrossMatch(0), "");  // no words of the grid that was there
   EXPECT_TRUE(grid->IsLocked());
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -122,8 +124,9 @@ std::unique_ptr<CrossWord> BuildGrid(Dictionary& dictionary, const GridSpec& spe
 }
 
 // The propagation worked out from a plain word list: every empty square is
-// recomputed, row by row, until a whole sweep changes nothing. Anagram and
-// concept clues are not modelled.
+// recomputed, row by row, until a whole sweep changes nothing. A word's
+// anagram, when its fixed letters fit it, admits only words of exactly its
+// letters; concept clues are not modelled.
 class PlainSolver {
  public:
   PlainSolver(const CrossWord& grid, const std::vector<std::string>& words) : words_(words) {
@@ -137,6 +140,8 @@ class PlainSolver {
         autoPlaced_.push_back(grid.IsAutoPlaced(row, col));
         flags_.push_back(grid.Flags(row, col));
         user_.push_back(grid.UserLetters(row, col));
+        anagramAcross_.push_back(grid.AnagramAcross(row, col));
+        anagramDown_.push_back(grid.AnagramDown(row, col));
         cand_.push_back(ch == '#' ? 0 : ch == '?' ? grid.Candidates(row, col) : Bit(ch));
       }
     }
@@ -167,7 +172,32 @@ class PlainSolver {
   }
 
  private:
+  using Counts = std::array<int, 26>;
+
   static LetterSet Bit(char letter) { return LetterSet{1} << (letter - 'A'); }
+
+  static Counts CountOf(const std::string& text) {
+    Counts counts{};
+    for (const char ch : text) {
+      if (ch >= 'A' && ch <= 'Z') ++counts[static_cast<std::size_t>(ch - 'A')];
+      if (ch >= 'a' && ch <= 'z') ++counts[static_cast<std::size_t>(ch - 'a')];
+    }
+    return counts;
+  }
+
+  // The letter counts a slot's words must have, or none when the slot has
+  // no anagram or its fixed letters do not all come out of it.
+  std::optional<Counts> AnagramOf(int r0, int c0, int dr, int dc, int length) const {
+    const std::string& text = dr == 0 ? anagramAcross_[At(r0, c0)] : anagramDown_[At(r0, c0)];
+    if (text.empty()) return std::nullopt;
+    const Counts counts = CountOf(text);
+    Counts left = counts;
+    for (int k = 0; k < length; ++k) {
+      const char ch = cells_[At(r0 + k * dr, c0 + k * dc)];
+      if (ch != '?' && --left[static_cast<std::size_t>(ch - 'A')] < 0) return std::nullopt;
+    }
+    return counts;
+  }
   std::size_t At(int row, int col) const { return static_cast<std::size_t>(row * cols_ + col); }
   bool Open(int row, int col) const { return cells_[At(row, col)] != '#'; }
 
@@ -189,9 +219,11 @@ class PlainSolver {
     const std::size_t self = At(row, col);
     if (length < 2 || length > longest_) return cand_[self];
     const int position = across ? col - c0 : row - r0;
+    const std::optional<Counts> anagram = AnagramOf(r0, c0, dr, dc, length);
     LetterSet found = 0;
     for (const std::string& word : words_) {
       if (static_cast<int>(word.size()) != length) continue;
+      if (anagram && CountOf(word) != *anagram) continue;
       bool fits = true;
       for (int k = 0; k < length && fits; ++k) {
         const std::size_t at = At(r0 + k * dr, c0 + k * dc);
@@ -230,6 +262,8 @@ class PlainSolver {
   std::vector<std::uint32_t> flags_;
   std::vector<LetterSet> user_;
   std::vector<LetterSet> cand_;
+  std::vector<std::string> anagramAcross_;
+  std::vector<std::string> anagramDown_;
 };
 
 // One edit that both grids of a comparison get: a typed letter, an emptied
@@ -262,8 +296,7 @@ TEST(SolverOracle, SolveMatchesThePlainPropagation) {
     ASSERT_EQ(dictionary->GetMaxDepth(), 4);
     for (int trial = 0; trial < 60; ++trial) {
       SCOPED_TRACE("round " + std::to_string(round) + " grid " + std::to_string(trial));
-      GridSpec spec = RandomSpec(random, words, {});
-      for (std::size_t at = 0; at < spec.anagramAcross.size(); ++at) spec.anagramAcross[at] = spec.anagramDown[at] = "";
+      const GridSpec spec = RandomSpec(random, words, {});
       const SolveMode mode = trial % 2 == 0 ? SolveMode::Cached : SolveMode::Walk;
       auto grid = BuildGrid(*dictionary, spec);
       for (int step = 0; step < 3; ++step) {

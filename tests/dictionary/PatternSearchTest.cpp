@@ -93,10 +93,10 @@ TEST(PatternSearch, FindsWhatEachElementAllows) {
   }
 }
 
-// Faults of the older engine: a malformed set read past its end, an empty
-// fixed set turned into an open position, long patterns overflowed the
-// position and wildcard arrays, and the resumable form dropped hits that
-// the recursive one found.
+// Guards against a malformed set read past its end, an empty fixed set
+// taken for an open position, long patterns overflowing the position and
+// wildcard arrays, and a resumable form that drops hits the recursive one
+// finds.
 TEST(PatternSearch, MendedFaults) {
   const auto dictionary = MakeTestDictionary({"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRSTU", "CA",
                                               "CAT", "ACT", "BA", "AB", "BB", "CC", "AA", "BC"});
@@ -145,8 +145,8 @@ TEST(PatternSearch, MendedFaults) {
 }
 
 // With a fixed position, a phrase may first be met in an order whose
-// sorted text is below the last one written; the older rule lost it
-// (ACT DOG here).
+// sorted text is below the last one written; writing only rising phrases
+// would lose it (ACT DOG here).
 TEST(PatternSearch, PhrasesWithFixedPositionsLoseNone) {
   const auto dictionary = MakeTestDictionary({"ACT", "CAT", "DOG", "GOD"});
   const Lines expected = {"1     CAT DOG \n", "2     CAT GOD \n", "3     ACT DOG \n"};
@@ -297,6 +297,46 @@ TEST(PatternSearch, WithoutNodes) {
   EXPECT_EQ(dictionary.ContinueSearch(), -1);
   EXPECT_EQ(dictionary.GetMatchCount(), 0);
   EXPECT_EQ(out.str(), "");
+}
+
+// A resumable search holds node indexes of the graph it began on; loading
+// another file into the same dictionary must end it, not walk the new
+// nodes with the old indexes.
+TEST(PatternSearch, LoadEndsAPendingSearch) {
+  const TempDir dir;
+  ASSERT_EQ(WriteTestDictionary(dir.Path("many.dic"), ManyWords()), "");
+  ASSERT_EQ(WriteTestDictionary(dir.Path("few.dic"), {"ACT", "CAT"}), "");
+  struct Case {
+    const char* next;
+    bool goesOn;  // whether the search then runs to its end
+  };
+  const Case cases[] = {
+      {"few.dic", false},
+      {"many.dic", false},    // the same words, yet new nodes
+      {"missing.dic", true},  // nothing was read: the old graph stays
+      {"bad.dic", false},     // refused: no nodes
+  };
+  WriteNodes(dir.Path("bad.dic"), {0x41000000u});
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.next);
+    Dictionary dictionary;
+    ASSERT_EQ(dictionary.Load(dir.Path("many.dic")), "");
+    dictionary.BeginSearch("::::", SearchType::Anagram, 0, 0, 0, 0);
+    ASSERT_EQ(dictionary.ContinueSearch(), 0);
+    const long found = dictionary.GetMatchCount();
+    dictionary.Load(dir.Path(test.next));
+    while (dictionary.ContinueSearch() == 0) {
+    }
+    EXPECT_EQ(dictionary.GetMatchCount(), test.goesOn ? 13L * 13 * 13 * 13 : found);
+  }
+
+  Dictionary dictionary;
+  ASSERT_EQ(dictionary.Load(dir.Path("many.dic")), "");
+  dictionary.BeginSearch("::::", SearchType::Anagram, 0, 0, 0, 0);
+  ASSERT_EQ(dictionary.Load(dir.Path("few.dic")), "");
+  dictionary.BeginSearch("cat", SearchType::Anagram, 0, 0, 0, 0);
+  EXPECT_EQ(dictionary.ContinueSearch(), -1);
+  EXPECT_EQ(dictionary.GetMatchCount(), 2);
 }
 
 // The dictionary's own operations reach the engine; without a stream the

@@ -18,9 +18,9 @@ std::vector<std::string> OracleSearch(const std::vector<std::string>& words,
                                       std::string_view pattern, SearchType type, int minLength,
                                       int maxLength, int minCount, int maxCount);
 
-// For patterns of pool elements only: the phrases as the older rule writes
-// them, walking the same sequences and writing a phrase only when its sorted
-// text is above the last one written.
+// For patterns of pool elements only: the phrases of the rising rule, which
+// walks the same sequences and writes a phrase only when its sorted text is
+// above the last one written.
 std::vector<std::string> OracleRisingPhrases(const std::vector<std::string>& words,
                                              std::string_view pattern, int minLength, int maxLength,
                                              int minCount, int maxCount);

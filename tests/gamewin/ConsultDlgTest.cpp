@@ -207,7 +207,7 @@ TEST_F(ConsultDlgTest, ASearchWithoutWordsEndsAtTheFirstTick) {
     ClickButton(dialog, "Background");
   });
   EXPECT_TRUE(PumpUntil([] { return FindTopLevel(kResults) != nullptr; }, 1000));
-  EXPECT_TRUE(ResultsText().EndsWith("\n0 matches found\n\n\n\n")) << ResultsText();
+  EXPECT_TRUE(ResultsText().EndsWith("\nINTERRUPTED!\n0 matches found\n\n\n\n")) << ResultsText();
 }
 
 TEST_F(ConsultDlgTest, AResultFileThatCannotBeMadeKeepsTheDialogOpen) {

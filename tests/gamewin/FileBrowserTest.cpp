@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/textctrl.h>
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include "FileBrowser.h"
 #include "GuiTest.h"
 #include "TestDictionary.h"
+#include "TestFrame.h"
 
 TEST(FileBrowser, ShowsTheFileReadOnlyAndNeedsItNoLonger) {
   const TempDir dir;
@@ -29,4 +31,19 @@ TEST(FileBrowser, AMissingFileOpensNoWindow) {
   EXPECT_EQ(OpenFileBrowser("Down Words", dir.Path("missing.txt")), nullptr);
   PumpEvents(10);
   EXPECT_EQ(FindTopLevel("Down Words"), nullptr);
+}
+
+// Quit must end the program even while result windows are open.
+TEST(FileBrowser, ClosesWithTheMainFrame) {
+  const TempDir dir;
+  const std::string path = dir.Path("results.txt");
+  WriteBytes(path, "2 matches found\n");
+  ASSERT_NE(OpenFileBrowser("Search Results", path), nullptr);
+  wxTheApp->SetExitOnFrameDelete(true);
+  auto* frame = new TestFrame;
+  frame->CreateChildren();
+  PumpUntil([frame] { return frame->IsShownOnScreen(); });
+  frame->Close(true);
+  EXPECT_TRUE(PumpUntil([] { return FindTopLevel("Search Results") == nullptr; }));
+  wxTheApp->SetExitOnFrameDelete(false);
 }

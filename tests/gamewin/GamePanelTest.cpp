@@ -85,6 +85,9 @@ TEST_F(GamePanelTest, MessagesAreSetAndCleared) {
   for (int i = 2; i < 6; ++i) EXPECT_EQ(panel->GetMessage(i), "") << i;
   panel->ClearMessage(0);
   EXPECT_EQ(panel->GetMessage(0), "");
+  panel->SetMessage(1, "Q&A: 2");  // shown as written, not as a mnemonic
+  EXPECT_EQ(Messages(*panel)[1]->GetLabelText(), "Q&A: 2");
+  EXPECT_EQ(panel->GetMessage(1), "Q&A: 2");
   // The lines take the panel's width, so long texts are not cut short.
   PumpEvents(20);
   EXPECT_GT(Messages(*panel)[0]->GetSize().x, panel->GetClientSize().x / 2);

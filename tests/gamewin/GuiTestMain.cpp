@@ -7,6 +7,8 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "FailOnWxAssert.h"
+
 namespace {
 
 class GuiTestApp : public wxApp {
@@ -14,19 +16,13 @@ class GuiTestApp : public wxApp {
   bool OnInit() override { return true; }
 };
 
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg) {
-  ADD_FAILURE_AT(file.utf8_str(), line)
-      << "wx assertion " << cond << " failed in " << func << ": " << msg;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   wxApp::SetInstance(new GuiTestApp);
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
-  wxSetAssertHandler(FailOnAssert);
+  FailTestsOnWxAssert();
   delete wxLog::SetActiveTarget(new wxLogStderr);
   wxInitAllImageHandlers();
   int result = 0;

@@ -4,11 +4,16 @@
 
 #include <memory>
 
+#include "FailOnWxAssert.h"
+
 namespace {
 
 class WxBaseEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { initializer_ = std::make_unique<wxInitializer>(); }
+  void SetUp() override {
+    initializer_ = std::make_unique<wxInitializer>();
+    FailTestsOnWxAssert();
+  }
   void TearDown() override { initializer_.reset(); }
 
  private:

@@ -36,7 +36,7 @@ std::string WriteTestDictionary(const std::string& path, const std::vector<std::
 std::unique_ptr<Dictionary> MakeTestDictionary(const std::vector<std::string>& words,
                                                GraphShape shape = GraphShape::Minimised);
 
-// Writes nodes as they stand (from element 0 on, little-endian), for
+// Writes nodes as they stand, the first as element 1 (little-endian), for
 // hostile *.dic files: {0x41000000} is a one-word file.
 void WriteNodes(const std::string& path, const std::vector<std::uint32_t>& nodes);
 

@@ -47,7 +47,7 @@ constexpr GraphShape kShapes[] = {GraphShape::Trie, GraphShape::Minimised};
 
 }  // namespace
 
-// Guards the node layout byte for byte against the worked example of the
+// Guards the node layout byte for byte against the hand-packed example of the
 // file format: A, AN, AT and BE in 29 nodes.
 TEST(DictionaryBuilderTest, TrieOfFourWordsMatchesTheReferenceFile) {
   std::vector<std::uint32_t> expected = {0, Node('A', kWordEnd, 27), Node('B', 0, 29)};

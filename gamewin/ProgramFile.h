@@ -1,0 +1,8 @@
+#pragma once
+
+#include <wx/string.h>
+
+// A data file of the program, such as "winvl.hhp" or "winvl_icn.png": the
+// one in the working directory, else the one beside the program; "" when
+// there is neither.
+wxString FindProgramFile(const wxString& fileName);
