@@ -6,6 +6,7 @@
 
 #include "ColourNames.h"
 #include "GameCanvas.h"
+#include "UserPrompts.h"
 
 ConfigureColoursDlg::ConfigureColoursDlg(GameCanvas& canvas, IniFile ini)
     : GameDialog("Configure Colours", 500, 500), canvas_(canvas), ini_(std::move(ini)) {
@@ -30,8 +31,12 @@ ConfigureColoursDlg::ConfigureColoursDlg(GameCanvas& canvas, IniFile ini)
 }
 
 ConfigureColoursDlg::~ConfigureColoursDlg() {
-  for (int slot = 0; slot < canvas_.GetResourceCount(); ++slot)
-    canvas_.GetResource(slot).Load(ini_);
+  // A key still missing (a save that failed) gives the colour at opening.
+  for (int slot = 0; slot < canvas_.GetResourceCount(); ++slot) {
+    ColourResource& resource = canvas_.GetResource(slot);
+    resource.SetColour(savedColours_[slot]);
+    resource.Load(ini_);
+  }
   canvas_.Repaint();
 }
 
@@ -54,9 +59,14 @@ void ConfigureColoursDlg::Preview() {
 }
 
 void ConfigureColoursDlg::SaveColours() {
+  bool saved = true;
   for (std::size_t slot = 0; slot < choices_.size(); ++slot) {
     ColourResource& resource = canvas_.GetResource(static_cast<int>(slot));
     resource.SetColour(choices_[slot]->GetSelection());
-    resource.Save(ini_);
+    saved &= resource.Save(ini_);
+  }
+  if (!saved) {
+    Prompts().Message("Failed to save the colours to " + wxString::FromUTF8(ini_.GetPath()) + "!",
+                      "Save failed", wxOK | wxCENTRE | wxICON_ERROR, this);
   }
 }

@@ -10,8 +10,8 @@ class wxChoice;
 
 // "Configure Colours": one choice of ColourNames for each colour slot of the
 // canvas. Every change is previewed on the canvas at once; "Save these
-// Colours" writes the choices to section "Colours"; closing the dialog
-// leaves only saved colours on the canvas.
+// Colours" writes the choices to section "Colours" (a failed write is
+// reported); closing the dialog leaves only saved colours on the canvas.
 class ConfigureColoursDlg : public GameDialog {
  public:
   ConfigureColoursDlg(GameCanvas& canvas, IniFile ini);

@@ -105,7 +105,12 @@ bool ConsultDlg::StartSearch(bool background) {
     Prompts().Message(wxString::FromUTF8(error), "Consult", wxOK | wxCENTRE | wxICON_ERROR, this);
     return false;
   }
-  SaveConsultSettings(ini_, query);
+  // The search still runs: only the settings for the next time are lost.
+  if (!SaveConsultSettings(ini_, query)) {
+    Prompts().Message(
+        "Failed to save the consult settings to " + wxString::FromUTF8(ini_.GetPath()) + "!",
+        "Save failed", wxOK | wxCENTRE | wxICON_ERROR, this);
+  }
   if (background) {
     StartBackgroundSearch(std::move(search));
     return true;

@@ -34,12 +34,13 @@ ConsultQuery LoadConsultSettings(const IniFile& ini) {
   return query;
 }
 
-void SaveConsultSettings(IniFile& ini, const ConsultQuery& query) {
-  ini.WriteInt(kConsultSection, "Type", static_cast<int>(query.type));
-  ini.WriteInt(kConsultSection, "MinLen", query.minLength);
-  ini.WriteInt(kConsultSection, "MaxLen", query.maxLength);
-  ini.WriteInt(kConsultSection, "MinCnt", query.minCount);
-  ini.WriteInt(kConsultSection, "MaxCnt", query.maxCount);
-  ini.WriteText(kConsultSection, "Pattern", query.pattern);
-  ini.WriteText(kConsultSection, "Topic", query.conceptKeys);
+bool SaveConsultSettings(IniFile& ini, const ConsultQuery& query) {
+  bool saved = ini.WriteInt(kConsultSection, "Type", static_cast<int>(query.type));
+  saved &= ini.WriteInt(kConsultSection, "MinLen", query.minLength);
+  saved &= ini.WriteInt(kConsultSection, "MaxLen", query.maxLength);
+  saved &= ini.WriteInt(kConsultSection, "MinCnt", query.minCount);
+  saved &= ini.WriteInt(kConsultSection, "MaxCnt", query.maxCount);
+  saved &= ini.WriteText(kConsultSection, "Pattern", query.pattern);
+  saved &= ini.WriteText(kConsultSection, "Topic", query.conceptKeys);
+  return saved;
 }

@@ -22,7 +22,9 @@ inline constexpr SliderRange kMaxCountRange{0, 25};
 // gives 0, a limit outside its slider's range the nearest end, and the
 // texts are cut with CutConsultText.
 ConsultQuery LoadConsultSettings(const IniFile& ini);
-void SaveConsultSettings(IniFile& ini, const ConsultQuery& query);
+// Writes every key even after a failed one; false when any could not be
+// written.
+bool SaveConsultSettings(IniFile& ini, const ConsultQuery& query);
 
 // The text as far as the dialog keeps it: at most kConsultTextLimit bytes,
 // never cutting a UTF-8 character in two.

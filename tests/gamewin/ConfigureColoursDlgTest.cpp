@@ -2,6 +2,7 @@
 #include <wx/choice.h>
 #include <wx/image.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "ColourNames.h"
@@ -80,6 +81,7 @@ TEST_F(ConfigureColoursDlgTest, PreviewThenDoneWithoutSavingRestores) {
 }
 
 TEST_F(ConfigureColoursDlgTest, SavedColoursStayAfterLaterChanges) {
+  const ScriptedPrompts prompts;  // a successful save shows no message
   ModalScript script;
   script.Then([this](wxDialog& dialog) {
     Choose(*Choices(dialog)[0], 18);
@@ -105,4 +107,24 @@ TEST_F(ConfigureColoursDlgTest, ClosingFromTheTitleBarSavesNothing) {
   OpenColours();
   EXPECT_EQ(frame_->GetCanvas()->GetResource(1).GetColour(), 5);
   EXPECT_FALSE(ini_.HasKey("Colours", "NormalSquare"));
+}
+
+TEST_F(ConfigureColoursDlgTest, AFailedSaveIsReportedAndKeepsTheOldColours) {
+  std::filesystem::create_directory(dir_.Path(kTestIni));  // no file can go there
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxOK);
+  ModalScript script;
+  script.Then([](wxDialog& dialog) {
+    Choose(*Choices(dialog)[0], 18);
+    ClickButton(dialog, "Save these Colours");
+    EXPECT_TRUE(dialog.IsModal());
+    ClickButton(dialog, "Done");
+  });
+  OpenColours();
+  ASSERT_EQ(prompts.CountQuestions("message"), 1);
+  const ScriptedPrompts::Question& question = prompts.GetQuestions()[0];
+  EXPECT_EQ(question.caption, "Save failed");
+  EXPECT_TRUE(question.message.Contains(kTestIni)) << question.message;
+  EXPECT_TRUE(question.style & wxICON_ERROR);
+  EXPECT_EQ(Background(), Named(kWhite));
 }

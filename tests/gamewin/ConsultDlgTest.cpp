@@ -128,6 +128,7 @@ TEST_F(ConsultDlgTest, StoredSettingsAreShownWithinRange) {
 }
 
 TEST_F(ConsultDlgTest, OkShowsTheResultsAndRemovesTheFile) {
+  const ScriptedPrompts prompts;  // saving the settings shows no message
   RunDialog([](wxDialog& dialog) {
     SetPattern(dialog, "cat");
     ClickButton(dialog, "OK");
@@ -223,4 +224,22 @@ TEST_F(ConsultDlgTest, AResultFileThatCannotBeMadeKeepsTheDialogOpen) {
   EXPECT_EQ(prompts.GetQuestions().at(0).caption, "Consult");
   EXPECT_FALSE(ini_.HasKey("Consult", "Pattern"));
   EXPECT_EQ(FindTopLevel(kResults), nullptr);
+}
+
+// The search goes on; only the settings for next time are lost.
+TEST_F(ConsultDlgTest, SettingsThatCannotBeSavedAreReported) {
+  std::filesystem::create_directory(dir_.Path(kIni));  // no file can go there
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxOK);
+  RunDialog([](wxDialog& dialog) {
+    SetPattern(dialog, "cat");
+    ClickButton(dialog, "OK");
+  });
+  ASSERT_EQ(prompts.CountQuestions("message"), 1);
+  const ScriptedPrompts::Question& question = prompts.GetQuestions()[0];
+  EXPECT_EQ(question.caption, "Save failed");
+  EXPECT_TRUE(question.message.Contains(kIni)) << question.message;
+  EXPECT_TRUE(question.style & wxICON_ERROR);
+  EXPECT_EQ(ResultsText(), kCatResults);
+  EXPECT_TRUE(NoResultFilesLeft());
 }

@@ -66,7 +66,7 @@ TEST(ConsultSettings, SavedSettingsLoadAgain) {
   query.maxLength = 0;
   query.minCount = 0;
   query.maxCount = 2;
-  SaveConsultSettings(ini, query);
+  EXPECT_TRUE(SaveConsultSettings(ini, query));
   const ConsultQuery loaded = LoadConsultSettings(ini);
   EXPECT_EQ(loaded.type, query.type);
   EXPECT_EQ(loaded.pattern, query.pattern);
@@ -76,4 +76,11 @@ TEST(ConsultSettings, SavedSettingsLoadAgain) {
   // Limits of 0 are stored too, not left out.
   EXPECT_TRUE(ini.HasKey(kConsultSection, "MaxLen"));
   EXPECT_TRUE(ini.HasKey(kConsultSection, "MinCnt"));
+}
+
+TEST(ConsultSettings, AFailedSaveIsReported) {
+  const TempDir dir;
+  WriteBytes(dir.Path("plain"), "");
+  IniFile ini(dir.Path("plain/winkx.ini"));  // its directory is a file
+  EXPECT_FALSE(SaveConsultSettings(ini, ConsultQuery{}));
 }
