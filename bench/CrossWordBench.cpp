@@ -203,12 +203,19 @@ void BM_SolveConcepts(benchmark::State& state) {
 BENCHMARK(BM_SolveConcepts)->ArgName("walk")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // ValidChoices on every open square of an unsolved pattern, each from the
-// same fresh state; reports the mean and the slowest square.
+// same fresh state; reports the mean and the slowest square. Seeded, an S
+// ends every across run: the open squares before it no longer take any
+// letter, so the words' last letters must be walked.
 void BM_ValidChoicesEverySquare(benchmark::State& state) {
   Dictionary* dictionary = DictionaryOrSkip(state, state.range(1) == 0 ? "vlmed.dic" : "vllarge.dic");
   if (dictionary == nullptr) return;
   const std::vector<std::string> pattern = PatternGrid(static_cast<int>(state.range(0)), state.range(0) == 15 ? 8 : 9);
   auto grid = MakeGrid(*dictionary, pattern);
+  if (state.range(2) != 0) {
+    for (const Run& run : Runs(pattern)) {
+      if (run.across) grid->KeyIn(run.row, run.col + run.length - 1, 'S');
+    }
+  }
   grid->SetConstraintsEnabled(true);
   double slowest = 0;
   double total = 0;
@@ -233,9 +240,10 @@ void BM_ValidChoicesEverySquare(benchmark::State& state) {
   state.counters["max_ms"] = slowest;
 }
 BENCHMARK(BM_ValidChoicesEverySquare)
-    ->ArgNames({"size", "large"})
-    ->Args({15, 0})
-    ->Args({25, 1})
+    ->ArgNames({"size", "large", "seeded"})
+    ->Args({15, 0, 0})
+    ->Args({25, 1, 0})
+    ->Args({25, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -219,9 +219,12 @@ class CrossWord : public Game {
   // walk keeps it in locals.
   struct Walk {
     const DictNode* nodes = nullptr;  // the node array, from element 0
-    const std::uint64_t* lengths = nullptr;
+    const WordLengthIndex::Entry* lengths = nullptr;
+    const WordLengthIndex::Tails* tails = nullptr;  // none: the tails are always walked
     const Hash* conceptFilter = nullptr;  // the concept filter of the search, or none
     bool anagram = false;              // words must pass the dictionary's anagram test
+    bool countOnly = false;            // every word is a match, and only the panel slots take words
+    int openFrom = 0;                  // every position from here to the end takes any letter
     std::vector<char>* collected = nullptr;  // matches go here for the Solve cache, not to AddMatch
   };
 
@@ -276,6 +279,7 @@ class CrossWord : public Game {
   void FindCachedWords(const std::string& conceptKeys, bool useAnagram);
   void ReplayMatches(const SolveCache::SlotWords& slot);
   long SearchWords(int depth, int node);
+  long AddTails(int index, int first);
   long RecordWord();
   void AddMatch(std::string_view word);
   void AddWalkLetters();

@@ -154,9 +154,17 @@ int CrossWord::FindWords(bool useAnagram) {
   std::unique_ptr<Hash> filter;
   if (!conceptKeys.empty()) filter = dictionary_->BuildConceptFilter(conceptKeys, word_.length, wordMasks_.data());
   walk_.conceptFilter = filter.get();
+  // Without a filter or a match file, no word needs a look of its own.
+  walk_.countOnly = filter == nullptr && !useAnagram && !matchFile_.is_open();
+  walk_.tails = lengths_.TailData();
+  walk_.openFrom = word_.length;
+  while (walk_.tails != nullptr && walk_.openFrom > 0 &&
+         (~wordMasks_[static_cast<std::size_t>(walk_.openFrom - 1)] & kAllLetters) == 0) {
+    --walk_.openFrom;
+  }
   std::fill_n(walkLetters_.begin(), word_.length, 0);
   SearchWords(0, 1);
-  walk_.conceptFilter = nullptr;
+  walk_ = Walk{};
   AddWalkLetters();
   return 0;
 }
@@ -205,23 +213,38 @@ void CrossWord::AddWalkLetters() {
 // position mask k, alphabetically, skipping branches that hold no word of
 // that length; returns how many it recorded. A letter goes into
 // walkLetters_ once a match runs through it, so matches cost no more than
-// their last node.
+// their last node. When every word is a match and the panel slots are
+// full, the last letters come from the index without entering the
+// children: one letter short of the end always, a few short when those
+// positions take any letter.
 long CrossWord::SearchWords(int depth, int node) {
   if (node == 0) return 0;
   const DictNode* const nodes = walk_.nodes;
-  const std::uint64_t* const lengths = walk_.lengths;
+  const WordLengthIndex::Entry* const lengths = walk_.lengths;
   const LetterSet allowed = wordMasks_[static_cast<std::size_t>(depth)];
   const int remaining = word_.length - 1 - depth;
   const int lengthBit = WordLengthIndex::BitFor(remaining);
   char* const letterOut = &wordBuffer_[static_cast<std::size_t>(depth)];
+  const bool countTails = walk_.countOnly && remaining <= WordLengthIndex::kTailLength &&
+                          (remaining == 1 || depth + 1 >= walk_.openFrom);
+  long& count = word_.direction == 0 ? acrossCount_ : downCount_;
   LetterSet found = 0;
   long recorded = 0;
   for (int index = node;; ++index) {
     const DictNode current = nodes[index];
+    const WordLengthIndex::Entry entry = lengths[index];
     const int letter = current.GetLetter();
-    if (((allowed >> (letter - 1)) & 1u) != 0 && ((lengths[index] >> lengthBit) & 1u) != 0) {
+    if (((allowed >> (letter - 1)) & 1u) != 0 && ((entry.lengths >> lengthBit) & 1u) != 0) {
       *letterOut = static_cast<char>('A' + letter - 1);
-      const long below = remaining == 0 ? RecordWord() : SearchWords(depth + 1, current.GetFirstChild());
+      long below = 0;
+      if (remaining == 0) {
+        below = RecordWord();
+      } else if (countTails && count >= kShownMatches) {
+        below = AddTails(index, depth + 1);
+        count += below;
+      } else {
+        below = SearchWords(depth + 1, current.GetFirstChild());
+      }
       if (below > 0) {
         found |= LetterSet{1} << (letter - 1);
         recorded += below;
@@ -231,6 +254,23 @@ long CrossWord::SearchWords(int depth, int node) {
   }
   walkLetters_[static_cast<std::size_t>(depth)] |= found;
   return recorded;
+}
+
+// The words below the node at index that end the slot, from position first
+// on, as matches: their letters into walkLetters_ and their number. One
+// letter short of the end the mask picks the endings it allows; further
+// back every position takes any letter.
+long CrossWord::AddTails(int index, int first) {
+  const int length = word_.length - first;
+  if (length == 1) {
+    const LetterSet last = walk_.lengths[index].endings & wordMasks_[static_cast<std::size_t>(first)];
+    walkLetters_[static_cast<std::size_t>(first)] |= last;
+    return std::popcount(last);
+  }
+  const WordLengthIndex::Tails& tails = walk_.tails[index];
+  const LetterSet* const letters = tails.Letters(length);
+  for (int k = 0; k < length; ++k) walkLetters_[static_cast<std::size_t>(first + k)] |= letters[k];
+  return tails.Count(length);
 }
 
 long CrossWord::RecordWord() {

@@ -1,17 +1,18 @@
 #include "WordLengthIndex.h"
 
+#include <bit>
 #include <utility>
 
 #include "Dictionary.h"
 
 namespace {
 
-constexpr std::uint64_t kLastBitMask = std::uint64_t{1} << 63;
-constexpr std::uint64_t kEveryLength = ~std::uint64_t{0};
+constexpr std::uint32_t kLastBitMask = std::uint32_t{1} << 31;
+constexpr std::uint32_t kEveryLength = ~std::uint32_t{0};
 
 // One letter more: bit r becomes bit r + 1, and lengths past the last bit
 // stay in it.
-std::uint64_t OneLetterMore(std::uint64_t lengths) { return (lengths << 1) | (lengths & kLastBitMask); }
+std::uint32_t OneLetterMore(std::uint32_t lengths) { return (lengths << 1) | (lengths & kLastBitMask); }
 
 enum class Visit : std::uint8_t { Unseen, Open, Done };
 
@@ -25,14 +26,19 @@ void WordLengthIndex::Bind(const Dictionary& dictionary) {
 }
 
 // Post-order over the graph with an explicit stack, so a deep graph cannot
-// exhaust the call stack. A node met again while still open lies on a
-// cycle; it counts as reaching every length, which only costs walking.
+// exhaust the call stack; a node's children are done before it, so its
+// tails come from theirs. A node met again while still open lies on a
+// cycle (a checked graph has none); it counts as reaching every length,
+// which only costs walking, and as the tails above it would come out short,
+// the table then keeps none.
 void WordLengthIndex::Build(const Dictionary& dictionary) {
   const int count = dictionary.GetNodeCount();
-  lengths_.assign(static_cast<std::size_t>(count > 0 ? count : 1), 0);
+  entries_.assign(static_cast<std::size_t>(count > 0 ? count : 1), Entry{});
+  tails_.assign(entries_.size(), Tails{});
   if (count <= 1) return;
   std::vector<Visit> visit(static_cast<std::size_t>(count), Visit::Unseen);
   std::vector<int> stack;
+  bool cyclic = false;
   auto forEachChild = [&dictionary](int node, auto&& action) {
     for (int index = dictionary.GetNode(node).GetFirstChild(); index != 0; ++index) {
       action(index);
@@ -53,15 +59,42 @@ void WordLengthIndex::Build(const Dictionary& dictionary) {
           if (visit[static_cast<std::size_t>(child)] == Visit::Unseen) stack.push_back(child);
         });
       } else {
-        std::uint64_t lengths = dictionary.GetNode(node).IsWordEnd() ? 1 : 0;
+        Entry& entry = entries_[static_cast<std::size_t>(node)];
+        entry.lengths = dictionary.GetNode(node).IsWordEnd() ? 1 : 0;
         forEachChild(node, [&](int child) {
           const bool done = visit[static_cast<std::size_t>(child)] == Visit::Done;
-          lengths |= OneLetterMore(done ? lengths_[static_cast<std::size_t>(child)] : kEveryLength);
+          cyclic |= !done;
+          entry.lengths |= OneLetterMore(done ? entries_[static_cast<std::size_t>(child)].lengths : kEveryLength);
+          AddChild(node, child, dictionary.GetNode(child));
         });
-        lengths_[static_cast<std::size_t>(node)] = lengths;
         state = Visit::Done;
         stack.pop_back();
       }
     }
+  }
+  if (cyclic) tails_.clear();
+}
+
+// The child's letter in front of its own tails one letter shorter.
+void WordLengthIndex::AddChild(int node, int child, DictNode childNode) {
+  Entry& entry = entries_[static_cast<std::size_t>(node)];
+  Tails& tails = tails_[static_cast<std::size_t>(node)];
+  const Entry& childEntry = entries_[static_cast<std::size_t>(child)];
+  const Tails& childTails = tails_[static_cast<std::size_t>(child)];
+  const LetterSet letter = LetterSet{1} << (childNode.GetLetter() - 1);
+  if (childNode.IsWordEnd()) entry.endings |= letter;
+  if (childEntry.endings != 0) {
+    tails.counts[0] += static_cast<std::uint32_t>(std::popcount(childEntry.endings));
+    tails.letters[0] |= letter;
+    tails.letters[1] |= childEntry.endings;
+  }
+  for (int length = 3; length <= kTailLength; ++length) {
+    const std::uint32_t words = childTails.Count(length - 1);
+    if (words == 0) continue;
+    tails.counts[static_cast<std::size_t>(length - 2)] += words;
+    const std::size_t own = static_cast<std::size_t>(Tails::Start(length));
+    const LetterSet* const shorter = childTails.Letters(length - 1);
+    tails.letters[own] |= letter;
+    for (int k = 1; k < length; ++k) tails.letters[own + static_cast<std::size_t>(k)] |= shorter[k - 1];
   }
 }

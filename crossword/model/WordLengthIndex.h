@@ -1,34 +1,68 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "DictNode.h"
+#include "LetterSet.h"
+
 class Dictionary;
 
-// For every node of a word graph, the word lengths that can still end below
-// it: bit r is set when choosing the node's letter leaves r more letters to
-// a word end (bit 0: the node itself ends a word). Lets a walk for words of
-// one length skip every branch that holds no word of that length; built in
-// one pass over the nodes, keyed on the dictionary and its node count.
+// For every node of a word graph, what can still end below it: the word
+// lengths (bit r is set when choosing the node's letter leaves r more
+// letters to a word end; bit 0: the node itself ends a word), the letters
+// of its children that end a word, and the words that end 2 to
+// kTailLength letters after it. Lets a walk for words of one length skip
+// every branch that holds no word of that length, and count the last few
+// letters of the words without entering the children. Built in one pass
+// over the nodes (the tails take 48 bytes a node), keyed on the dictionary
+// and its node count.
 class WordLengthIndex {
  public:
+  static constexpr int kTailLength = 4;
+  // The letters of all the tails: 2 + 3 + ... + kTailLength.
+  static constexpr int kTailLetters = (kTailLength - 1) * (kTailLength + 2) / 2;
+
+  // What the walk reads at every node, kept small.
+  struct Entry {
+    std::uint32_t lengths = 0;
+    LetterSet endings = 0;  // e.g. D and S for the E of "BASE" with "BASED", "BASES"
+  };
+  // The words that end t = 2 .. kTailLength letters after a node: how many,
+  // and their letters per position. With "BASED", "BASES" and "BASTE", the
+  // S of "BAS" has the two-letter tails ED, ES and TE: Count(2) 3, Letters(2)
+  // E T, then D E S.
+  struct Tails {
+    std::uint32_t Count(int t) const { return counts[static_cast<std::size_t>(t - 2)]; }
+    const LetterSet* Letters(int t) const { return &letters[static_cast<std::size_t>(Start(t))]; }
+    static constexpr int Start(int t) { return (t - 2) * (t + 1) / 2; }
+
+    std::array<std::uint32_t, kTailLength - 1> counts{};
+    std::array<LetterSet, kTailLetters> letters{};
+  };
+
   // Rebuilds the table when dictionary is not the one it was built for or
   // its nodes changed in number.
   void Bind(const Dictionary& dictionary);
 
-  // Bit BitFor(remaining) of Data()[index] is set when a word can end
-  // remaining letters after the node at index. Lengths beyond the table's
-  // reach share its last bit, so the answer there errs on the side of
-  // walking.
-  const std::uint64_t* Data() const { return lengths_.data(); }
+  // Data()[index] is the entry of the node at index. Bit BitFor(remaining)
+  // of its lengths is set when a word can end remaining letters after the
+  // node. Lengths beyond the table's reach share its last bit, so the
+  // answer there errs on the side of walking.
+  const Entry* Data() const { return entries_.data(); }
+  // Parallel to Data(); null when the graph has a cycle.
+  const Tails* TailData() const { return tails_.empty() ? nullptr : tails_.data(); }
   static int BitFor(int remaining) { return remaining < kLastBit ? remaining : kLastBit; }
 
  private:
-  static constexpr int kLastBit = 63;
+  static constexpr int kLastBit = 31;
 
   void Build(const Dictionary& dictionary);
+  void AddChild(int node, int child, DictNode childNode);
 
-  std::vector<std::uint64_t> lengths_;
+  std::vector<Entry> entries_;
+  std::vector<Tails> tails_;
   const Dictionary* boundTo_ = nullptr;
   int nodeCount_ = -1;
 };

@@ -26,14 +26,16 @@ char RandomLetter(std::mt19937& random) {
 bool Chance(std::mt19937& random, int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; }
 
 // Words over a small alphabet, so that slots meet both matches and
-// contradictions: most two-letter words, fewer of the longer ones.
-std::vector<std::string> RandomWords(std::mt19937& random) {
+// contradictions: most two-letter words, fewer of the longer ones; with
+// longest above 5, also 120 words of each length up to it.
+std::vector<std::string> RandomWords(std::mt19937& random, int longest = 5) {
   std::set<std::string> words;
   const int perLength[] = {0, 0, 24, 70, 110, 90};
-  for (int length = 2; length <= 5; ++length) {
+  for (int length = 2; length <= longest; ++length) {
+    const int wanted = length <= 5 ? perLength[length] : 120;
     while (static_cast<int>(std::count_if(words.begin(), words.end(), [&](const std::string& w) {
              return static_cast<int>(w.size()) == length;
-           })) < perLength[length]) {
+           })) < wanted) {
       std::string word;
       for (int k = 0; k < length; ++k) word.push_back(RandomLetter(random));
       words.insert(word);
@@ -60,10 +62,10 @@ struct GridSpec {
 };
 
 GridSpec RandomSpec(std::mt19937& random, const std::vector<std::string>& words,
-                    const std::vector<std::string>& conceptKeys) {
+                    const std::vector<std::string>& conceptKeys, int maxSide = 7) {
   GridSpec spec;
-  spec.rows = std::uniform_int_distribution<int>(2, 7)(random);
-  spec.cols = std::uniform_int_distribution<int>(2, 7)(random);
+  spec.rows = std::uniform_int_distribution<int>(2, maxSide)(random);
+  spec.cols = std::uniform_int_distribution<int>(2, maxSide)(random);
   const std::size_t squares = static_cast<std::size_t>(spec.rows * spec.cols);
   spec.flags.assign(squares, 0);
   spec.userLetters.assign(squares, "*");
@@ -368,6 +370,53 @@ TEST(SolverOracle, CachedSearchMatchesTheWalk) {
         RandomEdit(editRandom, *walked, choice);
         editRandom.seed(choice);
         RandomEdit(editRandom, *cached, choice);
+      }
+    }
+  }
+}
+
+// Without clues or a match file the search only counts the words past the
+// panel's first ones, taking the last letters from the length index; with
+// a match file open it looks at every word. Both must give the same sets,
+// counts and panel words, square by square and over a Solve, on grids
+// with words longer than the index's tails and with contradictions.
+TEST(SolverOracle, CountingSearchMatchesTheWordByWordWalk) {
+  std::mt19937 random(4242);
+  const TempDir dir;
+  const std::string matchFile = dir.Path("matches.txt");
+  for (int round = 0; round < 4; ++round) {
+    const std::vector<std::string> words = RandomWords(random, 8);
+    auto dictionary = MakeTestDictionary(words);
+    for (int trial = 0; trial < 40; ++trial) {
+      SCOPED_TRACE("round " + std::to_string(round) + " grid " + std::to_string(trial));
+      const GridSpec spec = RandomSpec(random, words, {}, 9);
+      auto counted = BuildGrid(*dictionary, spec);
+      auto walked = BuildGrid(*dictionary, spec);
+      counted->SetConstraintsEnabled(true);
+      walked->SetConstraintsEnabled(true);
+      for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        for (int row = 0; row < spec.rows; ++row) {
+          for (int col = 0; col < spec.cols; ++col) {
+            SCOPED_TRACE("square " + std::to_string(row) + "," + std::to_string(col));
+            long across = 0;
+            long down = 0;
+            counted->ValidChoices(row, col, across, down);
+            ASSERT_TRUE(walked->SetMatchFile(matchFile));
+            walked->UpdateSquare(row, col, CrossWord::kBothWays);
+            walked->SetMatchFile("");
+            ExpectSameState(*walked, *counted);
+            if (HasFailure()) return;
+          }
+        }
+        // Solve narrows the candidates, so the next sweep meets masks that
+        // take only some letters.
+        counted->Solve(SolveMode::Walk);
+        ASSERT_TRUE(walked->SetMatchFile(matchFile));
+        walked->Solve(SolveMode::Walk);
+        walked->SetMatchFile("");
+        ExpectSameState(*walked, *counted);
+        if (HasFailure()) return;
       }
     }
   }
