@@ -38,27 +38,17 @@ Dictionary* LoadDictionary(benchmark::State& state, int which) {
   return slot.get();
 }
 
-// Two computer players on the standard board (or a 21 x 21 one), playing
-// seeded turns.
+// Two computer players on the standard board (or a 21 x 21 one, plain
+// beyond the standard layout), playing seeded turns.
 struct BenchGame {
   BenchGame(Dictionary& dictionary, int size)
       : pool(&DefaultLetterCounts, &DefaultLetterScores),
-        board(dictionary, pool, size, size, (size + 1) / 2, (size + 1) / 2, 0, 50, 7, Layout(size),
-              0, 0),
+        board(dictionary, pool, size, size, (size + 1) / 2, (size + 1) / 2, 0, 50, 7,
+              DefaultLayoutRows, 0, 0),
         players{{0, 0, dictionary, board, pool, 7, nullptr},
                 {1, 0, dictionary, board, pool, 7, nullptr}} {
     board.ResetCells();
     for (Player& player : players) player.SetRackType(0);
-  }
-
-  static std::vector<std::string> Layout(int size) {
-    std::vector<std::string> rows;
-    for (int r = 0; r < size; ++r) {
-      std::string row = r < 15 ? DefaultLayoutRows[r] : "";
-      row.resize(size, 'a');
-      rows.push_back(row);
-    }
-    return rows;
   }
 
   // Plays turns until turn number turns is due or the game stalls.

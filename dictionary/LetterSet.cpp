@@ -21,12 +21,6 @@ LetterSet LetterMask(const LetterCounts& counts) {
   return set;
 }
 
-namespace {
-
-char UpperLetter(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-}  // namespace
-
 char* UpperCase(char* text) {
   if (text == nullptr) return nullptr;
   for (char* ch = text; *ch != '\0'; ++ch) *ch = UpperLetter(*ch);

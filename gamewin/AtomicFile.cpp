@@ -50,3 +50,10 @@ std::string WriteFileAtomically(const std::string& path,
   }
   return "";
 }
+
+std::string WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  return WriteFileAtomically(path, [&bytes](std::ostream& out) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return true;
+  });
+}

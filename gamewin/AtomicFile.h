@@ -10,3 +10,5 @@
 // success, else the text of the failure.
 std::string WriteFileAtomically(const std::string& path,
                                 const std::function<bool(std::ostream&)>& write);
+// The same for a file whose whole contents are at hand.
+std::string WriteFileAtomically(const std::string& path, const std::string& bytes);

@@ -99,15 +99,13 @@ void GameMenu::SetGame(Game* game) {
   }
 }
 
-void GameMenu::EnableAll() {
-  for (int pos = 0; pos < topMenuCount_ && pos < static_cast<int>(GetMenuCount()); ++pos) {
-    EnableTop(pos, true);
-  }
-}
+void GameMenu::EnableAll() { EnableTopMenus(true); }
 
-void GameMenu::DisableAll() {
+void GameMenu::DisableAll() { EnableTopMenus(false); }
+
+void GameMenu::EnableTopMenus(bool enable) {
   for (int pos = 0; pos < topMenuCount_ && pos < static_cast<int>(GetMenuCount()); ++pos) {
-    EnableTop(pos, false);
+    EnableTop(pos, enable);
   }
 }
 

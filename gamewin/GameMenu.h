@@ -77,6 +77,7 @@ class GameMenu : public wxMenuBar {
   GameFrame* GetGameFrame() const;
 
  private:
+  void EnableTopMenus(bool enable);
   void ShowAbout();
   void AskHelpKeyword();
   void ConfigureColours();

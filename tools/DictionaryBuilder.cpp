@@ -1,14 +1,12 @@
 #include "DictionaryBuilder.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <istream>
 #include <unordered_map>
 
+#include "AtomicFile.h"
 #include "DictNode.h"
+#include "LetterSet.h"
 
 namespace {
 
@@ -32,7 +30,7 @@ std::string TooLargeText(std::size_t elementLimit) {
 bool NormaliseWord(std::string& word) {
   if (word.empty()) return false;
   for (char& c : word) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    c = UpperLetter(c);
     if (c < 'A' || c > 'Z') return false;
   }
   return true;
@@ -175,26 +173,6 @@ void ReadWordLines(std::istream& in, WordFilter filter, std::vector<std::string>
     }
     words.push_back(std::move(line));
   }
-}
-
-std::string WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return "Cannot create " + temp + ": " + std::strerror(errno);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      return "Cannot write " + temp;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    std::remove(temp.c_str());
-    return "Cannot rename " + temp + " to " + path + ": " + reason;
-  }
-  return "";
 }
 
 std::string WriteDictionaryFile(const std::string& path, const std::vector<std::uint32_t>& nodes) {

@@ -43,7 +43,3 @@ void ReadWordLines(std::istream& in, WordFilter filter, std::vector<std::string>
 // Writes nodes from element 1 on as little-endian 32-bit words, through a
 // temporary file renamed over path. Returns "" or the text of the failure.
 std::string WriteDictionaryFile(const std::string& path, const std::vector<std::uint32_t>& nodes);
-
-// Writes bytes to path through a temporary file and a rename, so a reader
-// never sees half a file. Returns "" or the text of the failure.
-std::string WriteFileAtomically(const std::string& path, const std::string& bytes);

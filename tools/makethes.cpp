@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "AtomicFile.h"
 #include "DictionaryBuilder.h"
 #include "ThesaurusBuilder.h"
 

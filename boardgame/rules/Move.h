@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "LetterSet.h"
+
 // The longest word a board holds: boards are at most 21 squares each way.
 inline constexpr int kMaxWordLength = 21;
 
@@ -11,9 +13,7 @@ inline constexpr int kMaxWordLength = 21;
 inline bool IsBlankLetter(char ch) { return ch >= 'a' && ch <= 'z'; }
 inline bool IsWordLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || IsBlankLetter(ch); }
 // The letter a word character plays, in upper case.
-inline char PlayedLetter(char ch) {
-  return IsBlankLetter(ch) ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
+inline char PlayedLetter(char ch) { return UpperLetter(ch); }
 
 // total + points, held at the int range: a player's score may sum many
 // moves on boards of x26 squares.

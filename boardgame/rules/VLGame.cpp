@@ -37,6 +37,17 @@ void MarkInitialDraw() {
 
 bool IsTileChar(char ch) { return (ch >= 'A' && ch <= 'Z') || ch == '_' || ch == '['; }
 
+// The first letter index of which tiles ("AB_") lists more than the pool
+// holds, or -1 when the pool holds them all.
+int FirstShortLetter(const LetterPool& pool, std::string_view tiles) {
+  LetterTable wanted{};
+  for (const char ch : tiles) ++wanted[LetterIndex(ch)];
+  for (int letter = 0; letter < kLetterKinds; ++letter) {
+    if (wanted[letter] > pool.Count(letter)) return letter;
+  }
+  return -1;
+}
+
 }  // namespace
 
 VLGame::VLGame(int numPlayers, int rows, int cols, int firstRow, int firstCol, int firstDir,
@@ -147,15 +158,10 @@ std::string VLGame::ApplyMoveCommand(std::string command) {
         message = "Invalid input!";
         continue;
       }
-      LetterTable wanted{};
-      for (const char ch : answer) ++wanted[LetterIndex(ch)];
-      message.clear();
-      for (int letter = 0; letter < kLetterKinds && message.empty(); ++letter) {
-        if (wanted[letter] > pool_->Count(letter)) {
-          message = std::string("Not enough ") + TileChar(letter) + "'s in pool";
-        }
+      if (const int letter = FirstShortLetter(*pool_, answer); letter >= 0) {
+        message = std::string("Not enough ") + TileChar(letter) + "'s in pool";
+        continue;
       }
-      if (!message.empty()) continue;
       player.TakeTiles(answer);
       break;
     }
@@ -214,12 +220,7 @@ bool VLGame::CanTakeTiles(const Player& player, std::string_view tiles) const {
   if (tiles.empty()) return true;
   const TileRack& rack = player.GetRack();
   if (player.RackType() != 0 || static_cast<int>(tiles.size()) > rack.NumToDraw()) return false;
-  LetterTable wanted{};
-  for (const char ch : tiles) ++wanted[LetterIndex(ch)];
-  for (int letter = 0; letter < kLetterKinds; ++letter) {
-    if (wanted[letter] > pool_->Count(letter)) return false;
-  }
-  return true;
+  return FirstShortLetter(*pool_, tiles) < 0;
 }
 
 int VLGame::ApplyRecord(int index, std::string_view text) {

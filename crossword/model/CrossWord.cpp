@@ -24,7 +24,7 @@ CrossWord::CrossWord(Dictionary& dictionary) : dictionary_(&dictionary) { SetDic
 
 CrossWord::CrossWord(Dictionary& dictionary, ForReading) : dictionary_(&dictionary) {}
 
-CrossWord::~CrossWord() { Free(); }
+CrossWord::~CrossWord() = default;
 
 void CrossWord::SetDictionary(Dictionary& dictionary) {
   dictionary_ = &dictionary;
@@ -32,33 +32,27 @@ void CrossWord::SetDictionary(Dictionary& dictionary) {
   lengths_.Bind(dictionary);
 }
 
+CrossWord::Storage::Storage(std::size_t squares, std::size_t longest)
+    : cells(squares, '#'),
+      flags(squares, 0),
+      acrossMask(squares, 0),
+      downMask(squares, 0),
+      userMask(squares, 0),
+      candMask(squares, 0),
+      wordMasks(longest, 0),
+      walkLetters(longest, 0),
+      conceptAcross(squares),
+      conceptDown(squares),
+      anagramAcross(squares),
+      anagramDown(squares) {
+  wordBuffer.reserve(longest);
+}
+
 int CrossWord::Allocate(int cols, int rows) {
   if (cols < 1 || cols > kMaxSize || rows < 1 || rows > kMaxSize) return -1;
   const std::size_t squares = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
-  const std::size_t longest = static_cast<std::size_t>(std::max(rows, cols));
   try {
-    std::vector<char> cells(squares, '#');
-    std::vector<std::uint32_t> flags(squares, 0);
-    std::vector<LetterSet> acrossMask(squares, 0), downMask(squares, 0), userMask(squares, 0),
-        candMask(squares, 0), wordMasks(longest, 0), walkLetters(longest, 0);
-    std::vector<std::string> conceptAcross(squares), conceptDown(squares), anagramAcross(squares),
-        anagramDown(squares);
-    std::string wordBuffer;
-    wordBuffer.reserve(longest);
-    // Nothing below throws, so the old grid stays whole until here.
-    cells_.swap(cells);
-    flags_.swap(flags);
-    acrossMask_.swap(acrossMask);
-    downMask_.swap(downMask);
-    userMask_.swap(userMask);
-    candMask_.swap(candMask);
-    wordMasks_.swap(wordMasks);
-    walkLetters_.swap(walkLetters);
-    conceptAcross_.swap(conceptAcross);
-    conceptDown_.swap(conceptDown);
-    anagramAcross_.swap(anagramAcross);
-    anagramDown_.swap(anagramDown);
-    wordBuffer_.swap(wordBuffer);
+    grid_ = Storage(squares, static_cast<std::size_t>(std::max(rows, cols)));
   } catch (const std::bad_alloc&) {
     return -1;
   }
@@ -70,46 +64,16 @@ int CrossWord::Allocate(int cols, int rows) {
 void CrossWord::SwapStorage(CrossWord& other) noexcept {
   std::swap(cols_, other.cols_);
   std::swap(rows_, other.rows_);
-  cells_.swap(other.cells_);
-  flags_.swap(other.flags_);
-  acrossMask_.swap(other.acrossMask_);
-  downMask_.swap(other.downMask_);
-  userMask_.swap(other.userMask_);
-  candMask_.swap(other.candMask_);
-  wordMasks_.swap(other.wordMasks_);
-  walkLetters_.swap(other.walkLetters_);
-  conceptAcross_.swap(other.conceptAcross_);
-  conceptDown_.swap(other.conceptDown_);
-  anagramAcross_.swap(other.anagramAcross_);
-  anagramDown_.swap(other.anagramDown_);
-  wordBuffer_.swap(other.wordBuffer_);
+  std::swap(grid_, other.grid_);
 }
 
-void CrossWord::Free() {
-  cells_ = {};
-  flags_ = {};
-  acrossMask_ = {};
-  downMask_ = {};
-  userMask_ = {};
-  candMask_ = {};
-  wordMasks_ = {};
-  walkLetters_ = {};
-  conceptAcross_ = {};
-  conceptDown_ = {};
-  anagramAcross_ = {};
-  anagramDown_ = {};
-  wordBuffer_ = {};
-  cols_ = 0;
-  rows_ = 0;
-}
+bool CrossWord::IsBlock(int row, int col) const { return HasStorage() && grid_.cells[At(row, col)] == '#'; }
 
-bool CrossWord::IsBlock(int row, int col) const { return HasStorage() && cells_[At(row, col)] == '#'; }
-
-bool CrossWord::IsEmpty(int row, int col) const { return HasStorage() && cells_[At(row, col)] == '?'; }
+bool CrossWord::IsEmpty(int row, int col) const { return HasStorage() && grid_.cells[At(row, col)] == '?'; }
 
 bool CrossWord::IsAutoPlaced(int row, int col) const { return HasStorage() && HasFlag(row, col, kAutoPlaced); }
 
-char CrossWord::Letter(int row, int col) const { return HasStorage() ? cells_[At(row, col)] : '?'; }
+char CrossWord::Letter(int row, int col) const { return HasStorage() ? grid_.cells[At(row, col)] : '?'; }
 
 bool CrossWord::BlockedLeft(int row, int col) const { return col == 0 || IsBlock(row, col - 1); }
 
@@ -177,7 +141,7 @@ void CrossWord::KeyIn(int row, int col, int key) {
   if (key < 32 || key > 255) return;
   cursorRow_ = row;
   cursorCol_ = col;
-  char ch = Capital(static_cast<char>(key));
+  char ch = UpperLetter(static_cast<char>(key));
   if (ch == ' ') ch = '?';
   if (ch == '#' || ch == '?' || IsLetterChar(ch)) {
     if (locked_) {
@@ -255,23 +219,23 @@ void CrossWord::AutoMove() {
 
 void CrossWord::SetSquare(int row, int col, char ch) {
   const std::size_t at = At(row, col);
-  flags_[at] &= ~kAutoPlaced;
-  if (cells_[at] == ch) return;
-  if (!(cells_[at] == '?' && IsLetterChar(ch))) ResetConstraints(true, false);
-  cells_[at] = ch;
+  grid_.flags[at] &= ~kAutoPlaced;
+  if (grid_.cells[at] == ch) return;
+  if (!(grid_.cells[at] == '?' && IsLetterChar(ch))) ResetConstraints(true, false);
+  grid_.cells[at] = ch;
 }
 
 int CrossWord::ApplyCode(int row, int col, char ch) {
   const std::size_t at = At(row, col);
-  if (locked_ && (cells_[at] == '#' || ch == '#')) return -1;
-  std::uint32_t& flags = flags_[at];
+  if (locked_ && (grid_.cells[at] == '#' || ch == '#')) return -1;
+  std::uint32_t& flags = grid_.flags[at];
   switch (ch) {
     case '#':
     case '?':
-      cells_[at] = ch;
+      grid_.cells[at] = ch;
       break;
     case '.':
-      cells_[at] = '?';
+      grid_.cells[at] = '?';
       break;
     case '-':
       flags ^= kBypassAcross;
@@ -294,16 +258,16 @@ int CrossWord::ApplyCode(int row, int col, char ch) {
       break;
     default:
       if (!IsLetterChar(ch)) return -1;
-      cells_[at] = ch;
+      grid_.cells[at] = ch;
   }
   return 0;
 }
 
 void CrossWord::ClearSquare(int row, int col) {
   const std::size_t at = At(row, col);
-  if (locked_ && cells_[at] == '#') return;
-  cells_[at] = '?';
-  flags_[at] = 0;
+  if (locked_ && grid_.cells[at] == '#') return;
+  grid_.cells[at] = '?';
+  grid_.flags[at] = 0;
 }
 
 int CrossWord::ReadCell(int row, int col, char ch) {
@@ -313,21 +277,21 @@ int CrossWord::ReadCell(int row, int col, char ch) {
 
 void CrossWord::FillBlocks() {
   if (locked_) return;
-  std::fill(cells_.begin(), cells_.end(), '#');
-  std::fill(flags_.begin(), flags_.end(), 0);
+  std::fill(grid_.cells.begin(), grid_.cells.end(), '#');
+  std::fill(grid_.flags.begin(), grid_.flags.end(), 0);
 }
 
 void CrossWord::ResetConstraints(bool unplace, bool resetUser) {
-  std::fill(acrossMask_.begin(), acrossMask_.end(), 0);
-  std::fill(downMask_.begin(), downMask_.end(), 0);
+  std::fill(grid_.acrossMask.begin(), grid_.acrossMask.end(), 0);
+  std::fill(grid_.downMask.begin(), grid_.downMask.end(), 0);
   if (!unplace && !resetUser) return;
   for (std::size_t at = 0; at < SquareCount(); ++at) {
-    if (resetUser) userMask_[at] = kUnconstrained;
+    if (resetUser) grid_.userMask[at] = kUnconstrained;
     if (unplace) {
-      candMask_[at] = userMask_[at];
-      if (flags_[at] & kAutoPlaced) {
-        cells_[at] = '?';
-        flags_[at] &= ~kAutoPlaced;
+      grid_.candMask[at] = grid_.userMask[at];
+      if (grid_.flags[at] & kAutoPlaced) {
+        grid_.cells[at] = '?';
+        grid_.flags[at] &= ~kAutoPlaced;
       }
     }
   }
@@ -336,7 +300,9 @@ void CrossWord::ResetConstraints(bool unplace, bool resetUser) {
 void CrossWord::Flip() {
   if (locked_) return;
   for (int row = 0; row <= rows_ / 2 && row < rows_; ++row) {
-    for (int col = 0; col < cols_ / 2; ++col) std::swap(cells_[At(row, col)], cells_[At(row, cols_ - 1 - col)]);
+    for (int col = 0; col < cols_ / 2; ++col) {
+      std::swap(grid_.cells[At(row, col)], grid_.cells[At(row, cols_ - 1 - col)]);
+    }
   }
   ResetConstraints(true, false);
 }
@@ -345,7 +311,7 @@ void CrossWord::ReflectVertically() {
   if (locked_) return;
   for (int row = 0; row < rows_; ++row) {
     for (int col = 0; col < cols_ / 2; ++col) {
-      cells_[At(row, cols_ - 1 - col)] = IsBlock(row, col) ? '#' : '?';
+      grid_.cells[At(row, cols_ - 1 - col)] = IsBlock(row, col) ? '#' : '?';
     }
   }
   ResetConstraints(true, false);
@@ -355,7 +321,7 @@ void CrossWord::ReflectHorizontally() {
   if (locked_) return;
   for (int row = 0; row < rows_ / 2; ++row) {
     for (int col = 0; col < cols_; ++col) {
-      cells_[At(rows_ - 1 - row, cols_ - 1 - col)] = IsBlock(row, col) ? '#' : '?';
+      grid_.cells[At(rows_ - 1 - row, cols_ - 1 - col)] = IsBlock(row, col) ? '#' : '?';
     }
   }
   ResetConstraints(true, false);
@@ -375,36 +341,41 @@ void CrossWord::SetText(std::vector<std::string>& texts, int row, int col, std::
   }
 }
 
-void CrossWord::SetConceptAcross(int row, int col, std::string_view text) { SetText(conceptAcross_, row, col, text); }
-void CrossWord::SetConceptDown(int row, int col, std::string_view text) { SetText(conceptDown_, row, col, text); }
-void CrossWord::SetAnagramAcross(int row, int col, std::string_view text) { SetText(anagramAcross_, row, col, text); }
-void CrossWord::SetAnagramDown(int row, int col, std::string_view text) { SetText(anagramDown_, row, col, text); }
+void CrossWord::SetConceptAcross(int row, int col, std::string_view text) {
+  SetText(grid_.conceptAcross, row, col, text);
+}
+void CrossWord::SetConceptDown(int row, int col, std::string_view text) {
+  SetText(grid_.conceptDown, row, col, text);
+}
+void CrossWord::SetAnagramAcross(int row, int col, std::string_view text) {
+  SetText(grid_.anagramAcross, row, col, text);
+}
+void CrossWord::SetAnagramDown(int row, int col, std::string_view text) {
+  SetText(grid_.anagramDown, row, col, text);
+}
 
 const std::string& CrossWord::ConceptAcross(int row, int col) const {
-  return HasStorage() ? conceptAcross_[At(row, col)] : kNoText;
+  return HasStorage() ? grid_.conceptAcross[At(row, col)] : kNoText;
 }
 const std::string& CrossWord::ConceptDown(int row, int col) const {
-  return HasStorage() ? conceptDown_[At(row, col)] : kNoText;
+  return HasStorage() ? grid_.conceptDown[At(row, col)] : kNoText;
 }
 const std::string& CrossWord::AnagramAcross(int row, int col) const {
-  return HasStorage() ? anagramAcross_[At(row, col)] : kNoText;
+  return HasStorage() ? grid_.anagramAcross[At(row, col)] : kNoText;
 }
 const std::string& CrossWord::AnagramDown(int row, int col) const {
-  return HasStorage() ? anagramDown_[At(row, col)] : kNoText;
+  return HasStorage() ? grid_.anagramDown[At(row, col)] : kNoText;
 }
 
 void CrossWord::SetPossibleLetters(int row, int col, std::string_view text) {
   if (!HasStorage()) return;
-  LetterSet set = 0;
-  for (const char ch : text) {
-    const char letter = Capital(ch);
-    if (IsLetterChar(letter)) set |= LetterBit(letter);
-  }
-  userMask_[At(row, col)] = set;
+  LetterCounts counts{};
+  CountLetters(text, counts);
+  grid_.userMask[At(row, col)] = LetterMask(counts);
 }
 
 const std::string& CrossWord::PossibleLetters(int row, int col) {
-  SetLettersOf(choices_, HasStorage() ? userMask_[At(row, col)] : 0);
+  SetLettersOf(choices_, HasStorage() ? grid_.userMask[At(row, col)] : 0);
   return choices_;
 }
 

@@ -97,7 +97,7 @@ class CrossWord : public Game {
   // the dictionary in that direction.
   bool AcrossAllBypassed(int row, int col) const;
   bool DownAllBypassed(int row, int col) const;
-  std::uint32_t Flags(int row, int col) const { return flags_[At(row, col)]; }
+  std::uint32_t Flags(int row, int col) const { return grid_.flags[At(row, col)]; }
 
   // Cursor.
   int Row() const { return cursorRow_; }
@@ -177,12 +177,12 @@ class CrossWord : public Game {
   // none. PossibleLetters gives them back in capitals, alphabetically.
   void SetPossibleLetters(int row, int col, std::string_view text);
   const std::string& PossibleLetters(int row, int col);
-  LetterSet UserLetters(int row, int col) const { return userMask_[At(row, col)]; }
+  LetterSet UserLetters(int row, int col) const { return grid_.userMask[At(row, col)]; }
   // The letters a square may still take, and the scratch sets of the last
   // square computation.
-  LetterSet Candidates(int row, int col) const { return candMask_[At(row, col)]; }
-  LetterSet AcrossLetters(int row, int col) const { return acrossMask_[At(row, col)]; }
-  LetterSet DownLetters(int row, int col) const { return downMask_[At(row, col)]; }
+  LetterSet Candidates(int row, int col) const { return grid_.candMask[At(row, col)]; }
+  LetterSet AcrossLetters(int row, int col) const { return grid_.acrossMask[At(row, col)]; }
+  LetterSet DownLetters(int row, int col) const { return grid_.downMask[At(row, col)]; }
 
   // Solver. UpdateSquare recomputes one square in the directions of dirs
   // (kAcross, kDown) and answers whether its candidates changed; View
@@ -236,18 +236,37 @@ class CrossWord : public Game {
     int length = 0;
   };
 
+  // Everything sized by the grid, made and replaced as a whole so a
+  // failed allocation or read leaves the old grid.
+  struct Storage {
+    Storage() = default;
+    // Every square a block.
+    Storage(std::size_t squares, std::size_t longest);
+    std::vector<char> cells;
+    std::vector<std::uint32_t> flags;
+    std::vector<LetterSet> acrossMask;
+    std::vector<LetterSet> downMask;
+    std::vector<LetterSet> userMask;
+    std::vector<LetterSet> candMask;
+    std::vector<LetterSet> wordMasks;    // one per position of the word searched
+    std::vector<LetterSet> walkLetters;  // per position, the letters of the walk's matches
+    std::vector<std::string> conceptAcross;
+    std::vector<std::string> conceptDown;
+    std::vector<std::string> anagramAcross;
+    std::vector<std::string> anagramDown;
+    std::string wordBuffer;
+  };
+
   std::size_t At(int row, int col) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
   }
-  bool HasStorage() const { return !cells_.empty(); }
-  std::size_t SquareCount() const { return cells_.size(); }
-  bool HasFlag(int row, int col, std::uint32_t flag) const { return (flags_[At(row, col)] & flag) != 0; }
-  void SetFlags(int row, int col, std::uint32_t flags) { flags_[At(row, col)] |= flags; }
-  void ClearFlags(int row, int col, std::uint32_t flags) { flags_[At(row, col)] &= ~flags; }
+  bool HasStorage() const { return !grid_.cells.empty(); }
+  std::size_t SquareCount() const { return grid_.cells.size(); }
+  bool HasFlag(int row, int col, std::uint32_t flag) const { return (grid_.flags[At(row, col)] & flag) != 0; }
+  void SetFlags(int row, int col, std::uint32_t flags) { grid_.flags[At(row, col)] |= flags; }
+  void ClearFlags(int row, int col, std::uint32_t flags) { grid_.flags[At(row, col)] &= ~flags; }
   static bool IsLetterChar(char ch) { return ch >= 'A' && ch <= 'Z'; }
   static LetterSet LetterBit(char letter) { return LetterSet{1} << (letter - 'A'); }
-  // 'a'-'z' as capitals, every other character as it is.
-  static char Capital(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
   void SetText(std::vector<std::string>& texts, int row, int col, std::string_view text);
 
   // A model without storage that only the grid reader fills, so it skips
@@ -258,7 +277,6 @@ class CrossWord : public Game {
   // Storage: Allocate builds a whole new grid (every square a block) or
   // returns -1 and leaves the old one.
   int Allocate(int cols, int rows);
-  void Free();
   void SwapStorage(CrossWord& other) noexcept;
   int ReadCell(int row, int col, char ch);
   void MirrorBlock(int row, int col, char ch);
@@ -275,7 +293,7 @@ class CrossWord : public Game {
   void ConstrainDirection(int row, int col, int dirs, int direction);
   void BuildWordMasks(bool useAnagram);
   bool AnagramFits(const std::string& anagram) const;
-  int FindWords(bool useAnagram);
+  void FindWords(bool useAnagram);
   void FindCachedWords(const std::string& conceptKeys, bool useAnagram);
   void ReplayMatches(const SolveCache::SlotWords& slot);
   long SearchWords(int depth, int node);
@@ -292,23 +310,11 @@ class CrossWord : public Game {
   int rows_ = 0;
   int cursorRow_ = 0;
   int cursorCol_ = 0;
-  std::vector<char> cells_;
-  std::vector<std::uint32_t> flags_;
-  std::vector<LetterSet> acrossMask_;
-  std::vector<LetterSet> downMask_;
-  std::vector<LetterSet> userMask_;
-  std::vector<LetterSet> candMask_;
-  std::vector<LetterSet> wordMasks_;    // one per position of the word searched
-  std::vector<LetterSet> walkLetters_;  // per position, the letters of the walk's matches
-  std::vector<std::string> conceptAcross_;
-  std::vector<std::string> conceptDown_;
-  std::vector<std::string> anagramAcross_;
-  std::vector<std::string> anagramDown_;
+  Storage grid_;
   std::array<std::string, 2 * kShownMatches> matches_;  // down 0-7, across 8-15
   int automove_ = 1;
   std::ofstream matchFile_;
   Slot word_;
-  std::string wordBuffer_;
   long acrossCount_ = 0;
   long downCount_ = 0;
   bool constraintsOn_ = false;

@@ -71,11 +71,11 @@ void CrossWord::WriteAttributeLines(std::ostream& out, int row, int col) const {
   if (BypassDown(row, col)) out << square << "|\n";
   if (HasFlag(row, col, kDownStart)) out << square << "^\n";
   if (HasFlag(row, col, kAcrossStart)) out << square << ">\n";
-  if (userMask_[at] != kUnconstrained) out << square << std::to_string(userMask_[at]) << '\n';
-  if (!conceptAcross_[at].empty()) out << square << '=' << conceptAcross_[at] << '\n';
-  if (!conceptDown_[at].empty()) out << square << ':' << conceptDown_[at] << '\n';
-  if (!anagramAcross_[at].empty()) out << square << '&' << anagramAcross_[at] << '\n';
-  if (!anagramDown_[at].empty()) out << square << '*' << anagramDown_[at] << '\n';
+  if (grid_.userMask[at] != kUnconstrained) out << square << std::to_string(grid_.userMask[at]) << '\n';
+  if (!grid_.conceptAcross[at].empty()) out << square << '=' << grid_.conceptAcross[at] << '\n';
+  if (!grid_.conceptDown[at].empty()) out << square << ':' << grid_.conceptDown[at] << '\n';
+  if (!grid_.anagramAcross[at].empty()) out << square << '&' << grid_.anagramAcross[at] << '\n';
+  if (!grid_.anagramDown[at].empty()) out << square << '*' << grid_.anagramDown[at] << '\n';
 }
 
 std::string CrossWord::SaveFile(const std::string& path) {
@@ -128,7 +128,7 @@ void CrossWord::ReadBody(std::istream& in) {
   while (square < squares) {
     const int next = in.get();
     if (next == std::char_traits<char>::eof()) break;
-    const char ch = Capital(static_cast<char>(next));
+    const char ch = UpperLetter(static_cast<char>(next));
     if (ch == '\r' || ch == '\n') continue;
     if (ch == ';') {
       int skipped = in.get();
@@ -140,8 +140,8 @@ void CrossWord::ReadBody(std::istream& in) {
     if (ReadCell(row, col, ch) == 0) ++square;
   }
   for (; square < squares; ++square) {
-    cells_[square] = '#';
-    flags_[square] = 0;
+    grid_.cells[square] = '#';
+    grid_.flags[square] = 0;
   }
 }
 
@@ -155,7 +155,7 @@ void CrossWord::ReadAttributeLine(std::string_view line) {
   if (StartsNumber(line)) {
     long long value = 0;
     if (ReadNumber(line, value) && value >= 0 && value <= kUnconstrained) {
-      userMask_[At(r, c)] = static_cast<LetterSet>(value);
+      grid_.userMask[At(r, c)] = static_cast<LetterSet>(value);
     }
     return;
   }

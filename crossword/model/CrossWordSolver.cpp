@@ -67,35 +67,35 @@ void CrossWord::ConstrainSquare(int row, int col, int dirs) {
   ConstrainDirection(row, col, dirs, 0);
   ConstrainDirection(row, col, dirs, 1);
   const std::size_t at = At(row, col);
-  candMask_[at] = acrossMask_[at] & downMask_[at];
-  if (PlaceIfForced(row, col)) flags_[at] |= kAutoPlaced;
+  grid_.candMask[at] = grid_.acrossMask[at] & grid_.downMask[at];
+  if (PlaceIfForced(row, col)) grid_.flags[at] |= kAutoPlaced;
 }
 
 void CrossWord::ConstrainDirection(int row, int col, int dirs, int direction) {
   const std::size_t at = At(row, col);
-  std::vector<LetterSet>& found = direction == 0 ? acrossMask_ : downMask_;
-  if (flags_[at] & (direction == 0 ? kBypassAcross : kBypassDown)) {
-    found[at] = userMask_[at];
+  std::vector<LetterSet>& found = direction == 0 ? grid_.acrossMask : grid_.downMask;
+  if (grid_.flags[at] & (direction == 0 ? kBypassAcross : kBypassDown)) {
+    found[at] = grid_.userMask[at];
     // Only the across bypass widens the square, so the down search that
     // follows starts from the user's letters.
-    if (direction == 0) candMask_[at] = userMask_[at];
+    if (direction == 0) grid_.candMask[at] = grid_.userMask[at];
     return;
   }
   if (!(dirs & (direction == 0 ? kAcross : kDown))) {
-    found[at] = candMask_[at];
+    found[at] = grid_.candMask[at];
     return;
   }
   word_ = FindSlot(row, col, direction);
   if (word_.length > maxLen_) {
-    for (int k = 0; k < word_.length; ++k) found[SlotSquare(k)] = candMask_[SlotSquare(k)];
+    for (int k = 0; k < word_.length; ++k) found[SlotSquare(k)] = grid_.candMask[SlotSquare(k)];
     return;
   }
   if (word_.length < 2) {
-    found[at] = candMask_[at];
+    found[at] = grid_.candMask[at];
     return;
   }
   const std::size_t first = At(word_.row, word_.col);
-  const std::string& anagram = direction == 0 ? anagramAcross_[first] : anagramDown_[first];
+  const std::string& anagram = direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first];
   const bool useAnagram = !anagram.empty() && AnagramFits(anagram);
   BuildWordMasks(useAnagram);
   FindWords(useAnagram);
@@ -107,7 +107,7 @@ bool CrossWord::AnagramFits(const std::string& anagram) const {
   LetterCounts counts{};
   CountLetters(anagram, counts);
   for (int k = 0; k < word_.length; ++k) {
-    const char ch = cells_[SlotSquare(k)];
+    const char ch = grid_.cells[SlotSquare(k)];
     if (!IsLetterChar(ch)) continue;
     if (counts[static_cast<std::size_t>(ch - 'A')] <= 0) return false;
     --counts[static_cast<std::size_t>(ch - 'A')];
@@ -121,27 +121,27 @@ bool CrossWord::AnagramFits(const std::string& anagram) const {
 void CrossWord::BuildWordMasks(bool useAnagram) {
   const std::size_t first = At(word_.row, word_.col);
   LetterCounts counts{};
-  if (useAnagram) CountLetters(word_.direction == 0 ? anagramAcross_[first] : anagramDown_[first], counts);
+  if (useAnagram) CountLetters(word_.direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first], counts);
   for (int k = 0; k < word_.length; ++k) {
     const std::size_t at = SlotSquare(k);
-    const char ch = cells_[at];
-    LetterSet& mask = wordMasks_[static_cast<std::size_t>(k)];
+    const char ch = grid_.cells[at];
+    LetterSet& mask = grid_.wordMasks[static_cast<std::size_t>(k)];
     if (IsLetterChar(ch)) {
       mask = LetterBit(ch);
       if (useAnagram) --counts[static_cast<std::size_t>(ch - 'A')];
     } else {
-      mask = useAnagram ? candMask_[at] & LetterMask(counts) : candMask_[at];
+      mask = useAnagram ? grid_.candMask[at] & LetterMask(counts) : grid_.candMask[at];
     }
   }
 }
 
-int CrossWord::FindWords(bool useAnagram) {
+void CrossWord::FindWords(bool useAnagram) {
   const std::size_t first = At(word_.row, word_.col);
-  const std::string& conceptKeys = word_.direction == 0 ? conceptAcross_[first] : conceptDown_[first];
-  const std::string& anagram = word_.direction == 0 ? anagramAcross_[first] : anagramDown_[first];
+  const std::string& conceptKeys = word_.direction == 0 ? grid_.conceptAcross[first] : grid_.conceptDown[first];
+  const std::string& anagram = word_.direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first];
   dictionary_->SetAnagramLetters(useAnagram ? std::string_view(anagram) : std::string_view());
-  wordBuffer_.assign(static_cast<std::size_t>(word_.length), '?');
-  if (dictionary_->GetNodeCount() < 2) return 0;
+  grid_.wordBuffer.assign(static_cast<std::size_t>(word_.length), '?');
+  if (dictionary_->GetNodeCount() < 2) return;
   lengths_.Bind(*dictionary_);
   walk_ = Walk{};
   walk_.nodes = &dictionary_->GetNode(1) - 1;
@@ -149,24 +149,25 @@ int CrossWord::FindWords(bool useAnagram) {
   walk_.anagram = useAnagram;
   if (solveCache_ != nullptr) {
     FindCachedWords(conceptKeys, useAnagram);
-    return 0;
+    return;
   }
   std::unique_ptr<Hash> filter;
-  if (!conceptKeys.empty()) filter = dictionary_->BuildConceptFilter(conceptKeys, word_.length, wordMasks_.data());
+  if (!conceptKeys.empty()) {
+    filter = dictionary_->BuildConceptFilter(conceptKeys, word_.length, grid_.wordMasks.data());
+  }
   walk_.conceptFilter = filter.get();
   // Without a filter or a match file, no word needs a look of its own.
   walk_.countOnly = filter == nullptr && !useAnagram && !matchFile_.is_open();
   walk_.tails = lengths_.TailData();
   walk_.openFrom = word_.length;
   while (walk_.tails != nullptr && walk_.openFrom > 0 &&
-         (~wordMasks_[static_cast<std::size_t>(walk_.openFrom - 1)] & kAllLetters) == 0) {
+         (~grid_.wordMasks[static_cast<std::size_t>(walk_.openFrom - 1)] & kAllLetters) == 0) {
     --walk_.openFrom;
   }
-  std::fill_n(walkLetters_.begin(), word_.length, 0);
+  std::fill_n(grid_.walkLetters.begin(), word_.length, 0);
   SearchWords(0, 1);
   walk_ = Walk{};
   AddWalkLetters();
-  return 0;
 }
 
 // The same search as the walk, answered from the slot's kept words when
@@ -175,10 +176,13 @@ void CrossWord::FindCachedWords(const std::string& conceptKeys, bool useAnagram)
   const SolveCache::Concept* filter =
       conceptKeys.empty() ? nullptr : &solveCache_->ConceptFor(conceptKeys, word_.length);
   if (filter != nullptr) {
-    for (int k = 0; k < word_.length; ++k) wordMasks_[static_cast<std::size_t>(k)] &= filter->letters[static_cast<std::size_t>(k)];
+    for (int k = 0; k < word_.length; ++k) {
+      const auto position = static_cast<std::size_t>(k);
+      grid_.wordMasks[position] &= filter->letters[position];
+    }
   }
   SolveCache::SlotWords& slot = solveCache_->Slot(word_.direction, At(word_.row, word_.col), word_.length);
-  const LetterSet* masks = wordMasks_.data();
+  const LetterSet* masks = grid_.wordMasks.data();
   if (!slot.Covers(masks, useAnagram, filter)) {
     slot.Restart(masks, useAnagram, filter);
     walk_.conceptFilter = filter != nullptr ? filter->words.get() : nullptr;
@@ -200,20 +204,20 @@ void CrossWord::ReplayMatches(const SolveCache::SlotWords& slot) {
   std::size_t shown = 0;
   for (; shown < words && count < kShownMatches; ++shown) AddMatch(slot.Word(shown));
   count += static_cast<long>(words - shown);
-  std::copy_n(slot.letters.begin(), word_.length, walkLetters_.begin());
+  std::copy_n(slot.letters.begin(), word_.length, grid_.walkLetters.begin());
   AddWalkLetters();
 }
 
 void CrossWord::AddWalkLetters() {
-  std::vector<LetterSet>& found = word_.direction == 0 ? acrossMask_ : downMask_;
-  for (int k = 0; k < word_.length; ++k) found[SlotSquare(k)] |= walkLetters_[static_cast<std::size_t>(k)];
+  std::vector<LetterSet>& found = word_.direction == 0 ? grid_.acrossMask : grid_.downMask;
+  for (int k = 0; k < word_.length; ++k) found[SlotSquare(k)] |= grid_.walkLetters[static_cast<std::size_t>(k)];
 }
 
 // Visits every word of exactly the slot's length whose k-th letter lies in
 // position mask k, alphabetically, skipping branches that hold no word of
 // that length; returns how many it recorded. A letter goes into
-// walkLetters_ once a match runs through it, so matches cost no more than
-// their last node. When every word is a match and the panel slots are
+// walkLetters once a match runs through it, so matches cost no more than their
+// last node. When every word is a match and the panel slots are
 // full, the last letters come from the index without entering the
 // children: one letter short of the end always, a few short when those
 // positions take any letter.
@@ -221,10 +225,10 @@ long CrossWord::SearchWords(int depth, int node) {
   if (node == 0) return 0;
   const DictNode* const nodes = walk_.nodes;
   const WordLengthIndex::Entry* const lengths = walk_.lengths;
-  const LetterSet allowed = wordMasks_[static_cast<std::size_t>(depth)];
+  const LetterSet allowed = grid_.wordMasks[static_cast<std::size_t>(depth)];
   const int remaining = word_.length - 1 - depth;
   const int lengthBit = WordLengthIndex::BitFor(remaining);
-  char* const letterOut = &wordBuffer_[static_cast<std::size_t>(depth)];
+  char* const letterOut = &grid_.wordBuffer[static_cast<std::size_t>(depth)];
   const bool countTails = walk_.countOnly && remaining <= WordLengthIndex::kTailLength &&
                           (remaining == 1 || depth + 1 >= walk_.openFrom);
   long& count = word_.direction == 0 ? acrossCount_ : downCount_;
@@ -252,29 +256,29 @@ long CrossWord::SearchWords(int depth, int node) {
     }
     if (current.IsLastSibling()) break;
   }
-  walkLetters_[static_cast<std::size_t>(depth)] |= found;
+  grid_.walkLetters[static_cast<std::size_t>(depth)] |= found;
   return recorded;
 }
 
 // The words below the node at index that end the slot, from position first
-// on, as matches: their letters into walkLetters_ and their number. One
+// on, as matches: their letters into walkLetters and their number. One
 // letter short of the end the mask picks the endings it allows; further
 // back every position takes any letter.
 long CrossWord::AddTails(int index, int first) {
   const int length = word_.length - first;
   if (length == 1) {
-    const LetterSet last = walk_.lengths[index].endings & wordMasks_[static_cast<std::size_t>(first)];
-    walkLetters_[static_cast<std::size_t>(first)] |= last;
+    const LetterSet last = walk_.lengths[index].endings & grid_.wordMasks[static_cast<std::size_t>(first)];
+    grid_.walkLetters[static_cast<std::size_t>(first)] |= last;
     return std::popcount(last);
   }
   const WordLengthIndex::Tails& tails = walk_.tails[index];
   const LetterSet* const letters = tails.Letters(length);
-  for (int k = 0; k < length; ++k) walkLetters_[static_cast<std::size_t>(first + k)] |= letters[k];
+  for (int k = 0; k < length; ++k) grid_.walkLetters[static_cast<std::size_t>(first + k)] |= letters[k];
   return tails.Count(length);
 }
 
 long CrossWord::RecordWord() {
-  const std::string_view word(wordBuffer_);
+  const std::string_view word(grid_.wordBuffer);
   if (walk_.conceptFilter != nullptr && !walk_.conceptFilter->Contains(word)) return 0;
   if (walk_.anagram && !dictionary_->IsAnagram(word)) return 0;
   if (walk_.collected != nullptr) {
@@ -297,34 +301,34 @@ void CrossWord::AddMatch(std::string_view word) {
 
 int CrossWord::PlaceIfForced(int row, int col) {
   const std::size_t at = At(row, col);
-  const LetterSet letters = candMask_[at] & kAllLetters;
+  const LetterSet letters = grid_.candMask[at] & kAllLetters;
   if (std::popcount(letters) != 1) return 0;
   const char letter = static_cast<char>('A' + std::countr_zero(letters));
-  if (cells_[at] == letter) return 0;
-  cells_[at] = letter;
+  if (grid_.cells[at] == letter) return 0;
+  grid_.cells[at] = letter;
   return 1;
 }
 
 int CrossWord::UpdateSquare(int row, int col, int dirs) {
   for (std::string& match : matches_) match.clear();
   const std::size_t at = At(row, col);
-  const LetterSet before = candMask_[at];
-  const char ch = cells_[at];
+  const LetterSet before = grid_.candMask[at];
+  const char ch = grid_.cells[at];
   if (ch == '#') {
-    acrossMask_[at] = downMask_[at] = candMask_[at] = 0;
-  } else if (IsLetterChar(ch) && !(flags_[at] & kAutoPlaced)) {
-    acrossMask_[at] = downMask_[at] = candMask_[at] = LetterBit(ch);
+    grid_.acrossMask[at] = grid_.downMask[at] = grid_.candMask[at] = 0;
+  } else if (IsLetterChar(ch) && !(grid_.flags[at] & kAutoPlaced)) {
+    grid_.acrossMask[at] = grid_.downMask[at] = grid_.candMask[at] = LetterBit(ch);
   } else if (constraintsOn_) {
     ConstrainSquare(row, col, dirs);
   } else {
-    acrossMask_[at] = downMask_[at] = candMask_[at];
+    grid_.acrossMask[at] = grid_.downMask[at] = grid_.candMask[at];
   }
-  return candMask_[at] != before ? 1 : 0;
+  return grid_.candMask[at] != before ? 1 : 0;
 }
 
 const std::string& CrossWord::ValidChoices(int row, int col, long& acrossOut, long& downOut) {
   UpdateSquare(row, col, kBothWays);
-  SetLettersOf(choices_, candMask_[At(row, col)]);
+  SetLettersOf(choices_, grid_.candMask[At(row, col)]);
   acrossOut = acrossCount_;
   downOut = downCount_;
   return choices_;
@@ -340,13 +344,13 @@ bool CrossWord::SetMatchFile(const std::string& path) {
 void CrossWord::Solve(SolveMode mode) {
   ResetConstraints(false, false);
   for (std::size_t at = 0; at < SquareCount(); ++at) {
-    const char ch = cells_[at];
+    const char ch = grid_.cells[at];
     if (ch == '?') {
-      flags_[at] |= kDirty;
+      grid_.flags[at] |= kDirty;
     } else if (ch == '#') {
-      candMask_[at] = 0;
+      grid_.candMask[at] = 0;
     } else {
-      candMask_[at] = LetterBit(ch);
+      grid_.candMask[at] = LetterBit(ch);
     }
   }
   // A match file takes every match line, which only the walk writes.
@@ -359,12 +363,12 @@ void CrossWord::Solve(SolveMode mode) {
     for (int row = 0; row < rows_; ++row) {
       for (int col = 0; col < cols_; ++col) {
         const std::size_t at = At(row, col);
-        const LetterSet before = candMask_[at];
-        if (flags_[at] & kDirty) {
+        const LetterSet before = grid_.candMask[at];
+        if (grid_.flags[at] & kDirty) {
           ConstrainSquare(row, col, kBothWays);
-          flags_[at] &= ~kDirty;
+          grid_.flags[at] &= ~kDirty;
         }
-        if (candMask_[at] != before) {
+        if (grid_.candMask[at] != before) {
           changed = true;
           MarkDirty(row, col);
         }

@@ -2,43 +2,11 @@
 
 #include "TestDictionary.h"
 
-BoardSetup::BoardSetup(const std::vector<std::string>& words, const BoardRules& rules)
-    : dictionary(MakeTestDictionary(words)),
-      pool(&rules.counts, &rules.scores),
-      board(*dictionary, pool, rules.rows, rules.cols, rules.firstRow, rules.firstCol,
-            rules.firstDir, rules.bonus, rules.bonusTiles, rules.layout, rules.freeForm,
-            rules.hotSquares),
-      player(0, 0, *dictionary, board, pool, rules.rackSize, nullptr),
-      other(1, 0, *dictionary, board, pool, rules.rackSize, nullptr) {
-  board.ResetCells();
+std::vector<std::string> PlainLayout(int rows, int cols) {
+  return std::vector<std::string>(rows, std::string(cols, 'a'));
 }
 
-void BoardSetup::PutTiles(const std::vector<std::string>& rows, int owner) {
-  for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
-    const std::string& text = rows[r - 1];
-    for (int c = 1; c <= static_cast<int>(text.size()); ++c) {
-      const char ch = text[c - 1];
-      const bool tile = ch >= 'A' && ch <= 'Z';
-      const bool blank = ch >= 'a' && ch <= 'z';
-      if (!tile && !blank) continue;
-      const int letter = blank ? kBlankIndex : ch - 'A';
-      if (pool.Count(letter) > 0) pool.Remove(letter, 1);
-      board.PlaceTile(owner, r, c, ch);
-    }
-  }
-}
-
-void BoardSetup::SetRack(Player& target, const std::string& tiles) {
-  TileRack& rack = *target.Rack();
-  rack.ReturnAll();
-  for (const char ch : tiles) {
-    const int letter = ch >= 'A' && ch <= 'Z' ? ch - 'A' : kBlankIndex;
-    rack.Add(letter, 1);
-    if (pool.Count(letter) > 0) pool.Remove(letter, 1);
-  }
-}
-
-std::vector<std::string> BoardSetup::Tiles() const {
+std::vector<std::string> TileRows(const TavlorBoard& board) {
   std::vector<std::string> rows;
   for (int r = 1; r <= board.Rows(); ++r) {
     std::string text;
@@ -55,4 +23,38 @@ std::vector<std::string> BoardSetup::Tiles() const {
     rows.push_back(text);
   }
   return rows;
+}
+
+BoardSetup::BoardSetup(const std::vector<std::string>& words, const BoardRules& rules)
+    : dictionary(MakeTestDictionary(words)),
+      pool(&rules.counts, &rules.scores),
+      board(*dictionary, pool, rules.rows, rules.cols, rules.firstRow, rules.firstCol,
+            rules.firstDir, rules.bonus, rules.bonusTiles, rules.layout, rules.freeForm,
+            rules.hotSquares),
+      player(0, 0, *dictionary, board, pool, rules.rackSize, nullptr),
+      other(1, 0, *dictionary, board, pool, rules.rackSize, nullptr) {
+  board.ResetCells();
+}
+
+void BoardSetup::PutTiles(const std::vector<std::string>& rows, int owner) {
+  for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+    const std::string& text = rows[r - 1];
+    for (int c = 1; c <= static_cast<int>(text.size()); ++c) {
+      const char ch = text[c - 1];
+      if (!IsWordLetter(ch)) continue;
+      const int letter = LetterIndex(ch);
+      if (pool.Count(letter) > 0) pool.Remove(letter, 1);
+      board.PlaceTile(owner, r, c, ch);
+    }
+  }
+}
+
+void BoardSetup::SetRack(Player& target, const std::string& tiles) {
+  TileRack& rack = *target.Rack();
+  rack.ReturnAll();
+  for (const char ch : tiles) {
+    const int letter = TileIndex(ch);
+    rack.Add(letter, 1);
+    if (pool.Count(letter) > 0) pool.Remove(letter, 1);
+  }
 }

@@ -10,6 +10,13 @@
 #include "Player.h"
 #include "TavlorBoard.h"
 
+// A layout of plain squares only, to be marked up by a test.
+std::vector<std::string> PlainLayout(int rows, int cols);
+
+// The board's tiles as text rows, row 1 first: '.' nothing, '@' blocked,
+// 'A'-'Z' a tile, 'a'-'z' a blank tile playing that letter.
+std::vector<std::string> TileRows(const TavlorBoard& board);
+
 // Rule values of a test board; the defaults are the standard game.
 struct BoardRules {
   int rows = 15;
@@ -40,7 +47,7 @@ struct BoardSetup {
   // blank), taken from the pool when it holds them.
   void SetRack(Player& player, const std::string& tiles);
   // The board's tiles as text rows in the PutTiles format, '@' blocked.
-  std::vector<std::string> Tiles() const;
+  std::vector<std::string> Tiles() const { return TileRows(board); }
 
   std::unique_ptr<Dictionary> dictionary;
   LetterPool pool;

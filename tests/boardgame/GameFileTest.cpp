@@ -22,13 +22,6 @@ const char* const kOpening = "0 IAEHRST_\n0 IDEILNOR\n";
 const char* const kTwoTurns =
     "0 IAEHRST_\n0 IDEILNOR\n1 AHDHEARTS 63 26,TEQONIA\n2 DFEDIE 3 4,TZU\n";
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The game after a refused file: as after Reset, and still playable.
 void ExpectFreshGame(ScriptedGame& game, const GameRules& rules) {
   EXPECT_EQ(SavedText(game), "");
@@ -63,9 +56,7 @@ TEST(GameFileTest, LoadIsTolerantOfLayout) {
 // position.
 TEST(GameFileTest, SaveAfterUndoLoadsTheSamePosition) {
   const auto dictionary = MakeTestDictionary(SmallWordList());
-  auto game = MakeGame(*dictionary, {}, 8);
-  game->Start();
-  for (int turn = 0; turn < 6; ++turn) game->PlayMove(1);
+  auto game = PlayedGame(*dictionary, {}, 8, 6);
   game->Undo(2);
   const GameState position = TakeState(*game);
   auto loaded = MakeGame(*dictionary, {}, 9);
@@ -78,13 +69,11 @@ TEST(GameFileTest, SaveAfterUndoLoadsTheSamePosition) {
 // A fixed seed gives exactly this game of two computer players.
 TEST(GameFileTest, GoldenGame) {
   const auto dictionary = MakeTestDictionary(SmallWordList());
-  auto game = MakeGame(*dictionary, {}, 2024);
-  game->Start();
-  for (int turn = 0; turn < 8; ++turn) game->PlayMove(1);
+  auto game = PlayedGame(*dictionary, {}, 2024, 8);
   const TempDir dir;
   const std::string path = dir.Path("golden.gam");
   ASSERT_EQ(game->SaveFile(path, 1), "");
-  EXPECT_EQ(ReadFile(path),
+  EXPECT_EQ(ReadBytes(path),
             "1 2\n"
             "0 IAPJTWCE\n"
             "0 IEARENSO\n"
@@ -105,7 +94,7 @@ TEST(GameFileTest, SaveFileReplacesTheFileWhole) {
   const std::string path = dir.Path("game.gam");
   WriteBytes(path, "an older file");
   ASSERT_EQ(game->SaveFile(path, 3), "");
-  EXPECT_EQ(ReadFile(path), std::string("3 2\n") + kTwoTurns);
+  EXPECT_EQ(ReadBytes(path), std::string("3 2\n") + kTwoTurns);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()),
             1);  // no temporary file left
@@ -246,9 +235,7 @@ TEST(GameFileTest, HostileFiles) {
 TEST(GameFileTest, DamagedFiles) {
   const auto dictionary = MakeTestDictionary(SmallWordList());
   GameRules rules;
-  auto game = MakeGame(*dictionary, rules, 31);
-  game->Start();
-  for (int turn = 0; turn < 12; ++turn) game->PlayMove(1);
+  auto game = PlayedGame(*dictionary, rules, 31, 12);
   const std::string original = SavedText(*game);
 
   std::mt19937 random(7);

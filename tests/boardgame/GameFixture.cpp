@@ -8,14 +8,8 @@
 
 std::unique_ptr<ScriptedGame> MakeGame(Dictionary& dictionary, const GameRules& rules,
                                        std::uint32_t seed) {
-  std::vector<std::string> layout = rules.layout;
-  if (layout.empty()) {
-    for (int r = 0; r < rules.rows; ++r) {
-      std::string row = r < 15 ? DefaultLayoutRows[static_cast<std::size_t>(r)] : "";
-      row.resize(static_cast<std::size_t>(rules.cols), 'a');
-      layout.push_back(row);
-    }
-  }
+  // The board takes squares the layout leaves out as plain.
+  const std::vector<std::string>& layout = rules.layout.empty() ? DefaultLayoutRows : rules.layout;
   auto game = std::make_unique<ScriptedGame>(
       rules.numPlayers, rules.rows, rules.cols, rules.firstRow, rules.firstCol, rules.firstDir,
       rules.rackTiles, rules.bonus, rules.bonusTiles, dictionary, &rules.counts, &rules.scores,
@@ -24,6 +18,14 @@ std::unique_ptr<ScriptedGame> MakeGame(Dictionary& dictionary, const GameRules& 
   for (int i = 0; i < rules.numPlayers; ++i) game->AddPlayer(1, nullptr);
   game->Reset();
   for (int i = 0; i < rules.numPlayers; ++i) game->GetPlayer(i).SetRackType(rules.rackType);
+  return game;
+}
+
+std::unique_ptr<ScriptedGame> PlayedGame(Dictionary& dictionary, const GameRules& rules,
+                                         std::uint32_t seed, int turns) {
+  auto game = MakeGame(dictionary, rules, seed);
+  game->Start();
+  for (int turn = 0; turn < turns; ++turn) game->PlayMove(1);
   return game;
 }
 
@@ -76,20 +78,12 @@ int LoadText(VLGame& game, const std::string& text) {
 GameState TakeState(VLGame& game) {
   GameState state;
   const TavlorBoard& board = game.GetBoard();
+  state.board = TileRows(board);
   for (int r = 1; r <= board.Rows(); ++r) {
-    std::string letters;
     std::string owners;
     for (int c = 1; c <= board.Cols(); ++c) {
-      if (!board.HasTile(r, c)) {
-        letters += board.IsBlocked(r, c) ? '@' : '.';
-        owners += '.';
-        continue;
-      }
-      const char letter = board.LetterChar(r, c);
-      letters += board.IsBlankTile(r, c) ? static_cast<char>(letter - 'A' + 'a') : letter;
-      owners += static_cast<char>('0' + board.Owner(r, c));
+      owners += board.HasTile(r, c) ? static_cast<char>('0' + board.Owner(r, c)) : '.';
     }
-    state.board.push_back(letters);
     state.owners.push_back(owners);
   }
   for (int i = 0; i < game.NumPlayers(); ++i) {

@@ -64,6 +64,10 @@ struct GameRules {
 std::unique_ptr<ScriptedGame> MakeGame(Dictionary& dictionary, const GameRules& rules,
                                        std::uint32_t seed = 1);
 
+// MakeGame, started, after turns computer turns.
+std::unique_ptr<ScriptedGame> PlayedGame(Dictionary& dictionary, const GameRules& rules,
+                                         std::uint32_t seed, int turns);
+
 // A few hundred common words of 2 to 5 letters: fast games that still end.
 const std::vector<std::string>& SmallWordList();
 
@@ -74,7 +78,7 @@ int LoadText(VLGame& game, const std::string& text);
 
 // Everything a player can see of a game, for comparisons.
 struct GameState {
-  std::vector<std::string> board;  // rows of letters, '.' empty, lower case a blank tile
+  std::vector<std::string> board;  // as TileRows gives them
   std::vector<std::string> owners;
   std::vector<LetterTable> racks;
   std::vector<int> scores;

@@ -233,9 +233,7 @@ TEST(GameTest, UndoOfAnEmptyEntry) {
 
 TEST(GameTest, RedoPlaysTheSameTurnsAgain) {
   const auto dictionary = MakeTestDictionary(SmallWordList());
-  auto game = MakeGame(*dictionary, {}, 5);
-  game->Start();
-  for (int turn = 0; turn < 6; ++turn) game->PlayMove(1);
+  auto game = PlayedGame(*dictionary, {}, 5, 6);
   const GameState played = TakeState(*game);
 
   game->Undo(2);

@@ -14,8 +14,17 @@
 
 namespace {
 
-std::vector<std::string> PlainLayout(int rows, int cols) {
-  return std::vector<std::string>(rows, std::string(cols, 'a'));
+// A word that fills a line of the largest board.
+const std::string kLongWord = "ABCDEFGHIJKLMNOPQRSTU";
+
+// A plain 21 x 21 board whose first word goes across through the centre.
+BoardRules LargestBoard() {
+  BoardRules rules;
+  rules.rows = rules.cols = 21;
+  rules.firstRow = rules.firstCol = 11;
+  rules.firstDir = 0;
+  rules.layout = PlainLayout(21, 21);
+  return rules;
 }
 
 std::vector<Move> Candidates(Player& player, int firstMove) {
@@ -128,36 +137,24 @@ TEST_F(MoveGeneratorTest, BlockedSquareEndsTheWord) {
 
 // Words of 21 letters on a 21 x 21 board, recorded with a 21-bit mask.
 TEST_F(MoveGeneratorTest, LongestWordIsPlayedAndRecorded) {
-  const std::string longWord = "ABCDEFGHIJKLMNOPQRSTU";
-  BoardRules rules;
-  rules.rows = rules.cols = 21;
-  rules.firstRow = rules.firstCol = 11;
-  rules.firstDir = 0;
-  rules.layout = PlainLayout(21, 21);
-  BoardSetup setup({longWord}, rules);
+  BoardSetup setup({kLongWord}, LargestBoard());
   Player& player = setup.player;
   player.SetRackType(2);
   TheMoveRecord.clear();
   int firstMove = 1;
   EXPECT_EQ(player.ComputerMove(firstMove, 0), 3);
   EXPECT_EQ(firstMove, 0);
-  EXPECT_EQ(player.Best().Word(), longWord);
+  EXPECT_EQ(player.Best().Word(), kLongWord);
   const int points =
       1 + 3 + 3 + 2 + 1 + 4 + 2 + 4 + 1 + 8 + 5 + 1 + 3 + 1 + 1 + 3 + 10 + 1 + 1 + 1 + 1;
-  EXPECT_EQ(TheMoveRecord, "AKA" + longWord + " 2097151 " + std::to_string(points));
+  EXPECT_EQ(TheMoveRecord, "AKA" + kLongWord + " 2097151 " + std::to_string(points));
   EXPECT_EQ(setup.board.LetterChar(11, 21), 'U');
 }
 
 // Guards against reading past the line when the Fudge filter walks on to
 // the border square after a word that fills all 21 squares.
 TEST_F(MoveGeneratorTest, FudgeAtTheEdgeOfTheLargestBoard) {
-  const std::string longWord = "ABCDEFGHIJKLMNOPQRSTU";
-  BoardRules rules;
-  rules.rows = rules.cols = 21;
-  rules.firstRow = rules.firstCol = 11;
-  rules.firstDir = 0;
-  rules.layout = PlainLayout(21, 21);
-  BoardSetup setup({longWord, longWord + "V"}, rules);
+  BoardSetup setup({kLongWord, kLongWord + "V"}, LargestBoard());
   Player& player = setup.player;
   player.SetRackType(2);
   player.SetFudge(1000);
@@ -165,7 +162,7 @@ TEST_F(MoveGeneratorTest, FudgeAtTheEdgeOfTheLargestBoard) {
   for (int run = 0; run < 5; ++run) {
     for (const Move& move : Candidates(player, 1)) words.insert(move.word);
   }
-  EXPECT_EQ(words, std::set<std::string>{longWord});
+  EXPECT_EQ(words, std::set<std::string>{kLongWord});
 }
 
 // Guards against reading an empty node array.

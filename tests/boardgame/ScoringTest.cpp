@@ -12,10 +12,6 @@ namespace {
 const std::vector<std::string> kWords = {"AT"};
 const LetterTable kNoTiles{};
 
-std::vector<std::string> PlainLayout(int rows, int cols) {
-  return std::vector<std::string>(rows, std::string(cols, 'a'));
-}
-
 // The best move as a generation starts it.
 Move NoBestYet() {
   Move move;

@@ -15,11 +15,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct Choices {
   std::string letters;
   long across = 0;
@@ -315,7 +310,7 @@ TEST(Solver, MatchFileListsEveryMatchNumbered) {
   for (int i = 0; i < 10; ++i) {
     want += std::to_string(i + 1) + std::string(i + 1 < 10 ? 6 : 5, ' ') + words[static_cast<std::size_t>(i)] + "\n";
   }
-  EXPECT_EQ(ReadFile(path), want);
+  EXPECT_EQ(ReadBytes(path), want);
   EXPECT_EQ(grid->AcrossCount(), 10);
   EXPECT_EQ(grid->AcrossMatch(7), "BH");
   EXPECT_EQ(grid->DownMatch(0), "");
@@ -327,7 +322,7 @@ TEST(Solver, MatchFileListsEveryMatchNumbered) {
     grid->UpdateSquare(0, col, CrossWord::kDown);
     grid->UpdateSquare(1, col, CrossWord::kDown);
     grid->SetMatchFile("");
-    EXPECT_EQ(ReadFile(path), "");
+    EXPECT_EQ(ReadBytes(path), "");
   }
   EXPECT_FALSE(grid->SetMatchFile(dir.Path("missing/across.txt")));
 }

@@ -11,13 +11,7 @@
 
 namespace {
 
-std::vector<wxChoice*> Choices(wxWindow& dialog) {
-  std::vector<wxChoice*> choices;
-  for (wxWindow* child : dialog.GetChildren()) {
-    if (auto* choice = dynamic_cast<wxChoice*>(child)) choices.push_back(choice);
-  }
-  return choices;
-}
+std::vector<wxChoice*> Choices(wxWindow& dialog) { return ControlsOf<wxChoice>(dialog); }
 
 // Picks a colour as the user would: selection, then the choice's event.
 void Choose(wxChoice& choice, int colour) {

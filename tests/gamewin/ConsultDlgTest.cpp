@@ -14,6 +14,7 @@
 #include "CycleTimer.h"
 #include "FileBrowser.h"
 #include "GuiTest.h"
+#include "ScopedTmpDir.h"
 #include "TestDictionary.h"
 
 namespace {
@@ -32,15 +33,6 @@ const char kCatResults[] =
     "2     CAT\n"
     "2 matches found\n\n\n\n";
 
-template <typename Control>
-std::vector<Control*> ControlsOf(wxWindow& dialog) {
-  std::vector<Control*> controls;
-  for (wxWindow* child : dialog.GetChildren()) {
-    if (auto* control = dynamic_cast<Control*>(child)) controls.push_back(control);
-  }
-  return controls;
-}
-
 void SetPattern(wxDialog& dialog, const wxString& pattern) {
   ControlsOf<wxTextCtrl>(dialog).at(0)->ChangeValue(pattern);
 }
@@ -55,8 +47,6 @@ wxString ResultsText() {
 class ConsultDlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* old = std::getenv("TMPDIR")) oldTmpDir_ = old;
-    setenv("TMPDIR", tmp_.Path().c_str(), 1);
     oldDictionary_ = ReplaceDictionary(MakeTestDictionary({"ACT", "CAT", "DOG"}));
   }
 
@@ -65,11 +55,6 @@ class ConsultDlgTest : public ::testing::Test {
     StopCycleTimer();
     CloseTopLevels(kResults);
     ReplaceDictionary(std::move(oldDictionary_));
-    if (oldTmpDir_.empty()) {
-      unsetenv("TMPDIR");
-    } else {
-      setenv("TMPDIR", oldTmpDir_.c_str(), 1);
-    }
   }
 
   // Shows the dialog and runs the action inside it.
@@ -84,9 +69,9 @@ class ConsultDlgTest : public ::testing::Test {
 
   TempDir dir_;
   TempDir tmp_;
+  ScopedTmpDir tmpDir_{tmp_.Path()};
   ScopedWorkingDirectory cwd_{dir_.Path()};
   IniFile ini_{kIni};
-  std::string oldTmpDir_;
   std::unique_ptr<Dictionary> oldDictionary_;
 };
 

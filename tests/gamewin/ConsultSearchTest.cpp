@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ConsultSearch.h"
+#include "ScopedTmpDir.h"
 #include "TestDictionary.h"
 
 namespace {
@@ -36,18 +37,6 @@ const char kHeader[] =
 // The result files of each test go to a directory of its own.
 class ConsultSearchTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* old = std::getenv("TMPDIR")) oldTmpDir_ = old;
-    setenv("TMPDIR", dir_.Path().c_str(), 1);
-  }
-  void TearDown() override {
-    if (oldTmpDir_.empty()) {
-      unsetenv("TMPDIR");
-    } else {
-      setenv("TMPDIR", oldTmpDir_.c_str(), 1);
-    }
-  }
-
   bool DirIsEmpty() const { return std::filesystem::is_empty(dir_.Path()); }
 
   std::unique_ptr<ConsultSearch> Create(Dictionary& dictionary, const ConsultQuery& query) {
@@ -58,8 +47,8 @@ class ConsultSearchTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  std::string oldTmpDir_;
   std::unique_ptr<Dictionary> dictionary_ = MakeTestDictionary({"ACT", "CAT", "DOG"});
+  ScopedTmpDir tmpDir_{dir_.Path()};
 };
 
 }  // namespace

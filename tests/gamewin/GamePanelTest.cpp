@@ -8,21 +8,9 @@
 
 namespace {
 
-std::vector<wxButton*> Buttons(wxWindow& panel) {
-  std::vector<wxButton*> buttons;
-  for (wxWindow* child : panel.GetChildren()) {
-    if (auto* button = dynamic_cast<wxButton*>(child)) buttons.push_back(button);
-  }
-  return buttons;
-}
+std::vector<wxButton*> Buttons(wxWindow& panel) { return ControlsOf<wxButton>(panel); }
 
-std::vector<wxStaticText*> Messages(wxWindow& panel) {
-  std::vector<wxStaticText*> messages;
-  for (wxWindow* child : panel.GetChildren()) {
-    if (auto* message = dynamic_cast<wxStaticText*>(child)) messages.push_back(message);
-  }
-  return messages;
-}
+std::vector<wxStaticText*> Messages(wxWindow& panel) { return ControlsOf<wxStaticText>(panel); }
 
 class GamePanelTest : public FrameFixture {
  protected:

@@ -67,9 +67,8 @@ int ModalScript::Enter(wxDialog* dialog) {
 void ModalScript::Exit(wxDialog*) {}
 
 void ClickButton(wxWindow& window, const wxString& label) {
-  for (wxWindow* child : window.GetChildren()) {
-    auto* button = dynamic_cast<wxButton*>(child);
-    if (button != nullptr && button->GetLabel() == label) {
+  for (wxButton* button : ControlsOf<wxButton>(window)) {
+    if (button->GetLabel() == label) {
       wxCommandEvent click(wxEVT_BUTTON, button->GetId());
       click.SetEventObject(button);
       button->ProcessWindowEvent(click);

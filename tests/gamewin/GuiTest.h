@@ -51,6 +51,17 @@ class ModalScript : public wxModalDialogHook {
   int shown_ = 0;
 };
 
+// The window's direct children of one control type, in creation order,
+// e.g. ControlsOf<wxChoice>(dialog).
+template <typename Control>
+std::vector<Control*> ControlsOf(wxWindow& window) {
+  std::vector<Control*> controls;
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* control = dynamic_cast<Control*>(child)) controls.push_back(control);
+  }
+  return controls;
+}
+
 // Sends a button click to the dialog's button with that label, as a user
 // click would.
 void ClickButton(wxWindow& window, const wxString& label);

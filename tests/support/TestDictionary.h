@@ -42,3 +42,5 @@ void WriteNodes(const std::string& path, const std::vector<std::uint32_t>& nodes
 
 // Writes bytes as they stand; a failure fails the current test.
 void WriteBytes(const std::string& path, const std::string& bytes);
+// The whole file as bytes; "" when it cannot be read.
+std::string ReadBytes(const std::string& path);

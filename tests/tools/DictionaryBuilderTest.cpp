@@ -20,11 +20,6 @@ constexpr std::uint32_t Node(char letter, std::uint32_t flags = 0, std::uint32_t
   return (static_cast<std::uint32_t>(letter - 'A' + 1) << 24) | flags | child;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string WordsOf(const Dictionary& dictionary) {
   std::ostringstream out;
   dictionary.WriteWords(out);
@@ -64,7 +59,7 @@ TEST(DictionaryBuilderTest, TrieOfFourWordsMatchesTheReferenceFile) {
 
   const TempDir dir;
   ASSERT_EQ(WriteDictionaryFile(dir.Path("four.dic"), graph.nodes), "");
-  const std::string bytes = ReadFile(dir.Path("four.dic"));
+  const std::string bytes = ReadBytes(dir.Path("four.dic"));
   ASSERT_EQ(bytes.size(), 116u);
   EXPECT_EQ(bytes.substr(0, 4), std::string("\x1B\x00\x00\x21", 4));  // A: word end, child 27
   EXPECT_EQ(bytes.substr(100, 4), std::string("\x00\x00\x00\x5A", 4)); // Z: last sibling
