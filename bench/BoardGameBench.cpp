@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "DefaultRules.h"
-#include "Dictionary.h"
-#include "HintGroup.h"
-#include "LetterPool.h"
-#include "MoveRecord.h"
-#include "Player.h"
-#include "Random.h"
-#include "RunDir.h"
-#include "TavlorBoard.h"
+#include "boardgame/rules/DefaultRules.h"
+#include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/LetterPool.h"
+#include "boardgame/rules/MoveRecord.h"
+#include "boardgame/rules/Player.h"
+#include "boardgame/rules/Random.h"
+#include "boardgame/rules/TavlorBoard.h"
+#include "dictionary/Dictionary.h"
+#include "tests/support/RunDir.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "CrossWord.h"
-#include "RunDir.h"
+#include "crossword/model/CrossWord.h"
+#include "tests/support/RunDir.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ Dictionary* LoadedDictionary(const std::string& name) {
 
 Dictionary* DictionaryOrSkip(benchmark::State& state, const std::string& name) {
   Dictionary* dictionary = LoadedDictionary(name);
-  if (dictionary == nullptr) state.SkipWithError((name + " is missing: build the dictionary_data target").c_str());
+  if (dictionary == nullptr)
+    state.SkipWithError((name + " is missing: build the dictionary_data target").c_str());
   return dictionary;
 }
 
@@ -53,7 +54,8 @@ std::vector<Run> Runs(const std::vector<std::string>& pattern) {
         const bool open = k < size && (across ? pattern[line][k] : pattern[k][line]) != '#';
         if (open && start < 0) start = k;
         if (!open && start >= 0) {
-          runs.push_back(across ? Run{line, start, k - start, true} : Run{start, line, k - start, false});
+          runs.push_back(across ? Run{line, start, k - start, true}
+                                : Run{start, line, k - start, false});
           start = -1;
         }
       }
@@ -66,7 +68,8 @@ std::vector<Run> Runs(const std::vector<std::string>& pattern) {
 // split every run longer than maxRun, never leaving one of 1 or 2 squares.
 // Fixed seed, so every run of the benchmark solves the same grid.
 std::vector<std::string> PatternGrid(int size, int maxRun) {
-  std::vector<std::string> pattern(static_cast<std::size_t>(size), std::string(static_cast<std::size_t>(size), '.'));
+  std::vector<std::string> pattern(static_cast<std::size_t>(size),
+                                   std::string(static_cast<std::size_t>(size), '.'));
   std::mt19937 random(static_cast<unsigned>(size) * 7919u);
   auto valid = [](const std::vector<std::string>& candidate) {
     for (const Run& run : Runs(candidate)) {
@@ -76,32 +79,37 @@ std::vector<std::string> PatternGrid(int size, int maxRun) {
   };
   for (int attempt = 0; attempt < 20000; ++attempt) {
     const std::vector<Run> runs = Runs(pattern);
-    const auto longest = std::max_element(runs.begin(), runs.end(),
-                                          [](const Run& a, const Run& b) { return a.length < b.length; });
+    const auto longest = std::max_element(
+        runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.length < b.length; });
     if (longest->length <= maxRun) break;
     const int offset = std::uniform_int_distribution<int>(3, longest->length - 4)(random);
     const int row = longest->across ? longest->row : longest->row + offset;
     const int col = longest->across ? longest->col + offset : longest->col;
     std::vector<std::string> candidate = pattern;
     candidate[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = '#';
-    candidate[static_cast<std::size_t>(size - 1 - row)][static_cast<std::size_t>(size - 1 - col)] = '#';
+    candidate[static_cast<std::size_t>(size - 1 - row)][static_cast<std::size_t>(size - 1 - col)] =
+        '#';
     if (valid(candidate)) pattern = candidate;
   }
   return pattern;
 }
 
-std::unique_ptr<CrossWord> MakeGrid(Dictionary& dictionary, const std::vector<std::string>& pattern) {
+std::unique_ptr<CrossWord> MakeGrid(Dictionary& dictionary,
+                                    const std::vector<std::string>& pattern) {
   const int size = static_cast<int>(pattern.size());
   auto grid = std::make_unique<CrossWord>(size, size, dictionary);
   for (int row = 0; row < size; ++row) {
-    for (int col = 0; col < size; ++col) grid->ApplyCode(row, col, pattern[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
+    for (int col = 0; col < size; ++col)
+      grid->ApplyCode(row, col,
+                      pattern[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
   }
   return grid;
 }
 
 int BlockCount(const std::vector<std::string>& pattern) {
   int blocks = 0;
-  for (const std::string& row : pattern) blocks += static_cast<int>(std::count(row.begin(), row.end(), '#'));
+  for (const std::string& row : pattern)
+    blocks += static_cast<int>(std::count(row.begin(), row.end(), '#'));
   return blocks;
 }
 
@@ -120,9 +128,11 @@ void SolveGrid(benchmark::State& state, CrossWord& grid, SolveMode mode) {
 
 // args: grid size, largest run, 0 vlmed / 1 vllarge, 0 cached / 1 walk
 void BM_SolveEmptyPattern(benchmark::State& state) {
-  Dictionary* dictionary = DictionaryOrSkip(state, state.range(2) == 0 ? "vlmed.dic" : "vllarge.dic");
+  Dictionary* dictionary =
+      DictionaryOrSkip(state, state.range(2) == 0 ? "vlmed.dic" : "vllarge.dic");
   if (dictionary == nullptr) return;
-  const std::vector<std::string> pattern = PatternGrid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::vector<std::string> pattern =
+      PatternGrid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   auto grid = MakeGrid(*dictionary, pattern);
   state.counters["blocks"] = BlockCount(pattern);
   SolveGrid(state, *grid, state.range(3) == 0 ? SolveMode::Cached : SolveMode::Walk);
@@ -141,7 +151,8 @@ BENCHMARK(BM_SolveEmptyPattern)
 
 // A new grid indexes the word lengths of its dictionary.
 void BM_NewGrid(benchmark::State& state) {
-  Dictionary* dictionary = DictionaryOrSkip(state, state.range(0) == 0 ? "vlmed.dic" : "vllarge.dic");
+  Dictionary* dictionary =
+      DictionaryOrSkip(state, state.range(0) == 0 ? "vlmed.dic" : "vllarge.dic");
   if (dictionary == nullptr) return;
   for (auto _ : state) {
     CrossWord grid(15, 15, *dictionary);
@@ -156,7 +167,8 @@ std::map<int, std::vector<std::string>> WordsByLength(const Dictionary& dictiona
   dictionary.WriteWords(out);
   std::istringstream in(out.str());
   std::map<int, std::vector<std::string>> words;
-  for (std::string word; std::getline(in, word);) words[static_cast<int>(word.size())].push_back(UpperCase(word));
+  for (std::string word; std::getline(in, word);)
+    words[static_cast<int>(word.size())].push_back(UpperCase(word));
   return words;
 }
 
@@ -174,7 +186,8 @@ void BM_SolveSeeded(benchmark::State& state) {
     if (!run.across || run.row < lastRow + 4 || seeded == 3) continue;
     const std::vector<std::string>& choices = words.at(run.length);
     const std::string& word = choices[choices.size() / 3];
-    for (int k = 0; k < run.length; ++k) grid->KeyIn(run.row, run.col + k, word[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < run.length; ++k)
+      grid->KeyIn(run.row, run.col + k, word[static_cast<std::size_t>(k)]);
     lastRow = run.row;
     ++seeded;
   }
@@ -196,7 +209,8 @@ void BM_SolveConcepts(benchmark::State& state) {
   const char* keys[] = {"ANIMAL", "COLOUR", "+FOOD,DRINK"};
   int next = 0;
   for (const Run& run : Runs(pattern)) {
-    if (run.across && run.length >= 4 && next < 3) grid->SetConceptAcross(run.row, run.col, keys[next++]);
+    if (run.across && run.length >= 4 && next < 3)
+      grid->SetConceptAcross(run.row, run.col, keys[next++]);
   }
   SolveGrid(state, *grid, state.range(0) == 0 ? SolveMode::Cached : SolveMode::Walk);
 }
@@ -207,9 +221,11 @@ BENCHMARK(BM_SolveConcepts)->ArgName("walk")->Arg(0)->Arg(1)->Unit(benchmark::kM
 // ends every across run: the open squares before it no longer take any
 // letter, so the words' last letters must be walked.
 void BM_ValidChoicesEverySquare(benchmark::State& state) {
-  Dictionary* dictionary = DictionaryOrSkip(state, state.range(1) == 0 ? "vlmed.dic" : "vllarge.dic");
+  Dictionary* dictionary =
+      DictionaryOrSkip(state, state.range(1) == 0 ? "vlmed.dic" : "vllarge.dic");
   if (dictionary == nullptr) return;
-  const std::vector<std::string> pattern = PatternGrid(static_cast<int>(state.range(0)), state.range(0) == 15 ? 8 : 9);
+  const std::vector<std::string> pattern =
+      PatternGrid(static_cast<int>(state.range(0)), state.range(0) == 15 ? 8 : 9);
   auto grid = MakeGrid(*dictionary, pattern);
   if (state.range(2) != 0) {
     for (const Run& run : Runs(pattern)) {
@@ -229,7 +245,9 @@ void BM_ValidChoicesEverySquare(benchmark::State& state) {
         long down = 0;
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(grid->ValidChoices(row, col, across, down));
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         slowest = std::max(slowest, ms);
         total += ms;
         ++calls;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Dictionary.h"
-#include "RunDir.h"
+#include "dictionary/Dictionary.h"
+#include "tests/support/RunDir.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ void BM_BuildConceptFilter(benchmark::State& state, const char* keys) {
 }
 BENCHMARK_CAPTURE(BM_BuildConceptFilter, one_key, "ANIMAL")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BuildConceptFilter, union_of_two, "+BIG,CAT")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BuildConceptFilter, intersection_of_two, "BIG,LARGE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildConceptFilter, intersection_of_two, "BIG,LARGE")
+    ->Unit(benchmark::kMillisecond);
 
 // Crossword use: a length and per-position letter sets.
 void BM_BuildConceptFilterWithSets(benchmark::State& state) {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "Dictionary.h"
-#include "PatternSearch.h"
-#include "RunDir.h"
+#include "dictionary/Dictionary.h"
+#include "dictionary/PatternSearch.h"
+#include "tests/support/RunDir.h"
 
 namespace {
 

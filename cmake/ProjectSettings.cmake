@@ -16,3 +16,9 @@ if(SANITIZE)
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Every include names its layer from the repository top
+# ("dictionary/Dictionary.h"); wx headers reach only targets that link wx.
+function(add_layer_root target)
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -18,7 +18,9 @@ class DictNode {
   constexpr explicit DictNode(std::uint32_t value) : value_(value) {}
 
   constexpr std::uint32_t Value() const { return value_; }
-  constexpr int GetLetter() const { return static_cast<int>((value_ & kLetterMask) >> kLetterShift); }
+  constexpr int GetLetter() const {
+    return static_cast<int>((value_ & kLetterMask) >> kLetterShift);
+  }
   constexpr char GetLetterChar() const { return static_cast<char>(GetLetter() + 64); }
   constexpr int GetFirstChild() const { return static_cast<int>(value_ & kChildMask); }
   constexpr bool IsWordEnd() const { return (value_ & kWordEndBit) != 0; }

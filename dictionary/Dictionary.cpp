@@ -1,4 +1,4 @@
-#include "Dictionary.h"
+#include "dictionary/Dictionary.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,9 +9,9 @@
 #include <new>
 #include <ostream>
 
-#include "PatternSearch.h"
-#include "ThesaurusReader.h"
-#include "WordGraphCheck.h"
+#include "dictionary/PatternSearch.h"
+#include "dictionary/ThesaurusReader.h"
+#include "dictionary/WordGraphCheck.h"
 
 std::unique_ptr<Dictionary> TheDictionary = std::make_unique<Dictionary>();
 
@@ -63,7 +63,8 @@ std::string Dictionary::Load(const std::string& path) {
   }
   std::error_code sizeError;
   const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-  if (sizeError) return "fstat failed on dictionary file " + path + "! " + ErrorText(sizeError.message());
+  if (sizeError)
+    return "fstat failed on dictionary file " + path + "! " + ErrorText(sizeError.message());
 
   search_->Abandon();
   nodes_.clear();
@@ -79,9 +80,11 @@ std::string Dictionary::Load(const std::string& path) {
   try {
     nodes.resize(static_cast<std::size_t>(fileWords) + 1);
   } catch (const std::bad_alloc&) {
-    return "Couldn't allocate dictionary of " + std::to_string((fileWords + 1) * sizeof(DictNode)) + " bytes";
+    return "Couldn't allocate dictionary of " + std::to_string((fileWords + 1) * sizeof(DictNode)) +
+           " bytes";
   }
-  const std::size_t wordsRead = std::fread(nodes.data() + 1, sizeof(DictNode), nodes.size() - 1, file.get());
+  const std::size_t wordsRead =
+      std::fread(nodes.data() + 1, sizeof(DictNode), nodes.size() - 1, file.get());
   nodes.resize(wordsRead + 1);
   if constexpr (std::endian::native != std::endian::little) {
     for (DictNode& node : nodes) node = DictNode(FromLittleEndian(node.Value()));
@@ -145,7 +148,8 @@ void Dictionary::CollectMasks(MaskWalk& walk, std::size_t depth, int index) cons
       if (depth + 1 < walk.pattern.size()) {
         CollectMasks(walk, depth + 1, node.GetFirstChild());
       } else if (node.IsWordEnd()) {
-        for (std::size_t pos = 0; pos <= depth; ++pos) walk.masks[pos] |= LetterSet{1} << (walk.word[pos] - 'A');
+        for (std::size_t pos = 0; pos <= depth; ++pos)
+          walk.masks[pos] |= LetterSet{1} << (walk.word[pos] - 'A');
       }
     }
     if (node.IsLastSibling()) return;
@@ -154,7 +158,8 @@ void Dictionary::CollectMasks(MaskWalk& walk, std::size_t depth, int index) cons
 
 int Dictionary::ResolvePattern(std::string& pattern, LetterSet& mask) const {
   if (!HasNodes() || pattern.empty()) return -1;
-  MaskWalk walk{pattern, std::string(pattern.size(), ' '), std::vector<LetterSet>(pattern.size(), 0)};
+  MaskWalk walk{pattern, std::string(pattern.size(), ' '),
+                std::vector<LetterSet>(pattern.size(), 0)};
   CollectMasks(walk, 0, 1);
 
   int result = -1;
@@ -163,7 +168,8 @@ int Dictionary::ResolvePattern(std::string& pattern, LetterSet& mask) const {
     if (candidates == 0) {
       result = -2;
     } else if (std::has_single_bit(candidates)) {
-      if (pattern[pos] < 'A' || pattern[pos] > 'Z') pattern[pos] = static_cast<char>('a' + std::countr_zero(candidates));
+      if (pattern[pos] < 'A' || pattern[pos] > 'Z')
+        pattern[pos] = static_cast<char>('a' + std::countr_zero(candidates));
     } else {
       mask = candidates;
       return static_cast<int>(pos);
@@ -190,7 +196,8 @@ void Dictionary::WriteWords(std::ostream& out) const {
       path.push_back(node.GetFirstChild());
       continue;
     }
-    while (!path.empty() && nodes_[static_cast<std::size_t>(path.back())].IsLastSibling()) path.pop_back();
+    while (!path.empty() && nodes_[static_cast<std::size_t>(path.back())].IsLastSibling())
+      path.pop_back();
     if (!path.empty()) ++path.back();
   }
 }
@@ -212,8 +219,9 @@ void Dictionary::Search(std::string_view pattern, SearchType type, int minLength
   search_->Search(pattern, type, minLength, maxLength, minCount, maxCount, conceptKeys);
 }
 
-void Dictionary::BeginSearch(std::string_view pattern, SearchType type, int minLength, int maxLength,
-                             int minCount, int maxCount, std::string_view conceptKeys) {
+void Dictionary::BeginSearch(std::string_view pattern, SearchType type, int minLength,
+                             int maxLength, int minCount, int maxCount,
+                             std::string_view conceptKeys) {
   search_->BeginSearch(pattern, type, minLength, maxLength, minCount, maxCount, conceptKeys);
 }
 
@@ -256,7 +264,8 @@ std::unique_ptr<Hash> Dictionary::CollectConceptWords(const std::vector<int>& id
     if (!carries) continue;
     filter->Add(entry.word);
     anyWord = true;
-    for (std::size_t pos = 0; pos < wordLength; ++pos) found[pos] |= LetterSet{1} << (entry.word[pos] - 'A');
+    for (std::size_t pos = 0; pos < wordLength; ++pos)
+      found[pos] |= LetterSet{1} << (entry.word[pos] - 'A');
   }
 
   if (sets != nullptr) {
@@ -291,10 +300,12 @@ std::unique_ptr<Hash> Dictionary::BuildConceptFilter(std::string_view keys, int 
       ids = tokenIds;
     } else if (unite) {
       for (const int id : tokenIds) {
-        if (ids.size() < kMaxCombinedIds && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+        if (ids.size() < kMaxCombinedIds && std::find(ids.begin(), ids.end(), id) == ids.end())
+          ids.push_back(id);
       }
     } else {
-      std::erase_if(tokenIds, [&](int id) { return std::find(ids.begin(), ids.end(), id) == ids.end(); });
+      std::erase_if(tokenIds,
+                    [&](int id) { return std::find(ids.begin(), ids.end(), id) == ids.end(); });
       ids.swap(tokenIds);
     }
   }

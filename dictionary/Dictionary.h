@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "DictNode.h"
-#include "Hash.h"
-#include "LetterSet.h"
+#include "dictionary/DictNode.h"
+#include "dictionary/Hash.h"
+#include "dictionary/LetterSet.h"
 
 class PatternSearch;
 
@@ -79,8 +79,8 @@ class Dictionary {
   // Pattern searches: Search runs to the end; BeginSearch sets up a
   // resumable search that ContinueSearch runs in slices of at most 30000
   // steps (-1 when finished or stopped, 0 when more remains).
-  void Search(std::string_view pattern, SearchType type, int minLength, int maxLength,
-              int minCount, int maxCount, std::string_view conceptKeys = {});
+  void Search(std::string_view pattern, SearchType type, int minLength, int maxLength, int minCount,
+              int maxCount, std::string_view conceptKeys = {});
   void BeginSearch(std::string_view pattern, SearchType type, int minLength, int maxLength,
                    int minCount, int maxCount, std::string_view conceptKeys = {});
   int ContinueSearch();

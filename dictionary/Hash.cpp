@@ -1,4 +1,4 @@
-#include "Hash.h"
+#include "dictionary/Hash.h"
 
 #include <algorithm>
 #include <cassert>

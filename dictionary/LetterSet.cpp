@@ -1,4 +1,4 @@
-#include "LetterSet.h"
+#include "dictionary/LetterSet.h"
 
 #include <string>
 

@@ -22,7 +22,9 @@ void CountLetters(std::string_view text, LetterCounts& counts);
 LetterSet LetterMask(const LetterCounts& counts);
 
 // A lower-case ASCII letter in upper case; any other character as it is.
-constexpr char UpperLetter(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+constexpr char UpperLetter(char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
 
 // Turns the lower-case ASCII letters of text into upper case in place and
 // returns it.

@@ -1,4 +1,4 @@
-#include "PatternSearch.h"
+#include "dictionary/PatternSearch.h"
 
 #include <algorithm>
 #include <bit>

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Dictionary.h"
+#include "dictionary/Dictionary.h"
 
 // The pattern search engine behind Dictionary::Search / BeginSearch /
 // ContinueSearch. Reads the dictionary's nodes and writes result lines to

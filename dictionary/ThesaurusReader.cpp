@@ -1,4 +1,4 @@
-#include "ThesaurusReader.h"
+#include "dictionary/ThesaurusReader.h"
 
 ThesaurusReader::ThesaurusReader(const std::string& path) {
   file_.open(path, std::ios::in | std::ios::binary);

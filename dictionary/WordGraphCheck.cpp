@@ -1,4 +1,4 @@
-#include "WordGraphCheck.h"
+#include "dictionary/WordGraphCheck.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,7 +18,8 @@ bool NodesAreSound(const std::vector<DictNode>& nodes, bool& childrenFirst) {
   if (count < kRootCount + 1 || count > kMaxElements) return false;
   for (std::size_t index = 1; index <= kRootCount; ++index) {
     const DictNode node = nodes[index];
-    if (static_cast<std::size_t>(node.GetLetter()) != index || node.IsLastSibling() != (index == kRootCount)) {
+    if (static_cast<std::size_t>(node.GetLetter()) != index ||
+        node.IsLastSibling() != (index == kRootCount)) {
       return false;
     }
   }
@@ -53,7 +54,8 @@ void ForEachSuccessor(const std::vector<DictNode>& nodes, std::size_t index, Vis
 // Kahn's topological sort over the successor links: every node comes
 // before its successors. False when a cycle leaves nodes unsorted. pending
 // is scratch of one entry a node, all 0 before and after.
-bool SortNodes(const std::vector<DictNode>& nodes, std::vector<int>& pending, std::vector<int>& order) {
+bool SortNodes(const std::vector<DictNode>& nodes, std::vector<int>& pending,
+               std::vector<int>& order) {
   const std::size_t count = nodes.size();
   for (std::size_t index = 1; index < count; ++index) {
     ForEachSuccessor(nodes, index, [&](std::size_t next) { ++pending[next]; });

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "DictNode.h"
+#include "dictionary/DictNode.h"
 
 // Checks a node array as read from a *.dic file (element 0, then the nodes)
 // in linear time: at least the 26 root nodes A-Z with only Z ending the

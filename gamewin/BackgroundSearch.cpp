@@ -1,13 +1,13 @@
-#include "BackgroundSearch.h"
+#include "gamewin/BackgroundSearch.h"
 
 #include <wx/utils.h>
 
 #include <utility>
 
-#include "ConsultSearch.h"
-#include "CycleTimer.h"
-#include "Dictionary.h"
-#include "FileBrowser.h"
+#include "dictionary/Dictionary.h"
+#include "gamewin/CycleTimer.h"
+#include "gamewin/FileBrowser.h"
+#include "gamewin/core/ConsultSearch.h"
 
 namespace {
 

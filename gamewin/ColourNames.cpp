@@ -1,4 +1,4 @@
-#include "ColourNames.h"
+#include "gamewin/ColourNames.h"
 
 #include <wx/gdicmn.h>
 

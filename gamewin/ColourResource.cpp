@@ -1,12 +1,12 @@
-#include "ColourResource.h"
+#include "gamewin/ColourResource.h"
 
 #include <wx/dc.h>
 #include <wx/gdicmn.h>
 
 #include <utility>
 
-#include "ColourNames.h"
-#include "IniFile.h"
+#include "gamewin/ColourNames.h"
+#include "gamewin/IniFile.h"
 
 ColourResource::ColourResource(std::string label, std::string key, int defaultColour)
     : label_(std::move(label)),

@@ -1,12 +1,12 @@
-#include "ConfigureColoursDlg.h"
+#include "gamewin/ConfigureColoursDlg.h"
 
 #include <wx/choice.h>
 
 #include <utility>
 
-#include "ColourNames.h"
-#include "GameCanvas.h"
-#include "UserPrompts.h"
+#include "gamewin/ColourNames.h"
+#include "gamewin/GameCanvas.h"
+#include "gamewin/UserPrompts.h"
 
 ConfigureColoursDlg::ConfigureColoursDlg(GameCanvas& canvas, IniFile ini)
     : GameDialog("Configure Colours", 500, 500), canvas_(canvas), ini_(std::move(ini)) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "GameDialog.h"
-#include "IniFile.h"
+#include "gamewin/GameDialog.h"
+#include "gamewin/IniFile.h"
 
 class GameCanvas;
 class wxChoice;

@@ -1,4 +1,4 @@
-#include "ConsultDlg.h"
+#include "gamewin/ConsultDlg.h"
 
 #include <wx/radiobox.h>
 #include <wx/slider.h>
@@ -8,10 +8,10 @@
 
 #include <utility>
 
-#include "BackgroundSearch.h"
-#include "ConsultSettings.h"
-#include "FileBrowser.h"
-#include "UserPrompts.h"
+#include "gamewin/BackgroundSearch.h"
+#include "gamewin/ConsultSettings.h"
+#include "gamewin/FileBrowser.h"
+#include "gamewin/UserPrompts.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConsultSearch.h"
-#include "GameDialog.h"
-#include "IniFile.h"
+#include "gamewin/GameDialog.h"
+#include "gamewin/IniFile.h"
+#include "gamewin/core/ConsultSearch.h"
 
 class wxRadioBox;
 class wxSlider;

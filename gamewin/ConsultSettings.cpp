@@ -1,8 +1,8 @@
-#include "ConsultSettings.h"
+#include "gamewin/ConsultSettings.h"
 
 #include <algorithm>
 
-#include "IniFile.h"
+#include "gamewin/IniFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConsultSearch.h"
+#include "gamewin/core/ConsultSearch.h"
 
 class IniFile;
 

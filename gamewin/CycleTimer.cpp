@@ -1,4 +1,4 @@
-#include "CycleTimer.h"
+#include "gamewin/CycleTimer.h"
 
 CycleCallbackTable CycleCallbacks;
 std::unique_ptr<CycleTimer> TheCycleTimer;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "CycleCallbackTable.h"
+#include "gamewin/core/CycleCallbackTable.h"
 
 // The one 100 ms timer that runs the periodic callbacks (computer moves, a
 // background consult search). Ticks also arrive inside modal dialogs and

@@ -1,4 +1,4 @@
-#include "DialogFlow.h"
+#include "gamewin/DialogFlow.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>

@@ -1,4 +1,4 @@
-#include "FileBrowser.h"
+#include "gamewin/FileBrowser.h"
 
 #include <wx/textctrl.h>
 

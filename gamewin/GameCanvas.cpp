@@ -1,4 +1,4 @@
-#include "GameCanvas.h"
+#include "gamewin/GameCanvas.h"
 
 #include <wx/dcclient.h>
 #include <wx/frame.h>
@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ColourNames.h"
-#include "Game.h"
-#include "IniFile.h"
+#include "gamewin/ColourNames.h"
+#include "gamewin/IniFile.h"
+#include "gamewin/core/Game.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "ColourResource.h"
-#include "GridLayout.h"
+#include "gamewin/ColourResource.h"
+#include "gamewin/core/GridLayout.h"
 
 class Game;
 class IniFile;

@@ -1,4 +1,4 @@
-#include "GameDialog.h"
+#include "gamewin/GameDialog.h"
 
 #include <wx/button.h>
 #include <wx/slider.h>

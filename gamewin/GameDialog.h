@@ -2,7 +2,7 @@
 
 #include <wx/dialog.h>
 
-#include "DialogFlow.h"
+#include "gamewin/DialogFlow.h"
 
 class wxButton;
 class wxSlider;

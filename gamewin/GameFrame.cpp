@@ -1,4 +1,4 @@
-#include "GameFrame.h"
+#include "gamewin/GameFrame.h"
 
 #include <wx/filedlg.h>
 #include <wx/icon.h>
@@ -8,15 +8,15 @@
 #include <fstream>
 #include <utility>
 
-#include "AtomicFile.h"
-#include "BackgroundSearch.h"
-#include "CycleTimer.h"
-#include "GameCanvas.h"
-#include "GameMenu.h"
-#include "GamePanel.h"
-#include "HelpBook.h"
-#include "ProgramFile.h"
-#include "UserPrompts.h"
+#include "gamewin/BackgroundSearch.h"
+#include "gamewin/CycleTimer.h"
+#include "gamewin/GameCanvas.h"
+#include "gamewin/GameMenu.h"
+#include "gamewin/GamePanel.h"
+#include "gamewin/HelpBook.h"
+#include "gamewin/ProgramFile.h"
+#include "gamewin/UserPrompts.h"
+#include "gamewin/core/AtomicFile.h"
 
 namespace {
 

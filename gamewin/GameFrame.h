@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Game.h"
+#include "gamewin/core/Game.h"
 
 class GameCanvas;
 class GameMenu;

@@ -1,13 +1,13 @@
-#include "GameMenu.h"
+#include "gamewin/GameMenu.h"
 
 #include <wx/frame.h>
 
 #include <utility>
 
-#include "ConfigureColoursDlg.h"
-#include "GameFrame.h"
-#include "HelpBook.h"
-#include "UserPrompts.h"
+#include "gamewin/ConfigureColoursDlg.h"
+#include "gamewin/GameFrame.h"
+#include "gamewin/HelpBook.h"
+#include "gamewin/UserPrompts.h"
 
 GameMenu::GameMenu(std::string appName, wxString title, wxString aboutText, IniFile ini,
                    GameCanvas* canvas, int extraMenus)

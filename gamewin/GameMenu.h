@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "IniFile.h"
+#include "gamewin/IniFile.h"
 
 class Game;
 class GameCanvas;

@@ -1,4 +1,4 @@
-#include "GamePanel.h"
+#include "gamewin/GamePanel.h"
 
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "DialogFlow.h"
+#include "gamewin/DialogFlow.h"
 
 std::vector<std::string_view> SplitButtonNames(std::string_view buttonNames) {
   std::vector<std::string_view> names;

@@ -1,4 +1,4 @@
-#include "HelpBook.h"
+#include "gamewin/HelpBook.h"
 
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "ProgramFile.h"
+#include "gamewin/ProgramFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "gamewin/IniFile.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>

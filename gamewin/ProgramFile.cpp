@@ -1,4 +1,4 @@
-#include "ProgramFile.h"
+#include "gamewin/ProgramFile.h"
 
 #include <wx/filename.h>
 #include <wx/stdpaths.h>

@@ -1,4 +1,4 @@
-#include "UserPrompts.h"
+#include "gamewin/UserPrompts.h"
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>

@@ -1,12 +1,12 @@
-#include "DictionaryBuilder.h"
+#include "tools/DictionaryBuilder.h"
 
 #include <algorithm>
 #include <istream>
 #include <unordered_map>
 
-#include "AtomicFile.h"
-#include "DictNode.h"
-#include "LetterSet.h"
+#include "dictionary/DictNode.h"
+#include "dictionary/LetterSet.h"
+#include "gamewin/core/AtomicFile.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ class GraphAssembler {
       return graph;
     }
     std::vector<Entry> roots(kRootLetters);
-    for (int letter = 1; letter <= kRootLetters; ++letter) roots[letter - 1] = Entry{letter, false, kNoList};
+    for (int letter = 1; letter <= kRootLetters; ++letter)
+      roots[letter - 1] = Entry{letter, false, kNoList};
     if (!open_.empty()) {
       for (const Entry& entry : open_[0]) roots[entry.letter - 1] = entry;
     }
@@ -115,7 +116,8 @@ class GraphAssembler {
     if (shape_ == GraphShape::Minimised) {
       key.reserve(list.size() * sizeof(Entry));
       for (const Entry& entry : list) {
-        const std::uint32_t packed = static_cast<std::uint32_t>(entry.letter) | (entry.wordEnd ? 0x80u : 0u);
+        const std::uint32_t packed =
+            static_cast<std::uint32_t>(entry.letter) | (entry.wordEnd ? 0x80u : 0u);
         key.append(reinterpret_cast<const char*>(&packed), sizeof packed);
         key.append(reinterpret_cast<const char*>(&entry.child), sizeof entry.child);
       }
@@ -147,7 +149,8 @@ class GraphAssembler {
 
 }  // namespace
 
-WordGraph BuildWordGraph(std::vector<std::string> words, GraphShape shape, std::size_t elementLimit) {
+WordGraph BuildWordGraph(std::vector<std::string> words, GraphShape shape,
+                         std::size_t elementLimit) {
   std::erase_if(words, [](std::string& word) { return !NormaliseWord(word); });
   std::sort(words.begin(), words.end());
   words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -168,7 +171,8 @@ void ReadWordLines(std::istream& in, WordFilter filter, std::vector<std::string>
     const std::size_t end = line.find_last_not_of(" \t\r");
     line.erase(end == std::string::npos ? 0 : end + 1);
     if (filter == WordFilter::LowerCaseOnly &&
-        (line.empty() || !std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; }))) {
+        (line.empty() ||
+         !std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; }))) {
       continue;
     }
     words.push_back(std::move(line));
@@ -180,7 +184,8 @@ std::string WriteDictionaryFile(const std::string& path, const std::vector<std::
   bytes.reserve(nodes.empty() ? 0 : (nodes.size() - 1) * 4);
   for (std::size_t index = 1; index < nodes.size(); ++index) {
     const std::uint32_t node = nodes[index];
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((node >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<char>((node >> shift) & 0xFF));
   }
   return WriteFileAtomically(path, bytes);
 }

@@ -1,4 +1,4 @@
-#include "ThesaurusBuilder.h"
+#include "tools/ThesaurusBuilder.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,25 +20,33 @@ constexpr const char* kPosFileNames[kPosCount] = {"noun", "verb", "adj"};
 // British spellings that WordNet may lack; each borrows the American
 // spelling's ids.
 constexpr std::pair<const char*, const char*> kBritishSpellings[] = {
-    {"COLOUR", "COLOR"},       {"FLAVOUR", "FLAVOR"}, {"HONOUR", "HONOR"},   {"HUMOUR", "HUMOR"},
-    {"LABOUR", "LABOR"},       {"NEIGHBOUR", "NEIGHBOR"}, {"HARBOUR", "HARBOR"}, {"ODOUR", "ODOR"},
-    {"RUMOUR", "RUMOR"},       {"VAPOUR", "VAPOR"},   {"ARMOUR", "ARMOR"},   {"FAVOUR", "FAVOR"},
-    {"BEHAVIOUR", "BEHAVIOR"}, {"GREY", "GRAY"},      {"CENTRE", "CENTER"},  {"THEATRE", "THEATER"},
-    {"FIBRE", "FIBER"},        {"JEWELLERY", "JEWELRY"}, {"MOULD", "MOLD"},  {"PLOUGH", "PLOW"},
-    {"DEFENCE", "DEFENSE"},    {"OFFENCE", "OFFENSE"}, {"CATALOGUE", "CATALOG"}, {"DIALOGUE", "DIALOG"},
+    {"COLOUR", "COLOR"},       {"FLAVOUR", "FLAVOR"},    {"HONOUR", "HONOR"},
+    {"HUMOUR", "HUMOR"},       {"LABOUR", "LABOR"},      {"NEIGHBOUR", "NEIGHBOR"},
+    {"HARBOUR", "HARBOR"},     {"ODOUR", "ODOR"},        {"RUMOUR", "RUMOR"},
+    {"VAPOUR", "VAPOR"},       {"ARMOUR", "ARMOR"},      {"FAVOUR", "FAVOR"},
+    {"BEHAVIOUR", "BEHAVIOR"}, {"GREY", "GRAY"},         {"CENTRE", "CENTER"},
+    {"THEATRE", "THEATER"},    {"FIBRE", "FIBER"},       {"JEWELLERY", "JEWELRY"},
+    {"MOULD", "MOLD"},         {"PLOUGH", "PLOW"},       {"DEFENCE", "DEFENSE"},
+    {"OFFENCE", "OFFENSE"},    {"CATALOGUE", "CATALOG"}, {"DIALOGUE", "DIALOG"},
 };
 
 int PosOfChar(char c) {
   switch (c) {
-    case 'n': return kNoun;
-    case 'v': return kVerb;
+    case 'n':
+      return kNoun;
+    case 'v':
+      return kVerb;
     case 'a':
-    case 's': return kAdjective;
-    default: return -1;
+    case 's':
+      return kAdjective;
+    default:
+      return -1;
   }
 }
 
-std::uint64_t SynsetKey(int pos, std::uint32_t offset) { return (std::uint64_t(pos) << 32) | offset; }
+std::uint64_t SynsetKey(int pos, std::uint32_t offset) {
+  return (std::uint64_t(pos) << 32) | offset;
+}
 
 std::vector<std::string_view> SplitFields(std::string_view text) {
   std::vector<std::string_view> fields;
@@ -63,7 +71,8 @@ bool ParseNumber(std::string_view text, T& value, int base = 10) {
 // collocations, proper nouns or genus names), without the adjective
 // position marker such as "(a)".
 std::optional<std::string> AcceptLemma(std::string_view lemma) {
-  if (const std::size_t paren = lemma.find('('); paren != std::string_view::npos) lemma = lemma.substr(0, paren);
+  if (const std::size_t paren = lemma.find('('); paren != std::string_view::npos)
+    lemma = lemma.substr(0, paren);
   if (lemma.empty() || lemma.size() > kMaxThesaurusWordLength) return std::nullopt;
   std::string word;
   for (const char c : lemma) {
@@ -77,9 +86,9 @@ struct Synset {
   int pos = kNoun;
   std::uint32_t offset = 0;
   bool satellite = false;
-  std::vector<int> words;                 // accepted lemmas, by word number
-  std::vector<std::uint64_t> parentKeys;  // hypernyms of nouns and verbs
-  std::vector<std::uint64_t> similarKeys; // satellites of an adjective head
+  std::vector<int> words;                  // accepted lemmas, by word number
+  std::vector<std::uint64_t> parentKeys;   // hypernyms of nouns and verbs
+  std::vector<std::uint64_t> similarKeys;  // satellites of an adjective head
 };
 
 // A word's senses in one part of speech, most frequent first; tagged when
@@ -188,11 +197,13 @@ class ThesaurusAssembler {
       if (targetPos < 0 || !ParseNumber(fields[next + 1], target)) continue;
       if (symbol == "@" && pos != kAdjective && targetPos == pos) {
         synset.parentKeys.push_back(SynsetKey(targetPos, target));
-      } else if (symbol == "&" && pos == kAdjective && !synset.satellite && targetPos == kAdjective) {
+      } else if (symbol == "&" && pos == kAdjective && !synset.satellite &&
+                 targetPos == kAdjective) {
         synset.similarKeys.push_back(SynsetKey(targetPos, target));
       }
     }
-    const auto [it, inserted] = synsetNumbers_.emplace(SynsetKey(pos, synset.offset), static_cast<int>(synsets_.size()));
+    const auto [it, inserted] =
+        synsetNumbers_.emplace(SynsetKey(pos, synset.offset), static_cast<int>(synsets_.size()));
     if (!inserted) return;  // a repeated offset keeps its first line
     for (const std::string& lemma : lemmas) synset.words.push_back(WordNumber(lemma));
     std::sort(synset.words.begin(), synset.words.end());
@@ -210,13 +221,15 @@ class ThesaurusAssembler {
       if (line.empty() || line[0] == ' ') continue;
       const std::vector<std::string_view> fields = SplitFields(line);
       std::size_t synsetCount = 0, pointerCount = 0;
-      if (fields.size() < 4 || !ParseNumber(fields[2], synsetCount) || !ParseNumber(fields[3], pointerCount) ||
-          synsetCount > fields.size() || pointerCount > fields.size()) {
+      if (fields.size() < 4 || !ParseNumber(fields[2], synsetCount) ||
+          !ParseNumber(fields[3], pointerCount) || synsetCount > fields.size() ||
+          pointerCount > fields.size()) {
         continue;
       }
       const std::size_t tagIndex = 4 + pointerCount + 1;
       unsigned tagged = 0;
-      if (fields.size() != tagIndex + 1 + synsetCount || !ParseNumber(fields[tagIndex], tagged)) continue;
+      if (fields.size() != tagIndex + 1 + synsetCount || !ParseNumber(fields[tagIndex], tagged))
+        continue;
       const std::optional<std::string> word = AcceptLemma(fields[0]);
       if (!word) continue;
       const auto found = wordNumbers_.find(*word);
@@ -232,19 +245,23 @@ class ThesaurusAssembler {
     return true;
   }
 
-  static std::uint64_t IndexKey(int word, int pos) { return (std::uint64_t(word) << 2) | unsigned(pos); }
+  static std::uint64_t IndexKey(int word, int pos) {
+    return (std::uint64_t(word) << 2) | unsigned(pos);
+  }
 
   void LinkSynsets() {
     children_.assign(synsets_.size(), {});
     satellites_.assign(synsets_.size(), {});
     for (std::size_t s = 0; s < synsets_.size(); ++s) {
       for (const std::uint64_t key : synsets_[s].parentKeys) {
-        if (const auto parent = synsetNumbers_.find(key); parent != synsetNumbers_.end() && parent->second != int(s)) {
+        if (const auto parent = synsetNumbers_.find(key);
+            parent != synsetNumbers_.end() && parent->second != int(s)) {
           children_[parent->second].push_back(static_cast<int>(s));
         }
       }
       for (const std::uint64_t key : synsets_[s].similarKeys) {
-        if (const auto other = synsetNumbers_.find(key); other != synsetNumbers_.end() && synsets_[other->second].satellite) {
+        if (const auto other = synsetNumbers_.find(key);
+            other != synsetNumbers_.end() && synsets_[other->second].satellite) {
           satellites_[s].push_back(other->second);
         }
       }
@@ -279,7 +296,9 @@ class ThesaurusAssembler {
     return order;
   }
 
-  int GroupLimit(int pos) const { return pos == kVerb ? options_.maxVerbGroupWords : options_.maxGroupWords; }
+  int GroupLimit(int pos) const {
+    return pos == kVerb ? options_.maxVerbGroupWords : options_.maxGroupWords;
+  }
 
   // The distinct words of each synset's hyponym tree, unless there are too
   // many (tooBig_).
@@ -339,9 +358,11 @@ class ThesaurusAssembler {
       }
       if (group.size() < minWords) continue;
       const int size = static_cast<int>(group.size());
-      const auto [it, inserted] = idsByGroup.emplace(std::move(group), static_cast<int>(conceptSizes_.size()));
+      const auto [it, inserted] =
+          idsByGroup.emplace(std::move(group), static_cast<int>(conceptSizes_.size()));
       if (inserted) {
-        if (it->second > kMaxConceptId) return Fail("WordNet gives more than 32767 concepts; raise the group sizes");
+        if (it->second > kMaxConceptId)
+          return Fail("WordNet gives more than 32767 concepts; raise the group sizes");
         conceptSizes_.push_back(size);
       }
       conceptOf_[s] = it->second;
@@ -434,7 +455,8 @@ class ThesaurusAssembler {
       }
     }
     for (std::size_t s = 0; s < synsets_.size(); ++s) {
-      for (const FrontierEntry& entry : frontiers_[s]) AddMembers(static_cast<int>(s), entry.size, entry.id);
+      for (const FrontierEntry& entry : frontiers_[s])
+        AddMembers(static_cast<int>(s), entry.size, entry.id);
     }
   }
 
@@ -453,7 +475,8 @@ class ThesaurusAssembler {
     }
     for (const auto& [british, american] : kBritishSpellings) {
       const auto source = idsByWord.find(american);
-      if (source != idsByWord.end() && !idsByWord.contains(british)) idsByWord.emplace(british, source->second);
+      if (source != idsByWord.end() && !idsByWord.contains(british))
+        idsByWord.emplace(british, source->second);
     }
     std::vector<ThesaurusRecord> records;
     records.reserve(idsByWord.size());

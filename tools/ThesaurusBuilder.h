@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ThesaurusFile.h"
+#include "tools/ThesaurusFile.h"
 
 // How concepts are cut out of WordNet (see BuildThesaurus).
 struct ThesaurusOptions {

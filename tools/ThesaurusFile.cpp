@@ -1,4 +1,4 @@
-#include "ThesaurusFile.h"
+#include "tools/ThesaurusFile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "DictionaryBuilder.h"
+#include "tools/DictionaryBuilder.h"
 
 namespace {
 
@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     std::cerr << "makedic: " << error << "\n";
     return 1;
   }
-  std::cout << output << ": " << graph.wordCount << " words, " << graph.nodes.size() - 1 << " nodes\n";
+  std::cout << output << ": " << graph.wordCount << " words, " << graph.nodes.size() - 1
+            << " nodes\n";
   return 0;
 }

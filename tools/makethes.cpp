@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "AtomicFile.h"
-#include "DictionaryBuilder.h"
-#include "ThesaurusBuilder.h"
+#include "gamewin/core/AtomicFile.h"
+#include "tools/DictionaryBuilder.h"
+#include "tools/ThesaurusBuilder.h"
 
 namespace {
 
@@ -44,10 +44,12 @@ int main(int argc, char** argv) {
     std::cerr << "makethes: " << thesaurus.error << "\n";
     return 1;
   }
-  if (const std::string error = WriteFileAtomically(output, EncodeThesaurus(thesaurus.records)); !error.empty()) {
+  if (const std::string error = WriteFileAtomically(output, EncodeThesaurus(thesaurus.records));
+      !error.empty()) {
     std::cerr << "makethes: " << error << "\n";
     return 1;
   }
-  std::cout << output << ": " << thesaurus.records.size() << " words, " << thesaurus.conceptCount << " concepts\n";
+  std::cout << output << ": " << thesaurus.records.size() << " words, " << thesaurus.conceptCount
+            << " concepts\n";
   return 0;
 }

@@ -1,4 +1,4 @@
-#include "HintGroup.h"
+#include "boardgame/rules/HintGroup.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Move.h"
+#include "boardgame/rules/Move.h"
 
 // The computer's list of its best candidates of one generation, which the
 // Next button steps through from the highest value down. The list belongs

@@ -1,11 +1,11 @@
-#include "LetterPool.h"
+#include "boardgame/rules/LetterPool.h"
 
 #include <algorithm>
 #include <cassert>
 #include <numeric>
 
-#include "MoveRecord.h"
-#include "Random.h"
+#include "boardgame/rules/MoveRecord.h"
+#include "boardgame/rules/Random.h"
 
 LetterPool::LetterPool(const LetterTable* counts, const LetterTable* scores) {
   Set(counts, scores);

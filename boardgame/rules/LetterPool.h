@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "TileCounts.h"
+#include "boardgame/rules/TileCounts.h"
 
 // The tiles not yet drawn, with the letter scores of the game.
 class LetterPool : public TileCounts {

@@ -1,4 +1,4 @@
-#include "Move.h"
+#include "boardgame/rules/Move.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "LetterSet.h"
+#include "dictionary/LetterSet.h"
 
 // The longest word a board holds: boards are at most 21 squares each way.
 inline constexpr int kMaxWordLength = 21;

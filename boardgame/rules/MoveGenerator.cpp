@@ -1,10 +1,10 @@
-#include "MoveGenerator.h"
+#include "boardgame/rules/MoveGenerator.h"
 
 #include <limits>
 
-#include "HintGroup.h"
-#include "Player.h"
-#include "WordGraph.h"
+#include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/Player.h"
+#include "boardgame/rules/WordGraph.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "LetterPool.h"
-#include "LetterSet.h"
-#include "Move.h"
-#include "TavlorBoard.h"
+#include "boardgame/rules/LetterPool.h"
+#include "boardgame/rules/Move.h"
+#include "boardgame/rules/TavlorBoard.h"
+#include "dictionary/LetterSet.h"
 
 class DictNode;
 class Player;

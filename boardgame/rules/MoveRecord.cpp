@@ -1,4 +1,4 @@
-#include "MoveRecord.h"
+#include "boardgame/rules/MoveRecord.h"
 
 std::string TheMoveRecord;
 

@@ -1,10 +1,10 @@
-#include "Player.h"
+#include "boardgame/rules/Player.h"
 
 #include <cstdint>
 
-#include "HintGroup.h"
-#include "Random.h"
-#include "TavlorBoard.h"
+#include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/Random.h"
+#include "boardgame/rules/TavlorBoard.h"
 
 Player::Player(int index, int human, Dictionary& dictionary, TavlorBoard& board, LetterPool& pool,
                int rackSize, const LetterTable* weights)

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "LetterPool.h"
-#include "Move.h"
-#include "MoveGenerator.h"
-#include "TileRack.h"
+#include "boardgame/rules/LetterPool.h"
+#include "boardgame/rules/Move.h"
+#include "boardgame/rules/MoveGenerator.h"
+#include "boardgame/rules/TileRack.h"
 
 class Dictionary;
 class HintGroup;

@@ -3,13 +3,13 @@
 #include <iostream>
 #include <string>
 
-#include "GameNotices.h"
-#include "HintGroup.h"
-#include "LetterSet.h"
-#include "MoveRecord.h"
-#include "Player.h"
-#include "SavedGame.h"
-#include "TavlorBoard.h"
+#include "boardgame/rules/GameNotices.h"
+#include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/MoveRecord.h"
+#include "boardgame/rules/Player.h"
+#include "boardgame/rules/SavedGame.h"
+#include "boardgame/rules/TavlorBoard.h"
+#include "dictionary/LetterSet.h"
 
 namespace {
 
@@ -96,8 +96,7 @@ std::string Player::DoCommand(GameNotices& game, int& firstMove, std::string& co
 
 int Player::PlayWord(GameNotices& game, std::string_view word, int row, int col, int& firstMove,
                      char& missing) {
-  return board_->PlaceWord(game, word, row, col, firstMove, missing, *this, across_, score_,
-                           best_);
+  return board_->PlaceWord(game, word, row, col, firstMove, missing, *this, across_, score_, best_);
 }
 
 int Player::ConsoleMove(GameNotices& game, int& firstMove, std::istream& in, std::ostream& out) {

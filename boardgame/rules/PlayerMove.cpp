@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "HintGroup.h"
-#include "MoveRecord.h"
-#include "Player.h"
-#include "TavlorBoard.h"
+#include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/MoveRecord.h"
+#include "boardgame/rules/Player.h"
+#include "boardgame/rules/TavlorBoard.h"
 
 const HintGroup& Player::GenerateMoves(int firstMove) {
   generator_.GenerateMoves(firstMove);

@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "boardgame/rules/Random.h"
 
 #include <chrono>
 #include <random>

@@ -1,4 +1,4 @@
-#include "SavedGame.h"
+#include "boardgame/rules/SavedGame.h"
 
 #include <charconv>
 #include <istream>

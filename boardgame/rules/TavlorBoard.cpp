@@ -1,10 +1,10 @@
-#include "TavlorBoard.h"
+#include "boardgame/rules/TavlorBoard.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "Player.h"
-#include "WordGraph.h"
+#include "boardgame/rules/Player.h"
+#include "boardgame/rules/WordGraph.h"
 
 TavlorBoard::TavlorBoard(Dictionary& dictionary, LetterPool& pool, int rows, int cols, int firstRow,
                          int firstCol, int firstDir, int bonus, int bonusTiles,

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "LetterSet.h"
-#include "Move.h"
+#include "boardgame/rules/Move.h"
+#include "dictionary/LetterSet.h"
 
 class Dictionary;
 class LetterPool;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Dictionary.h"
-#include "GameNotices.h"
-#include "LetterSet.h"
-#include "Player.h"
-#include "TavlorBoard.h"
+#include "boardgame/rules/GameNotices.h"
+#include "boardgame/rules/Player.h"
+#include "boardgame/rules/TavlorBoard.h"
+#include "dictionary/Dictionary.h"
+#include "dictionary/LetterSet.h"
 
 int TavlorBoard::AcceptUnknownWord(GameNotices& game, const std::string& message) {
   if (replaying_ != 0) return 1;

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "HintGroup.h"
-#include "LetterPool.h"
-#include "Player.h"
-#include "Random.h"
-#include "TavlorBoard.h"
+#include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/LetterPool.h"
+#include "boardgame/rules/Player.h"
+#include "boardgame/rules/Random.h"
+#include "boardgame/rules/TavlorBoard.h"
 
 namespace {
 

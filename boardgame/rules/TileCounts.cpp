@@ -1,4 +1,4 @@
-#include "TileCounts.h"
+#include "boardgame/rules/TileCounts.h"
 
 #include <cassert>
 

@@ -1,9 +1,9 @@
-#include "TileRack.h"
+#include "boardgame/rules/TileRack.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "MoveRecord.h"
+#include "boardgame/rules/MoveRecord.h"
 
 TileRack::TileRack(LetterPool& pool, int size) : pool_(&pool), size_(std::max(size, 0)) {}
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "LetterPool.h"
+#include "boardgame/rules/LetterPool.h"
 
 // The tiles of one player, drawn from the game's pool (not owned).
 class TileRack : public TileCounts {

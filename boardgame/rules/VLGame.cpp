@@ -1,4 +1,4 @@
-#include "VLGame.h"
+#include "boardgame/rules/VLGame.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,11 +6,11 @@
 #include <fstream>
 #include <ostream>
 
-#include "AtomicFile.h"
-#include "HintGroup.h"
-#include "MoveRecord.h"
-#include "Random.h"
-#include "SavedGame.h"
+#include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/MoveRecord.h"
+#include "boardgame/rules/Random.h"
+#include "boardgame/rules/SavedGame.h"
+#include "gamewin/core/AtomicFile.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ int FirstShortLetter(const LetterPool& pool, std::string_view tiles) {
 VLGame::VLGame(int numPlayers, int rows, int cols, int firstRow, int firstCol, int firstDir,
                int rackTiles, int bonus, int bonusTiles, Dictionary& dictionary,
                const LetterTable* counts, const LetterTable* scores,
-               const std::vector<std::string>& layout, int freeForm, int hotSquares,
-               int pickTiles)
+               const std::vector<std::string>& layout, int freeForm, int hotSquares, int pickTiles)
     : dictionary_(&dictionary),
       pool_(std::make_unique<LetterPool>(counts, scores)),
       board_(std::make_unique<TavlorBoard>(dictionary, *pool_, rows, cols, firstRow, firstCol,
@@ -74,8 +73,8 @@ VLGame::~VLGame() = default;
 void VLGame::AddPlayer(int human, const LetterTable* weights) {
   for (int i = 0; i < numPlayers_; ++i) {
     if (players_[i] == nullptr) {
-      players_[i] = std::make_unique<Player>(i, human, *dictionary_, *board_, *pool_, rackTiles_,
-                                             weights);
+      players_[i] =
+          std::make_unique<Player>(i, human, *dictionary_, *board_, *pool_, rackTiles_, weights);
       return;
     }
   }
@@ -120,8 +119,8 @@ int VLGame::PlayMove(int forceComputer) {
   Player& player = *players_[current_];
   player.SetLead(AverageScore());
   ShowPlayer(current_, 0);
-  const int result = forceComputer != 0 ? player.ComputerMove(firstMove_, 0)
-                                        : player.MakeMove(*this, firstMove_);
+  const int result =
+      forceComputer != 0 ? player.ComputerMove(firstMove_, 0) : player.MakeMove(*this, firstMove_);
   if (result == 3) {
     passes_ = 0;
     firstMove_ = 0;
@@ -380,8 +379,7 @@ int VLGame::Redo(int n) {
 }
 
 void VLGame::Save(std::ostream& out) {
-  const std::size_t end =
-      std::min(history_.size(), static_cast<std::size_t>(numPlayers_ + moves_));
+  const std::size_t end = std::min(history_.size(), static_cast<std::size_t>(numPlayers_ + moves_));
   for (std::size_t position = 0; position < end; ++position) {
     const std::string& entry = history_[position];
     const int number =

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Game.h"
-#include "GameNotices.h"
-#include "LetterPool.h"
-#include "Player.h"
-#include "TavlorBoard.h"
+#include "boardgame/rules/GameNotices.h"
+#include "boardgame/rules/LetterPool.h"
+#include "boardgame/rules/Player.h"
+#include "boardgame/rules/TavlorBoard.h"
+#include "gamewin/core/Game.h"
 
 class Dictionary;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DictNode.h"
-#include "Dictionary.h"
+#include "dictionary/DictNode.h"
+#include "dictionary/Dictionary.h"
 
 // Direct reads of a dictionary's node array for the board's walkers:
 // nodes[i] is node i, node 1 starts the root list A-Z, 0 means no node.

@@ -1,4 +1,4 @@
-#include "CrossWord.h"
+#include "crossword/model/CrossWord.h"
 
 #include <algorithm>
 #include <new>
@@ -20,7 +20,9 @@ CrossWord::CrossWord(int cols, int rows, Dictionary& dictionary) : CrossWord(dic
   ResetConstraints(true, true);
 }
 
-CrossWord::CrossWord(Dictionary& dictionary) : dictionary_(&dictionary) { SetDictionary(dictionary); }
+CrossWord::CrossWord(Dictionary& dictionary) : dictionary_(&dictionary) {
+  SetDictionary(dictionary);
+}
 
 CrossWord::CrossWord(Dictionary& dictionary, ForReading) : dictionary_(&dictionary) {}
 
@@ -67,21 +69,33 @@ void CrossWord::SwapStorage(CrossWord& other) noexcept {
   std::swap(grid_, other.grid_);
 }
 
-bool CrossWord::IsBlock(int row, int col) const { return HasStorage() && grid_.cells[At(row, col)] == '#'; }
+bool CrossWord::IsBlock(int row, int col) const {
+  return HasStorage() && grid_.cells[At(row, col)] == '#';
+}
 
-bool CrossWord::IsEmpty(int row, int col) const { return HasStorage() && grid_.cells[At(row, col)] == '?'; }
+bool CrossWord::IsEmpty(int row, int col) const {
+  return HasStorage() && grid_.cells[At(row, col)] == '?';
+}
 
-bool CrossWord::IsAutoPlaced(int row, int col) const { return HasStorage() && HasFlag(row, col, kAutoPlaced); }
+bool CrossWord::IsAutoPlaced(int row, int col) const {
+  return HasStorage() && HasFlag(row, col, kAutoPlaced);
+}
 
-char CrossWord::Letter(int row, int col) const { return HasStorage() ? grid_.cells[At(row, col)] : '?'; }
+char CrossWord::Letter(int row, int col) const {
+  return HasStorage() ? grid_.cells[At(row, col)] : '?';
+}
 
 bool CrossWord::BlockedLeft(int row, int col) const { return col == 0 || IsBlock(row, col - 1); }
 
 bool CrossWord::BlockedAbove(int row, int col) const { return row == 0 || IsBlock(row - 1, col); }
 
-bool CrossWord::EndsAcross(int row, int col) const { return col == cols_ - 1 || IsBlock(row, col + 1); }
+bool CrossWord::EndsAcross(int row, int col) const {
+  return col == cols_ - 1 || IsBlock(row, col + 1);
+}
 
-bool CrossWord::EndsDown(int row, int col) const { return row == rows_ - 1 || IsBlock(row + 1, col); }
+bool CrossWord::EndsDown(int row, int col) const {
+  return row == rows_ - 1 || IsBlock(row + 1, col);
+}
 
 bool CrossWord::StartsAcross(int row, int col) const {
   if (IsBlock(row, col)) return false;

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "Dictionary.h"
-#include "Game.h"
-#include "Hash.h"
-#include "LetterSet.h"
-#include "SolveCache.h"
-#include "WordLengthIndex.h"
+#include "crossword/model/SolveCache.h"
+#include "crossword/model/WordLengthIndex.h"
+#include "dictionary/Dictionary.h"
+#include "dictionary/Hash.h"
+#include "dictionary/LetterSet.h"
+#include "gamewin/core/Game.h"
 
 // How Solve finds the words of a slot; both give the same grid.
 enum class SolveMode {
@@ -221,10 +221,10 @@ class CrossWord : public Game {
     const DictNode* nodes = nullptr;  // the node array, from element 0
     const WordLengthIndex::Entry* lengths = nullptr;
     const WordLengthIndex::Tails* tails = nullptr;  // none: the tails are always walked
-    const Hash* conceptFilter = nullptr;  // the concept filter of the search, or none
-    bool anagram = false;              // words must pass the dictionary's anagram test
-    bool countOnly = false;            // every word is a match, and only the panel slots take words
-    int openFrom = 0;                  // every position from here to the end takes any letter
+    const Hash* conceptFilter = nullptr;            // the concept filter of the search, or none
+    bool anagram = false;                           // words must pass the dictionary's anagram test
+    bool countOnly = false;  // every word is a match, and only the panel slots take words
+    int openFrom = 0;        // every position from here to the end takes any letter
     std::vector<char>* collected = nullptr;  // matches go here for the Solve cache, not to AddMatch
   };
 
@@ -258,11 +258,14 @@ class CrossWord : public Game {
   };
 
   std::size_t At(int row, int col) const {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+           static_cast<std::size_t>(col);
   }
   bool HasStorage() const { return !grid_.cells.empty(); }
   std::size_t SquareCount() const { return grid_.cells.size(); }
-  bool HasFlag(int row, int col, std::uint32_t flag) const { return (grid_.flags[At(row, col)] & flag) != 0; }
+  bool HasFlag(int row, int col, std::uint32_t flag) const {
+    return (grid_.flags[At(row, col)] & flag) != 0;
+  }
   void SetFlags(int row, int col, std::uint32_t flags) { grid_.flags[At(row, col)] |= flags; }
   void ClearFlags(int row, int col, std::uint32_t flags) { grid_.flags[At(row, col)] &= ~flags; }
   static bool IsLetterChar(char ch) { return ch >= 'A' && ch <= 'Z'; }

@@ -13,12 +13,14 @@
 #include <ostream>
 #include <string>
 
-#include "AtomicFile.h"
-#include "CrossWord.h"
+#include "crossword/model/CrossWord.h"
+#include "gamewin/core/AtomicFile.h"
 
 namespace {
 
-bool IsSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; }
+bool IsSpace(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f';
+}
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -71,7 +73,8 @@ void CrossWord::WriteAttributeLines(std::ostream& out, int row, int col) const {
   if (BypassDown(row, col)) out << square << "|\n";
   if (HasFlag(row, col, kDownStart)) out << square << "^\n";
   if (HasFlag(row, col, kAcrossStart)) out << square << ">\n";
-  if (grid_.userMask[at] != kUnconstrained) out << square << std::to_string(grid_.userMask[at]) << '\n';
+  if (grid_.userMask[at] != kUnconstrained)
+    out << square << std::to_string(grid_.userMask[at]) << '\n';
   if (!grid_.conceptAcross[at].empty()) out << square << '=' << grid_.conceptAcross[at] << '\n';
   if (!grid_.conceptDown[at].empty()) out << square << ':' << grid_.conceptDown[at] << '\n';
   if (!grid_.anagramAcross[at].empty()) out << square << '&' << grid_.anagramAcross[at] << '\n';
@@ -132,7 +135,8 @@ void CrossWord::ReadBody(std::istream& in) {
     if (ch == '\r' || ch == '\n') continue;
     if (ch == ';') {
       int skipped = in.get();
-      while (skipped != std::char_traits<char>::eof() && skipped != '\r' && skipped != '\n') skipped = in.get();
+      while (skipped != std::char_traits<char>::eof() && skipped != '\r' && skipped != '\n')
+        skipped = in.get();
       continue;
     }
     const int row = static_cast<int>(square / static_cast<std::size_t>(cols_));

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "CrossWord.h"
+#include "crossword/model/CrossWord.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ void CrossWord::ConstrainDirection(int row, int col, int dirs, int direction) {
     return;
   }
   const std::size_t first = At(word_.row, word_.col);
-  const std::string& anagram = direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first];
+  const std::string& anagram =
+      direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first];
   const bool useAnagram = !anagram.empty() && AnagramFits(anagram);
   BuildWordMasks(useAnagram);
   FindWords(useAnagram);
@@ -121,7 +122,9 @@ bool CrossWord::AnagramFits(const std::string& anagram) const {
 void CrossWord::BuildWordMasks(bool useAnagram) {
   const std::size_t first = At(word_.row, word_.col);
   LetterCounts counts{};
-  if (useAnagram) CountLetters(word_.direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first], counts);
+  if (useAnagram)
+    CountLetters(word_.direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first],
+                 counts);
   for (int k = 0; k < word_.length; ++k) {
     const std::size_t at = SlotSquare(k);
     const char ch = grid_.cells[at];
@@ -137,8 +140,10 @@ void CrossWord::BuildWordMasks(bool useAnagram) {
 
 void CrossWord::FindWords(bool useAnagram) {
   const std::size_t first = At(word_.row, word_.col);
-  const std::string& conceptKeys = word_.direction == 0 ? grid_.conceptAcross[first] : grid_.conceptDown[first];
-  const std::string& anagram = word_.direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first];
+  const std::string& conceptKeys =
+      word_.direction == 0 ? grid_.conceptAcross[first] : grid_.conceptDown[first];
+  const std::string& anagram =
+      word_.direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first];
   dictionary_->SetAnagramLetters(useAnagram ? std::string_view(anagram) : std::string_view());
   grid_.wordBuffer.assign(static_cast<std::size_t>(word_.length), '?');
   if (dictionary_->GetNodeCount() < 2) return;
@@ -181,7 +186,8 @@ void CrossWord::FindCachedWords(const std::string& conceptKeys, bool useAnagram)
       grid_.wordMasks[position] &= filter->letters[position];
     }
   }
-  SolveCache::SlotWords& slot = solveCache_->Slot(word_.direction, At(word_.row, word_.col), word_.length);
+  SolveCache::SlotWords& slot =
+      solveCache_->Slot(word_.direction, At(word_.row, word_.col), word_.length);
   const LetterSet* masks = grid_.wordMasks.data();
   if (!slot.Covers(masks, useAnagram, filter)) {
     slot.Restart(masks, useAnagram, filter);
@@ -210,7 +216,8 @@ void CrossWord::ReplayMatches(const SolveCache::SlotWords& slot) {
 
 void CrossWord::AddWalkLetters() {
   std::vector<LetterSet>& found = word_.direction == 0 ? grid_.acrossMask : grid_.downMask;
-  for (int k = 0; k < word_.length; ++k) found[SlotSquare(k)] |= grid_.walkLetters[static_cast<std::size_t>(k)];
+  for (int k = 0; k < word_.length; ++k)
+    found[SlotSquare(k)] |= grid_.walkLetters[static_cast<std::size_t>(k)];
 }
 
 // Visits every word of exactly the slot's length whose k-th letter lies in
@@ -267,13 +274,15 @@ long CrossWord::SearchWords(int depth, int node) {
 long CrossWord::AddTails(int index, int first) {
   const int length = word_.length - first;
   if (length == 1) {
-    const LetterSet last = walk_.lengths[index].endings & grid_.wordMasks[static_cast<std::size_t>(first)];
+    const LetterSet last =
+        walk_.lengths[index].endings & grid_.wordMasks[static_cast<std::size_t>(first)];
     grid_.walkLetters[static_cast<std::size_t>(first)] |= last;
     return std::popcount(last);
   }
   const WordLengthIndex::Tails& tails = walk_.tails[index];
   const LetterSet* const letters = tails.Letters(length);
-  for (int k = 0; k < length; ++k) grid_.walkLetters[static_cast<std::size_t>(first + k)] |= letters[k];
+  for (int k = 0; k < length; ++k)
+    grid_.walkLetters[static_cast<std::size_t>(first + k)] |= letters[k];
   return tails.Count(length);
 }
 
@@ -294,7 +303,8 @@ long CrossWord::RecordWord() {
 void CrossWord::AddMatch(std::string_view word) {
   const bool across = word_.direction == 0;
   long& count = across ? acrossCount_ : downCount_;
-  if (count < kShownMatches) matches_[(across ? kShownMatches : 0) + static_cast<std::size_t>(count)] = word;
+  if (count < kShownMatches)
+    matches_[(across ? kShownMatches : 0) + static_cast<std::size_t>(count)] = word;
   if (matchFile_.is_open()) WriteMatchLine(matchFile_, count + 1, word);
   ++count;
 }

@@ -1,4 +1,4 @@
-#include "SolveCache.h"
+#include "crossword/model/SolveCache.h"
 
 #include <algorithm>
 
@@ -13,7 +13,8 @@ LetterSet Bit(char letter) { return LetterSet{1} << (letter - 'A'); }
 
 }  // namespace
 
-bool SolveCache::SlotWords::Covers(const LetterSet* newMasks, bool newAnagram, const Concept* newConcept) const {
+bool SolveCache::SlotWords::Covers(const LetterSet* newMasks, bool newAnagram,
+                                   const Concept* newConcept) const {
   if (!found || anagram != newAnagram || filter != newConcept) return false;
   for (int k = 0; k < length; ++k) {
     if (!Within(newMasks[k], masks[static_cast<std::size_t>(k)])) return false;
@@ -28,7 +29,8 @@ bool SolveCache::SlotWords::SameMasks(const LetterSet* newMasks) const {
   return true;
 }
 
-void SolveCache::SlotWords::Restart(const LetterSet* newMasks, bool newAnagram, const Concept* newConcept) {
+void SolveCache::SlotWords::Restart(const LetterSet* newMasks, bool newAnagram,
+                                    const Concept* newConcept) {
   found = true;
   anagram = newAnagram;
   filter = newConcept;
@@ -44,8 +46,9 @@ void SolveCache::SlotWords::Narrow(const LetterSet* newMasks) {
     bool fits = true;
     for (std::size_t k = 0; k < size && fits; ++k) fits = (masks[k] & Bit(words[from + k])) != 0;
     if (!fits) continue;
-    if (kept != from) std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(from), size,
-                                  words.begin() + static_cast<std::ptrdiff_t>(kept));
+    if (kept != from)
+      std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(from), size,
+                  words.begin() + static_cast<std::ptrdiff_t>(kept));
     kept += size;
   }
   words.resize(kept);

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "Dictionary.h"
-#include "Hash.h"
-#include "LetterSet.h"
+#include "dictionary/Dictionary.h"
+#include "dictionary/Hash.h"
+#include "dictionary/LetterSet.h"
 
 // What one Solve keeps between its square computations so that a slot is
 // walked in the word graph once, not once per square and pass: each slot's
@@ -43,14 +43,15 @@ class SolveCache {
     void Summarise();
     std::size_t Count() const { return words.size() / static_cast<std::size_t>(length); }
     std::string_view Word(std::size_t i) const {
-      return {words.data() + i * static_cast<std::size_t>(length), static_cast<std::size_t>(length)};
+      return {words.data() + i * static_cast<std::size_t>(length),
+              static_cast<std::size_t>(length)};
     }
 
     int length = 0;
     bool found = false;
     bool anagram = false;
     const Concept* filter = nullptr;
-    std::vector<LetterSet> masks;    // the masks the words fit
+    std::vector<LetterSet> masks;  // the masks the words fit
     std::vector<char> words;
     std::vector<LetterSet> letters;  // per position, the letters the words have there
   };

@@ -1,9 +1,9 @@
-#include "WordLengthIndex.h"
+#include "crossword/model/WordLengthIndex.h"
 
 #include <bit>
 #include <utility>
 
-#include "Dictionary.h"
+#include "dictionary/Dictionary.h"
 
 namespace {
 
@@ -12,7 +12,9 @@ constexpr std::uint32_t kEveryLength = ~std::uint32_t{0};
 
 // One letter more: bit r becomes bit r + 1, and lengths past the last bit
 // stay in it.
-std::uint32_t OneLetterMore(std::uint32_t lengths) { return (lengths << 1) | (lengths & kLastBitMask); }
+std::uint32_t OneLetterMore(std::uint32_t lengths) {
+  return (lengths << 1) | (lengths & kLastBitMask);
+}
 
 enum class Visit : std::uint8_t { Unseen, Open, Done };
 
@@ -64,7 +66,8 @@ void WordLengthIndex::Build(const Dictionary& dictionary) {
         forEachChild(node, [&](int child) {
           const bool done = visit[static_cast<std::size_t>(child)] == Visit::Done;
           cyclic |= !done;
-          entry.lengths |= OneLetterMore(done ? entries_[static_cast<std::size_t>(child)].lengths : kEveryLength);
+          entry.lengths |= OneLetterMore(done ? entries_[static_cast<std::size_t>(child)].lengths
+                                              : kEveryLength);
           AddChild(node, child, dictionary.GetNode(child));
         });
         state = Visit::Done;
@@ -95,6 +98,7 @@ void WordLengthIndex::AddChild(int node, int child, DictNode childNode) {
     const std::size_t own = static_cast<std::size_t>(Tails::Start(length));
     const LetterSet* const shorter = childTails.Letters(length - 1);
     tails.letters[own] |= letter;
-    for (int k = 1; k < length; ++k) tails.letters[own + static_cast<std::size_t>(k)] |= shorter[k - 1];
+    for (int k = 1; k < length; ++k)
+      tails.letters[own + static_cast<std::size_t>(k)] |= shorter[k - 1];
   }
 }

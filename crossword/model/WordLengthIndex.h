@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "DictNode.h"
-#include "LetterSet.h"
+#include "dictionary/DictNode.h"
+#include "dictionary/LetterSet.h"
 
 class Dictionary;
 

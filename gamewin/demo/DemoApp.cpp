@@ -3,10 +3,10 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
-#include "DemoFrame.h"
-#include "Dictionary.h"
-#include "IniFile.h"
-#include "UserPrompts.h"
+#include "dictionary/Dictionary.h"
+#include "gamewin/IniFile.h"
+#include "gamewin/UserPrompts.h"
+#include "gamewin/demo/DemoFrame.h"
 
 class DemoApp : public wxApp {
  public:

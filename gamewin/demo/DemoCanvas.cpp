@@ -1,12 +1,12 @@
-#include "DemoCanvas.h"
+#include "gamewin/demo/DemoCanvas.h"
 
 #include <wx/defs.h>
 
 #include <cctype>
 
-#include "ColourNames.h"
-#include "DemoFrame.h"
-#include "DemoGame.h"
+#include "gamewin/ColourNames.h"
+#include "gamewin/demo/DemoFrame.h"
+#include "gamewin/demo/DemoGame.h"
 
 DemoCanvas::DemoCanvas(wxFrame* frame, int width, int height, const IniFile& ini)
     : GameCanvas(frame, width, height, kSlotCount, 0) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCanvas.h"
+#include "gamewin/GameCanvas.h"
 
 class DemoGame;
 class IniFile;

@@ -1,15 +1,15 @@
-#include "DemoFrame.h"
+#include "gamewin/demo/DemoFrame.h"
 
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <string>
 
-#include "DemoCanvas.h"
-#include "DemoGame.h"
-#include "DemoMenu.h"
-#include "DemoPanel.h"
-#include "IniFile.h"
+#include "gamewin/IniFile.h"
+#include "gamewin/demo/DemoCanvas.h"
+#include "gamewin/demo/DemoGame.h"
+#include "gamewin/demo/DemoMenu.h"
+#include "gamewin/demo/DemoPanel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameFrame.h"
+#include "gamewin/GameFrame.h"
 
 class DemoCanvas;
 class DemoGame;

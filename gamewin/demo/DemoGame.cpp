@@ -1,4 +1,4 @@
-#include "DemoGame.h"
+#include "gamewin/demo/DemoGame.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game.h"
+#include "gamewin/core/Game.h"
 
 // The demonstration's game: a grid of letters with a cursor. Its records
 // are the grid rows, '.' for an empty square:

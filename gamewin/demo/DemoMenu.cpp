@@ -1,7 +1,7 @@
-#include "DemoMenu.h"
+#include "gamewin/demo/DemoMenu.h"
 
-#include "ConsultDlg.h"
-#include "DemoFrame.h"
+#include "gamewin/ConsultDlg.h"
+#include "gamewin/demo/DemoFrame.h"
 
 DemoMenu::DemoMenu(GameCanvas* canvas)
     : GameMenu(kDemoAppName, kDemoTitle, wxString(kDemoTitle) + " v1.0", IniFile(kDemoIniFile),

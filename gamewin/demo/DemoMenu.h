@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameMenu.h"
+#include "gamewin/GameMenu.h"
 
 // The demonstration's menu bar: the framework's menus around "&Tools" with
 // the consult dialog.

@@ -1,7 +1,7 @@
-#include "DemoPanel.h"
+#include "gamewin/demo/DemoPanel.h"
 
-#include "DemoFrame.h"
-#include "DemoGame.h"
+#include "gamewin/demo/DemoFrame.h"
+#include "gamewin/demo/DemoGame.h"
 
 DemoPanel::DemoPanel(wxFrame* frame, int x, int width, int height)
     : GamePanel(frame, x, width, height, "Clear@Sample", 4) {}

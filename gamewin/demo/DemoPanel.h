@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GamePanel.h"
+#include "gamewin/GamePanel.h"
 
 class DemoGame;
 

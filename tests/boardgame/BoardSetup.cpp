@@ -1,6 +1,6 @@
-#include "BoardSetup.h"
+#include "tests/boardgame/BoardSetup.h"
 
-#include "TestDictionary.h"
+#include "tests/support/TestDictionary.h"
 
 std::vector<std::string> PlainLayout(int rows, int cols) {
   return std::vector<std::string>(rows, std::string(cols, 'a'));

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "DefaultRules.h"
-#include "Dictionary.h"
-#include "LetterPool.h"
-#include "Player.h"
-#include "TavlorBoard.h"
+#include "boardgame/rules/DefaultRules.h"
+#include "boardgame/rules/LetterPool.h"
+#include "boardgame/rules/Player.h"
+#include "boardgame/rules/TavlorBoard.h"
+#include "dictionary/Dictionary.h"
 
 // A layout of plain squares only, to be marked up by a test.
 std::vector<std::string> PlainLayout(int rows, int cols);

@@ -1,9 +1,9 @@
 // Cells, cross-check masks, premiums and anchors of the board.
 #include <gtest/gtest.h>
 
-#include "BoardSetup.h"
-#include "Dictionary.h"
-#include "Random.h"
+#include "boardgame/rules/Random.h"
+#include "dictionary/Dictionary.h"
+#include "tests/boardgame/BoardSetup.h"
 
 namespace {
 
@@ -114,11 +114,20 @@ TEST(BoardTest, PremiumRules) {
     int letterMultiplier;
     int wordMultiplier;
   } cases[] = {
-      {0, 'a', false, 1, 1, 1}, {0, 'A', false, 1, 1, 1}, {0, 'x', true, 1, 1, 1},
-      {0, 'b', false, 1, 2, 1}, {0, 'b', true, 1, 1, 1},  {0, 'B', false, 0, 1, 2},
-      {0, 'B', true, 1, 1, 1},  {1, 'B', true, 1, 1, 2},  {1, 'B', true, 0, 1, 1},
-      {1, 'c', true, 1, 3, 1},  {2, 'B', true, 0, 1, 2},  {2, 'z', true, 0, 26, 1},
-      {3, 'Z', true, 0, 1, 26}, {0, '@', false, 1, 1, 1},
+      {0, 'a', false, 1, 1, 1},
+      {0, 'A', false, 1, 1, 1},
+      {0, 'x', true, 1, 1, 1},
+      {0, 'b', false, 1, 2, 1},
+      {0, 'b', true, 1, 1, 1},
+      {0, 'B', false, 0, 1, 2},
+      {0, 'B', true, 1, 1, 1},
+      {1, 'B', true, 1, 1, 2},
+      {1, 'B', true, 0, 1, 1},
+      {1, 'c', true, 1, 3, 1},
+      {2, 'B', true, 0, 1, 2},
+      {2, 'z', true, 0, 26, 1},
+      {3, 'Z', true, 0, 1, 26},
+      {0, '@', false, 1, 1, 1},
       // Hand-edited settings: the largest int must not overflow the rule.
       {2147483647, 'B', true, 0, 1, 2},
   };

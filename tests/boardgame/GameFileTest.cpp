@@ -9,9 +9,9 @@
 #include <sstream>
 #include <streambuf>
 
-#include "GameFixture.h"
-#include "SavedGame.h"
-#include "TestDictionary.h"
+#include "boardgame/rules/SavedGame.h"
+#include "tests/boardgame/GameFixture.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
 
@@ -161,8 +161,8 @@ TEST(GameFileTest, Header) {
       {"1 x\n", false, 0, 0},
       {"99999999999 2\n", false, 0, 0},
       {"", false, 0, 0},
-      {"1 2                                                                             x\n",
-       false, 0, 0},
+      {"1 2                                                                             x\n", false,
+       0, 0},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.line);

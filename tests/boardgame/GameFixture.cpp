@@ -1,10 +1,10 @@
-#include "GameFixture.h"
+#include "tests/boardgame/GameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "Random.h"
+#include "boardgame/rules/Random.h"
 
 std::unique_ptr<ScriptedGame> MakeGame(Dictionary& dictionary, const GameRules& rules,
                                        std::uint32_t seed) {
@@ -114,8 +114,8 @@ std::ostream& operator<<(std::ostream& out, const GameState& state) {
   out << "\nmove " << state.moveNumber << ", player " << state.current << " to move, first move "
       << state.firstMove << ", pool " << TilesText(state.pool) << "\n";
   for (std::size_t i = 0; i < state.racks.size(); ++i) {
-    out << "player " << i << ": score " << state.scores[i] << ", rack "
-        << TilesText(state.racks[i]) << "\n";
+    out << "player " << i << ": score " << state.scores[i] << ", rack " << TilesText(state.racks[i])
+        << "\n";
   }
   for (std::size_t r = 0; r < state.board.size(); ++r) {
     out << state.board[r] << "  " << state.owners[r] << "\n";
@@ -132,7 +132,8 @@ LetterTable CountTiles(const VLGame& game) {
   const TavlorBoard& board = game.GetBoard();
   for (int r = 1; r <= board.Rows(); ++r) {
     for (int c = 1; c <= board.Cols(); ++c) {
-      if (board.HasTile(r, c)) ++counts[board.IsBlankTile(r, c) ? kBlankIndex : board.LetterIndex(r, c)];
+      if (board.HasTile(r, c))
+        ++counts[board.IsBlankTile(r, c) ? kBlankIndex : board.LetterIndex(r, c)];
     }
   }
   return counts;

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "BoardSetup.h"
-#include "Dictionary.h"
-#include "VLGame.h"
+#include "boardgame/rules/VLGame.h"
+#include "dictionary/Dictionary.h"
+#include "tests/boardgame/BoardSetup.h"
 
 // A game whose notices answer from scripts and remember what they were told.
 class ScriptedGame : public VLGame {

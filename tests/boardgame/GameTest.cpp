@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
-#include "HintGroup.h"
-#include "MoveRecord.h"
-#include "TestDictionary.h"
+#include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/MoveRecord.h"
+#include "tests/boardgame/GameFixture.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
 
-const std::vector<std::string> kWords = {"HEARTS", "HEART", "HAT", "HATE", "HE", "AT", "RAT",
+const std::vector<std::string> kWords = {"HEARTS", "HEART", "HAT", "HATE", "HE",  "AT",  "RAT",
                                          "TEA",    "EAT",   "ATE", "ART",  "TAR", "ARE", "EAR",
                                          "SEA",    "SAT",   "AS",  "DIE",  "LINE"};
 
@@ -118,9 +118,9 @@ TEST(GameTest, PickTilesAsksUntilValid) {
   auto game = LoadedGame(*dictionary, rules, kOpening);
   game->picks = {"AB", "AB1", "QQQ", "AB_"};
   EXPECT_EQ(game->ApplyMoveCommand("AHFHAT"), "");
-  EXPECT_EQ(game->pickMessages, (std::vector<std::string>{"", "You should draw 3 tiles",
-                                                          "Invalid input!",
-                                                          "Not enough Q's in pool"}));
+  EXPECT_EQ(game->pickMessages,
+            (std::vector<std::string>{"", "You should draw 3 tiles", "Invalid input!",
+                                      "Not enough Q's in pool"}));
   EXPECT_EQ(LastSavedLine(*game), "1 AHFHAT 7 12,TAB_");
   EXPECT_EQ(game->GetPlayer(0).GetRack().Total(), 7);
 }
@@ -320,8 +320,7 @@ TEST(GameTest, NextAlternative) {
 
   for (int step = 0; step < 2; ++step) {
     SCOPED_TRACE(step);
-    const Move expected =
-        TheHintGroup.Entry((TheHintGroup.Cursor() + count - 1) % count);
+    const Move expected = TheHintGroup.Entry((TheHintGroup.Cursor() + count - 1) % count);
     EXPECT_EQ(game->NextAlternative(), 0);
     EXPECT_EQ(TheHintGroup.Count(), count);
     EXPECT_EQ(game->MoveNumber(), 2);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "HintGroup.h"
+#include "boardgame/rules/HintGroup.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <sstream>
 
-#include "BoardSetup.h"
-#include "GameNotices.h"
-#include "PlacementOracle.h"
-#include "Random.h"
+#include "boardgame/rules/GameNotices.h"
+#include "boardgame/rules/Random.h"
+#include "tests/boardgame/BoardSetup.h"
+#include "tests/boardgame/PlacementOracle.h"
 
 namespace {
 

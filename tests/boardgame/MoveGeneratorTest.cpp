@@ -6,11 +6,11 @@
 #include <functional>
 #include <set>
 
-#include "BoardSetup.h"
-#include "HintGroup.h"
-#include "MoveRecord.h"
-#include "PlacementOracle.h"
-#include "Random.h"
+#include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/MoveRecord.h"
+#include "boardgame/rules/Random.h"
+#include "tests/boardgame/BoardSetup.h"
+#include "tests/boardgame/PlacementOracle.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <sstream>
 
-#include "GameFixture.h"
-#include "HintGroup.h"
-#include "MoveRecord.h"
-#include "TestDictionary.h"
+#include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/MoveRecord.h"
+#include "tests/boardgame/GameFixture.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
 
@@ -38,21 +38,20 @@ const CommandCase kCommandCases[] = {
     {"row past the 15 rows", kOpening, "AZAHEART", 0, 0, "Invalid row", "", ""},
     {"row letter before A", kOpening, "A@AHEART", 0, 0, "Invalid row", "", ""},
     {"column past the 15 columns", kOpening, "AAZHEART", 0, 0, "Invalid column", "", ""},
-    {"a word character that is no letter", kOpening, "AHDHE1RT", 0, 0, "Invalid command!", "",
-     ""},
-    {"first word across off row 8", kOpening, "AGAHEART", 0, 0,
-     "First word must cross row 8!\n", "", ""},
+    {"a word character that is no letter", kOpening, "AHDHE1RT", 0, 0, "Invalid command!", "", ""},
+    {"first word across off row 8", kOpening, "AGAHEART", 0, 0, "First word must cross row 8!\n",
+     "", ""},
     {"first word down with FirstDir across", kOpening, "DAHHEART", 0, 0,
      "First word must go in other direction", "", ""},
     {"first word across with FirstDir down", kOpening, "AHDHEART", 1, 0,
      "First word must go in other direction", "", ""},
     {"first word down off column 8", kOpening, "DAGHEART", 2, 0, "First word must cross col 8!\n",
      "", ""},
-    {"first word with FirstDir either, along column 8 without the centre", kOpening, "DAHHEARTS",
-     2, 0, "", "DAHHEARTS 63 30", ""},
+    {"first word with FirstDir either, along column 8 without the centre", kOpening, "DAHHEARTS", 2,
+     0, "", "DAHHEARTS 63 30", ""},
     {"first word: no anchor needed", kOpening, "AHDHEARTS", 0, 0, "", "AHDHEARTS 63 26", ""},
-    {"a blank plays the H and scores nothing", kOpening, "AHDhEARTS", 0, 0, "",
-     "AHDhEARTS 63 10", ""},
+    {"a blank plays the H and scores nothing", kOpening, "AHDhEARTS", 0, 0, "", "AHDhEARTS 63 10",
+     ""},
     {"unknown word refused", kOpening, "AHDHEARTZ", 0, 0, "Word not in dictionary!", "",
      "HEARTZ is not in the dictionary!"},
     {"unknown word accepted, then the missing Z", kOpening, "AHDHEARTZ", 0, 1,
@@ -63,24 +62,22 @@ const CommandCase kCommandCases[] = {
      "HEARTSS is not in the dictionary!"},
     {"word past the last column", kOpening, "AHKHEARTS", 0, 0, "Word conflicts with board!", "",
      ""},
-    {"no anchor after the first move", kAfterHearts, "AADLINE", 0, 0,
-     "Word has no anchor square!", "", ""},
-    {"only tiles of the board", kAfterHearts, "AHDHEARTS", 0, 0, "Word has no anchor square!",
+    {"no anchor after the first move", kAfterHearts, "AADLINE", 0, 0, "Word has no anchor square!",
      "", ""},
+    {"only tiles of the board", kAfterHearts, "AHDHEARTS", 0, 0, "Word has no anchor square!", "",
+     ""},
     {"down through the E of HEARTS", kAfterHearts, "DFEDIE", 0, 0, "", "DFEDIE 3 4", ""},
     {"letter differs from the board", kAfterHearts, "DFDDIE", 0, 0, "Word conflicts with board!",
      "", ""},
-    {"lower case over a plain tile", kAfterHearts, "DFEDIe", 0, 0, "Word conflicts with board!",
-     "", ""},
-    {"lower case without a blank", kAfterHearts, "DFEdIE", 0, 0, "You don't have a blank!", "",
+    {"lower case over a plain tile", kAfterHearts, "DFEDIe", 0, 0, "Word conflicts with board!", "",
      ""},
+    {"lower case without a blank", kAfterHearts, "DFEdIE", 0, 0, "You don't have a blank!", "", ""},
     {"letter not on the rack", kAfterHearts, "DFETIE", 0, 0, "You don't have a [T]!\n", "", ""},
     {"bad cross word refused", kAfterHearts, "DGJON", 0, 0, "Bad cross word!", "",
      "Bad Kestrix at H J!"},
     {"bad cross word accepted", kAfterHearts, "DGJON", 0, 1, "", "DGJON 3 12",
      "Bad Kestrix at H J!"},
-    {"a tile right after the word", kAfterHearts, "AHADIE", 0, 0, "Word can't end there!", "",
-     ""},
+    {"a tile right after the word", kAfterHearts, "AHADIE", 0, 0, "Word can't end there!", "", ""},
     {"a tile right before the word", kAfterHearts, "AHJON", 0, 0, "Word can't start there!", "",
      ""},
     {"pass", kOpening, "P", 0, 0, "", "P", ""},

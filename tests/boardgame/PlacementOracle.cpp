@@ -1,4 +1,4 @@
-#include "PlacementOracle.h"
+#include "tests/boardgame/PlacementOracle.h"
 
 #include <array>
 #include <cctype>

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Move.h"
-#include "Player.h"
-#include "TavlorBoard.h"
+#include "boardgame/rules/Move.h"
+#include "boardgame/rules/Player.h"
+#include "boardgame/rules/TavlorBoard.h"
 
 // One word placement: direction, first square and the word, upper case for
 // tiles (those already on the board included) and lower case where a new

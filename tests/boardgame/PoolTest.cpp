@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "BoardSetup.h"
-#include "LetterPool.h"
-#include "MoveRecord.h"
-#include "Random.h"
-#include "TileRack.h"
+#include "boardgame/rules/LetterPool.h"
+#include "boardgame/rules/MoveRecord.h"
+#include "boardgame/rules/Random.h"
+#include "boardgame/rules/TileRack.h"
+#include "tests/boardgame/BoardSetup.h"
 
 namespace {
 

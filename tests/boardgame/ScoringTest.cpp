@@ -3,9 +3,9 @@
 
 #include <limits>
 
-#include "BoardSetup.h"
-#include "HintGroup.h"
-#include "Random.h"
+#include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/Random.h"
+#include "tests/boardgame/BoardSetup.h"
 
 namespace {
 

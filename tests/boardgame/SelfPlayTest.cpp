@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "GameFixture.h"
-#include "RunDir.h"
-#include "TestDictionary.h"
+#include "tests/boardgame/GameFixture.h"
+#include "tests/support/RunDir.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "CrossWord.h"
-#include "GridText.h"
-#include "TestDictionary.h"
+#include "crossword/model/CrossWord.h"
+#include "tests/crossword/GridText.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ TEST(CrossWordQueries, WordStartsRunsAndEnds) {
   grid->SetAcrossStart(2, 2);
   struct Case {
     int row, col;
-    bool startsAcross, startsDown, inAcross, inDown, blockedLeft, blockedAbove, endsAcross, endsDown;
+    bool startsAcross, startsDown, inAcross, inDown, blockedLeft, blockedAbove, endsAcross,
+        endsDown;
   };
   const Case cases[] = {
       {0, 0, true, true, true, true, true, true, false, false},
@@ -193,8 +194,9 @@ TEST(CrossWordCursor, AutoMoveFollowsRowsUnlockedAndWordsLocked) {
       {true, 0, 2, 2, 2, 2, 0},     // both end: stays
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.locked ? "locked" : "unlocked") + " direction " + std::to_string(c.direction) +
-                 " from " + std::to_string(c.row) + "," + std::to_string(c.col));
+    SCOPED_TRACE(std::string(c.locked ? "locked" : "unlocked") + " direction " +
+                 std::to_string(c.direction) + " from " + std::to_string(c.row) + "," +
+                 std::to_string(c.col));
     auto grid = MakeGrid(dictionary, layout);
     if (c.locked) grid->Lock();
     grid->SetRow(c.row);
@@ -219,12 +221,21 @@ TEST(CrossWordKeys, BlocksAndEmptySquaresAreMirroredBySymmetryType) {
       {2, 0, 1, '?', {"#.###", "#####", "#####", "#####", "#.###"}},
       {3, 0, 1, '?', {"#.#.#", "#####", "#####", "#####", "#.#.#"}},
       {4, 0, 1, '?', {"#.###", "#####", "#####", "#####", "###.#"}},
-      {7, 0, 1, '?', {"#.###", "#####", "#####", "#####", "#####"}},  // unknown type mirrors nothing
-      {3, 2, 2, '?', {"#####", "#####", "##.##", "#####", "#####"}},  // the centre is its own mirror
+      {7,
+       0,
+       1,
+       '?',
+       {"#.###", "#####", "#####", "#####", "#####"}},  // unknown type mirrors nothing
+      {3,
+       2,
+       2,
+       '?',
+       {"#####", "#####", "##.##", "#####", "#####"}},  // the centre is its own mirror
       {3, 0, 1, 'k', {"#K###", "#####", "#####", "#####", "#####"}},  // letters are never mirrored
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("symmetry " + std::to_string(c.symmetry) + " key " + std::string(1, static_cast<char>(c.key)));
+    SCOPED_TRACE("symmetry " + std::to_string(c.symmetry) + " key " +
+                 std::string(1, static_cast<char>(c.key)));
     CrossWord grid(5, 5, dictionary);
     grid.SetSymmetry(c.symmetry);
     grid.KeyIn(c.row, c.col, c.key);
@@ -323,11 +334,11 @@ TEST(CrossWordKeys, SquareCodesSetContentsAndToggleFlags) {
       {'.', across, '-', 0, '.', 0},
       {'.', 0, '|', 0, '.', down},
       {'.', 0, '+', 0, '.', across | down},
-      {'.', across, '+', 0, '.', 0},                // across set: both cleared
-      {'.', down, '+', 0, '.', across | down},      // across not set: both set
+      {'.', across, '+', 0, '.', 0},            // across set: both cleared
+      {'.', down, '+', 0, '.', across | down},  // across not set: both set
       {'.', 0, '>', 0, '.', CrossWord::kAcrossStart},
       {'.', CrossWord::kDownStart, '^', 0, '.', 0},
-      {'#', 0, '-', 0, '#', across},                // flags of blocks too, when unlocked
+      {'#', 0, '-', 0, '#', across},  // flags of blocks too, when unlocked
       {'.', 0, 'q', -1, '.', 0},
       {'.', 0, ' ', -1, '.', 0},
       {'.', 0, '=', -1, '.', 0},
@@ -417,9 +428,15 @@ TEST(CrossWordTransforms, FlipAndReflectionsMoveContentsOnly) {
       // Rows 0 to rows/2 inclusive; the middle column stays.
       {"flip 4x3", Op::Flip, {"AB#", "C.D", "#EF", "GHI"}, {"#BA", "D.C", "FE#", "GHI"}},
       {"flip 3x4", Op::Flip, {"ABCD", "E#..", "IJKL"}, {"DCBA", "..#E", "IJKL"}},
-      {"reflect vertically 3x5", Op::Vertically, {"AB#.C", "#....", ".D.E#"}, {"AB#..", "#...#", ".D..."}},
+      {"reflect vertically 3x5",
+       Op::Vertically,
+       {"AB#.C", "#....", ".D.E#"},
+       {"AB#..", "#...#", ".D..."}},
       {"reflect horizontally 3x3", Op::Horizontally, {"#A.", "B.C", "DEF"}, {"#A.", "B.C", "..#"}},
-      {"reflect horizontally 4x2", Op::Horizontally, {"#A", "B.", "CD", "EF"}, {"#A", "B.", "..", ".#"}},
+      {"reflect horizontally 4x2",
+       Op::Horizontally,
+       {"#A", "B.", "CD", "EF"},
+       {"#A", "B.", "..", ".#"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -448,7 +465,8 @@ TEST(CrossWordTransforms, FlipOnLargerGridsCoversRowsUpToTheMiddle) {
     Rows before;
     for (int row = 0; row < size; ++row) {
       std::string text;
-      for (int col = 0; col < size; ++col) text.push_back(static_cast<char>('A' + (row + col * 3) % 26));
+      for (int col = 0; col < size; ++col)
+        text.push_back(static_cast<char>('A' + (row + col * 3) % 26));
       before.push_back(text);
     }
     auto grid = MakeGrid(dictionary, before);
@@ -466,7 +484,8 @@ TEST(CrossWordTransforms, ReflectHorizontallyOnAFifteenGrid) {
   Dictionary dictionary;
   CrossWord grid(15, 15, dictionary);
   for (int row = 0; row < 15; ++row) {
-    for (int col = 0; col < 15; ++col) grid.ApplyCode(row, col, (row * 7 + col * 3) % 4 == 0 ? '#' : 'E');
+    for (int col = 0; col < 15; ++col)
+      grid.ApplyCode(row, col, (row * 7 + col * 3) % 4 == 0 ? '#' : 'E');
   }
   const Rows before = GridRows(grid);
   grid.ReflectHorizontally();
@@ -474,8 +493,12 @@ TEST(CrossWordTransforms, ReflectHorizontallyOnAFifteenGrid) {
   for (int row = 0; row < 15; ++row) {
     for (int col = 0; col < 15; ++col) {
       char want = before[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      if (row >= 8) want = before[static_cast<std::size_t>(14 - row)][static_cast<std::size_t>(14 - col)] == '#' ? '#' : '.';
-      EXPECT_EQ(after[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], want) << row << "," << col;
+      if (row >= 8)
+        want = before[static_cast<std::size_t>(14 - row)][static_cast<std::size_t>(14 - col)] == '#'
+                   ? '#'
+                   : '.';
+      EXPECT_EQ(after[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], want)
+          << row << "," << col;
     }
   }
 }

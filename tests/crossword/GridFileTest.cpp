@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "CrossWord.h"
-#include "GridText.h"
-#include "TestDictionary.h"
+#include "crossword/model/CrossWord.h"
+#include "tests/crossword/GridText.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
 
@@ -130,15 +130,27 @@ TEST(GridFile, ReaderTakesTheBodyInManyForms) {
       {"rows on one line", "2 3\nAB#.CD\n", {"AB#", ".CD"}, 0},
       {"rows broken anywhere", "2 3\nA\nB#.\r\nC\rD\n", {"AB#", ".CD"}, 0},
       {"across start in the body", "1 2\n>A\n", {".A"}, CrossWord::kAcrossStart},
-      {"both bypasses in the body", "1 2\n+A\n", {".A"}, CrossWord::kBypassAcross | CrossWord::kBypassDown},
+      {"both bypasses in the body",
+       "1 2\n+A\n",
+       {".A"},
+       CrossWord::kBypassAcross | CrossWord::kBypassDown},
       {"a blank does not advance", "1 3\nA B.\n", {"AB."}, 0},
       {"comments in the body", "2 2 ; size\nA;x\nB\nCD", {"AB", "CD"}, 0},
-      {"rest of the last row is an attribute line", "1 2\nAB1 1 -\n", {"AB"}, CrossWord::kBypassAcross},
+      {"rest of the last row is an attribute line",
+       "1 2\nAB1 1 -\n",
+       {"AB"},
+       CrossWord::kBypassAcross},
       {"further grid characters there are ignored", "1 2\nAB#.\n", {"AB"}, 0},
-      {"flags listed twice cancel", "1 1\n.\n\n1 1 -\n1 1 -\n1 1 |\n", {"."}, CrossWord::kBypassDown},
+      {"flags listed twice cancel",
+       "1 1\n.\n\n1 1 -\n1 1 -\n1 1 |\n",
+       {"."},
+       CrossWord::kBypassDown},
       {"content codes in attribute lines", "1 2\n..\n1 2 Q\n1 1 #\n", {"#Q"}, 0},
       {"white space before the code", "1 1\n.\n  1\t1   >\n", {"."}, CrossWord::kAcrossStart},
-      {"CR LF line ends", "1 1\r\n\r\n.\r\n\r\n1 1 =CAT\r\n1 1 ^\r\n", {"."}, CrossWord::kDownStart},
+      {"CR LF line ends",
+       "1 1\r\n\r\n.\r\n\r\n1 1 =CAT\r\n1 1 ^\r\n",
+       {"."},
+       CrossWord::kDownStart},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,7 +169,8 @@ void ExpectOnlySquareCodes(const CrossWord& grid) {
   for (int row = 0; row < grid.GetRows(); ++row) {
     for (int col = 0; col < grid.GetCols(); ++col) {
       const char ch = grid.Letter(row, col);
-      EXPECT_TRUE(ch == '#' || ch == '?' || (ch >= 'A' && ch <= 'Z')) << row << "," << col << ": " << int(ch);
+      EXPECT_TRUE(ch == '#' || ch == '?' || (ch >= 'A' && ch <= 'Z'))
+          << row << "," << col << ": " << int(ch);
     }
   }
 }
@@ -187,10 +200,19 @@ TEST(GridFile, HostileFilesAreRefusedOrReadSafely) {
       {"no body at all", "2 3", 0, {"###", "###"}},
       {"binary bytes in the body", "2 2\n\x01\xff\x80#.#."s, 0, {"#.", "#."}},
       {"NUL bytes in the body", "1 2\n\0A\0B\n"s, 0, {"AB"}},
-      {"attribute square outside the grid", "1 1\n.\n0 1 -\n1 0 -\n2 1 -\n1 2 -\n-1 -1 -\n", 0, {"."}},
-      {"attribute numbers beyond int", "1 1\n.\n99999999999999999999 1 -\n1 4294967297 |\n", 0, {"."}},
+      {"attribute square outside the grid",
+       "1 1\n.\n0 1 -\n1 0 -\n2 1 -\n1 2 -\n-1 -1 -\n",
+       0,
+       {"."}},
+      {"attribute numbers beyond int",
+       "1 1\n.\n99999999999999999999 1 -\n1 4294967297 |\n",
+       0,
+       {"."}},
       {"user set negative", "1 1\n.\n1 1 -5\n", 0, {"."}},
-      {"user set above the unconstrained value", "1 1\n.\n1 1 1073741824\n1 1 4294967296\n", 0, {"."}},
+      {"user set above the unconstrained value",
+       "1 1\n.\n1 1 1073741824\n1 1 4294967296\n",
+       0,
+       {"."}},
       {"user set beyond long", "1 1\n.\n1 1 99999999999999999999999\n", 0, {"."}},
       {"lines of no known form", "1 1\n.\n1 1\n1 1 \n1 1 ~\n1 1 a\n\x01\x02\n;\n", 0, {"."}},
       {"largest size", "255 255\n", 0, Rows(255, std::string(255, '#'))},

@@ -1,4 +1,4 @@
-#include "GridText.h"
+#include "tests/crossword/GridText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,12 @@ std::unique_ptr<CrossWord> MakeGrid(Dictionary& dictionary, const std::vector<st
   const int colCount = static_cast<int>(rows.front().size());
   auto grid = std::make_unique<CrossWord>(colCount, rowCount, dictionary);
   for (int row = 0; row < rowCount; ++row) {
-    EXPECT_EQ(static_cast<int>(rows[static_cast<std::size_t>(row)].size()), colCount) << "row " << row;
+    EXPECT_EQ(static_cast<int>(rows[static_cast<std::size_t>(row)].size()), colCount)
+        << "row " << row;
     for (int col = 0; col < colCount; ++col) {
-      EXPECT_EQ(grid->ApplyCode(row, col, rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]), 0);
+      EXPECT_EQ(grid->ApplyCode(row, col,
+                                rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]),
+                0);
     }
   }
   return grid;

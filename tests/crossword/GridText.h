@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CrossWord.h"
+#include "crossword/model/CrossWord.h"
 
 // A grid from rows of text, e.g. {"#..", "CAT"}: '#' block, '.' empty, a
 // capital a typed letter; each row as wide as the first.

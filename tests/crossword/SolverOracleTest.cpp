@@ -9,10 +9,10 @@
 #include <random>
 #include <set>
 
-#include "CrossWord.h"
-#include "GridText.h"
-#include "TestDictionary.h"
-#include "ThesaurusFixture.h"
+#include "crossword/model/CrossWord.h"
+#include "tests/crossword/GridText.h"
+#include "tests/support/TestDictionary.h"
+#include "tests/support/ThesaurusFixture.h"
 
 namespace {
 
@@ -23,7 +23,9 @@ char RandomLetter(std::mt19937& random) {
   return kAlphabet[std::uniform_int_distribution<int>(0, kAlphabetSize - 1)(random)];
 }
 
-bool Chance(std::mt19937& random, int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; }
+bool Chance(std::mt19937& random, int percent) {
+  return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+}
 
 // Words over a small alphabet, so that slots meet both matches and
 // contradictions: most two-letter words, fewer of the longer ones; with
@@ -80,22 +82,27 @@ GridSpec RandomSpec(std::mt19937& random, const std::vector<std::string>& words,
     }
     spec.cells.push_back(text);
   }
-  const std::uint32_t flagBits[] = {CrossWord::kAcrossStart, CrossWord::kDownStart, CrossWord::kBypassAcross,
-                                    CrossWord::kBypassDown};
+  const std::uint32_t flagBits[] = {CrossWord::kAcrossStart, CrossWord::kDownStart,
+                                    CrossWord::kBypassAcross, CrossWord::kBypassDown};
   for (std::size_t at = 0; at < squares; ++at) {
     for (const std::uint32_t bit : flagBits) {
       if (Chance(random, 5)) spec.flags[at] |= bit;
     }
-    if (Chance(random, 15)) spec.userLetters[at] = RandomLetters(random, std::uniform_int_distribution<int>(0, 4)(random));
+    if (Chance(random, 15))
+      spec.userLetters[at] =
+          RandomLetters(random, std::uniform_int_distribution<int>(0, 4)(random));
     auto clue = [&](std::vector<std::string>& anagrams, std::vector<std::string>& concepts) {
       if (Chance(random, 12)) {
-        std::string letters = Chance(random, 60) ? words[std::uniform_int_distribution<std::size_t>(0, words.size() - 1)(random)]
-                                                 : RandomLetters(random, std::uniform_int_distribution<int>(2, 5)(random));
+        std::string letters =
+            Chance(random, 60)
+                ? words[std::uniform_int_distribution<std::size_t>(0, words.size() - 1)(random)]
+                : RandomLetters(random, std::uniform_int_distribution<int>(2, 5)(random));
         std::shuffle(letters.begin(), letters.end(), random);
         anagrams[at] = letters;
       }
       if (!conceptKeys.empty() && Chance(random, 10)) {
-        concepts[at] = conceptKeys[std::uniform_int_distribution<std::size_t>(0, conceptKeys.size() - 1)(random)];
+        concepts[at] = conceptKeys[std::uniform_int_distribution<std::size_t>(
+            0, conceptKeys.size() - 1)(random)];
       }
     };
     clue(spec.anagramAcross, spec.conceptAcross);
@@ -134,7 +141,8 @@ class PlainSolver {
   PlainSolver(const CrossWord& grid, const std::vector<std::string>& words) : words_(words) {
     rows_ = grid.GetRows();
     cols_ = grid.GetCols();
-    for (const std::string& word : words) longest_ = std::max(longest_, static_cast<int>(word.size()));
+    for (const std::string& word : words)
+      longest_ = std::max(longest_, static_cast<int>(word.size()));
     for (int row = 0; row < rows_; ++row) {
       for (int col = 0; col < cols_; ++col) {
         const char ch = grid.Letter(row, col);
@@ -166,7 +174,8 @@ class PlainSolver {
       for (int col = 0; col < cols_; ++col) {
         const std::size_t at = At(row, col);
         SCOPED_TRACE("square " + std::to_string(row) + "," + std::to_string(col));
-        EXPECT_EQ(grid.Candidates(row, col), cand_[at]) << Letters(grid.Candidates(row, col)) << " vs " << Letters(cand_[at]);
+        EXPECT_EQ(grid.Candidates(row, col), cand_[at])
+            << Letters(grid.Candidates(row, col)) << " vs " << Letters(cand_[at]);
         EXPECT_EQ(grid.Letter(row, col), cells_[at]);
         EXPECT_EQ(grid.IsAutoPlaced(row, col), autoPlaced_[at]);
       }
@@ -209,12 +218,14 @@ class PlainSolver {
     const int dr = across ? 0 : 1;
     const int dc = across ? 1 : 0;
     int r0 = row, c0 = col;
-    while (r0 - dr >= 0 && c0 - dc >= 0 && Open(r0 - dr, c0 - dc) && !(flags_[At(r0, c0)] & start)) {
+    while (r0 - dr >= 0 && c0 - dc >= 0 && Open(r0 - dr, c0 - dc) &&
+           !(flags_[At(r0, c0)] & start)) {
       r0 -= dr;
       c0 -= dc;
     }
     int length = 1;
-    while (r0 + length * dr < rows_ && c0 + length * dc < cols_ && Open(r0 + length * dr, c0 + length * dc) &&
+    while (r0 + length * dr < rows_ && c0 + length * dc < cols_ &&
+           Open(r0 + length * dr, c0 + length * dc) &&
            !(flags_[At(r0 + length * dr, c0 + length * dc)] & start)) {
       ++length;
     }
@@ -246,7 +257,8 @@ class PlainSolver {
     } else {
       across = Search(row, col, true);
     }
-    const LetterSet down = (flags_[at] & CrossWord::kBypassDown) ? user_[at] : Search(row, col, false);
+    const LetterSet down =
+        (flags_[at] & CrossWord::kBypassDown) ? user_[at] : Search(row, col, false);
     cand_[at] = across & down;
     const LetterSet letters = cand_[at] & kAllLetters;
     if (std::popcount(letters) == 1) {
@@ -347,8 +359,10 @@ TEST(SolverOracle, CachedSearchMatchesTheWalk) {
     for (const std::string& word : words) {
       if (!Chance(random, 40)) continue;
       records.push_back({word, {std::uniform_int_distribution<int>(1, 5)(random)}});
-      if (Chance(random, 30)) records.back().ids.push_back(std::uniform_int_distribution<int>(1, 5)(random));
-      if (keys.size() < 6) keys.push_back(Chance(random, 50) ? word : "+" + word + "," + records.front().word);
+      if (Chance(random, 30))
+        records.back().ids.push_back(std::uniform_int_distribution<int>(1, 5)(random));
+      if (keys.size() < 6)
+        keys.push_back(Chance(random, 50) ? word : "+" + word + "," + records.front().word);
     }
     const std::string thesaurus = dir.Path("thes" + std::to_string(round) + ".dat");
     WriteThesaurus(thesaurus, records);

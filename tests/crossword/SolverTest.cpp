@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "CrossWord.h"
-#include "GridText.h"
-#include "TestDictionary.h"
-#include "ThesaurusFixture.h"
+#include "crossword/model/CrossWord.h"
+#include "tests/crossword/GridText.h"
+#include "tests/support/TestDictionary.h"
+#include "tests/support/ThesaurusFixture.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ TEST(Solver, LongSlotsKeepWholeWords) {
   EXPECT_EQ(grid->AcrossMatch(0), word);
   grid->Solve();
   std::string placed = word;
-  for (std::size_t k = 1; k < placed.size(); ++k) placed[k] = static_cast<char>(placed[k] - 'A' + 'a');
+  for (std::size_t k = 1; k < placed.size(); ++k)
+    placed[k] = static_cast<char>(placed[k] - 'A' + 'a');
   EXPECT_EQ(GridRows(*grid), (Rows{placed}));
 }
 
@@ -173,9 +174,20 @@ TEST(Solver, AnagramLeftOutOnceAPlacedLetterBreaksIt) {
     Rows after;
   };
   const Case cases[] = {
-      {"letter outside the anagram", {"AB", "BA", "AX", "XZ"}, {".#", ".Z"}, false, "AB", {{1, 0}}, {"a#", "xZ"}},
-      {"letter beyond the anagram's count", {"CAB", "BAC", "CAA", "AZ"}, {"...", "#ZZ"}, true, "ABC",
-       {{0, 1}, {0, 2}}, {"caa", "#ZZ"}},
+      {"letter outside the anagram",
+       {"AB", "BA", "AX", "XZ"},
+       {".#", ".Z"},
+       false,
+       "AB",
+       {{1, 0}},
+       {"a#", "xZ"}},
+      {"letter beyond the anagram's count",
+       {"CAB", "BAC", "CAA", "AZ"},
+       {"...", "#ZZ"},
+       true,
+       "ABC",
+       {{0, 1}, {0, 2}},
+       {"caa", "#ZZ"}},
   };
   for (const Case& c : cases) {
     auto dictionary = MakeTestDictionary(c.words);
@@ -203,8 +215,9 @@ TEST(Solver, AnagramLeftOutOnceAPlacedLetterBreaksIt) {
 
 TEST(Solver, ConceptKeysFilterTheWordsAndTheirLetters) {
   const TempDir dir;
-  WriteThesaurus(dir.Path("thes.dat"),
-                 {{"ANIMAL", {1}}, {"CAT", {1, 3}}, {"COW", {1}}, {"DOG", {1}}, {"CAR", {2}}, {"HORSE", {1}}});
+  WriteThesaurus(
+      dir.Path("thes.dat"),
+      {{"ANIMAL", {1}}, {"CAT", {1, 3}}, {"COW", {1}}, {"DOG", {1}}, {"CAR", {2}}, {"HORSE", {1}}});
   auto dictionary = MakeTestDictionary({"CAT", "COT", "COW", "CAR", "DOG", "DIG", "ANT"});
   dictionary->SetThesaurusPath(dir.Path("thes.dat"));
   auto grid = MakeGrid(*dictionary, {"..."});
@@ -308,7 +321,8 @@ TEST(Solver, MatchFileListsEveryMatchNumbered) {
   EXPECT_FALSE(grid->SetMatchFile(""));
   std::string want;
   for (int i = 0; i < 10; ++i) {
-    want += std::to_string(i + 1) + std::string(i + 1 < 10 ? 6 : 5, ' ') + words[static_cast<std::size_t>(i)] + "\n";
+    want += std::to_string(i + 1) + std::string(i + 1 < 10 ? 6 : 5, ' ') +
+            words[static_cast<std::size_t>(i)] + "\n";
   }
   EXPECT_EQ(ReadBytes(path), want);
   EXPECT_EQ(grid->AcrossCount(), 10);

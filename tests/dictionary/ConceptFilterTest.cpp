@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Dictionary.h"
-#include "TestDictionary.h"
-#include "ThesaurusFixture.h"
+#include "dictionary/Dictionary.h"
+#include "tests/support/TestDictionary.h"
+#include "tests/support/ThesaurusFixture.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ using Words = std::vector<std::string>;
 // Concepts: 1 size, 2 "big cat", 3 giant, 4 feline, 5 stripes, 6 little,
 // 7 pet. No two words of the file share a filter bit.
 const std::vector<ThesaurusRecord> kRecords = {
-    {"BIG", {1, 2}},  {"LARGE", {1}},      {"HUGE", {1, 3}},  {"CAT", {2, 4}},  {"LION", {4}},
-    {"TIGER", {4, 5}}, {"SMALL", {6}},     {"ANIMAL", {4, 7}}, {"DOG", {7}},
+    {"BIG", {1, 2}},   {"LARGE", {1}}, {"HUGE", {1, 3}},   {"CAT", {2, 4}}, {"LION", {4}},
+    {"TIGER", {4, 5}}, {"SMALL", {6}}, {"ANIMAL", {4, 7}}, {"DOG", {7}},
 };
 const Words kAllWords = {"BIG", "LARGE", "HUGE", "CAT", "LION", "TIGER", "SMALL", "ANIMAL", "DOG"};
 
@@ -34,7 +34,9 @@ Words Passing(const std::unique_ptr<Hash>& filter, const Words& universe = kAllW
 class ConceptFilter : public ::testing::Test {
  protected:
   void SetUp() override { dictionary_.SetThesaurusPath(dir_.Path("thes.dat")); }
-  void Write(const std::vector<ThesaurusRecord>& records) { WriteThesaurus(dir_.Path("thes.dat"), records); }
+  void Write(const std::vector<ThesaurusRecord>& records) {
+    WriteThesaurus(dir_.Path("thes.dat"), records);
+  }
   void WriteRaw(const std::string& bytes) { WriteBytes(dir_.Path("thes.dat"), bytes); }
 
   TempDir dir_;
@@ -52,7 +54,7 @@ TEST_F(ConceptFilter, KeysCombine) {
     Words passing;
   };
   const Case cases[] = {
-      {"BIG,CAT", {"BIG", "CAT"}},      // intersection {2}
+      {"BIG,CAT", {"BIG", "CAT"}},  // intersection {2}
       {"-BIG,CAT", {"BIG", "CAT"}},
       {"+BIG,CAT", {"BIG", "LARGE", "HUGE", "CAT", "LION", "TIGER", "ANIMAL"}},
       {"big", {"BIG", "LARGE", "HUGE", "CAT"}},
@@ -65,9 +67,9 @@ TEST_F(ConceptFilter, KeysCombine) {
       {"+", {kNoFilter}},
       {"-", {kNoFilter}},
       {"123,#CAT", {kNoFilter}},
-      {"ZEBRA", {kNoFilter}},           // a lone unknown key filters nothing
+      {"ZEBRA", {kNoFilter}},  // a lone unknown key filters nothing
       {"+ZEBRA,YAK", {kNoFilter}},
-      {"BIG,ZEBRA", {}},                // no common id: nothing passes
+      {"BIG,ZEBRA", {}},  // no common id: nothing passes
       {"ZEBRA,BIG", {}},
       {"SMALL,DOG", {}},
       {"-ZEBRA,YAK", {}},
@@ -146,7 +148,8 @@ TEST_F(ConceptFilter, UnionKeepsFirst128Ids) {
   for (int id = 1; id <= 100; ++id) first.push_back(id);
   for (int id = 51; id <= 150; ++id) second.push_back(id);
   Write({{"SOME", first}, {"MORE", second}, {"EDGE", {128}}, {"OVER", {129}}});
-  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("+SOME,MORE", 0, nullptr), {"SOME", "MORE", "EDGE", "OVER"}),
+  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("+SOME,MORE", 0, nullptr),
+                    {"SOME", "MORE", "EDGE", "OVER"}),
             (Words{"SOME", "MORE", "EDGE"}));
 }
 
@@ -156,14 +159,14 @@ TEST_F(ConceptFilter, HostileRecords) {
   std::vector<int> manyIds;
   for (int id = 1; id <= 200; ++id) manyIds.push_back(id);
   std::string bytes = EncodeThesaurus({
-      {std::string(40, 'Q'), {2}},       // too long
+      {std::string(40, 'Q'), {2}},  // too long
       {"CAT", {2, 4}},
-      {"MANY", manyIds},                 // over 128 ids
-      {"ODD", {0x8000, 3, 0xFFFF}},      // ids out of range
-      {"C4T", {2}},                      // not only letters
-      {"cat", {2}},                      // lower case
-      {"", {2}},                         // no word
-      {std::string("CA\x80T"), {2}},     // a byte above 0x7F
+      {"MANY", manyIds},              // over 128 ids
+      {"ODD", {0x8000, 3, 0xFFFF}},   // ids out of range
+      {"C4T", {2}},                   // not only letters
+      {"cat", {2}},                   // lower case
+      {"", {2}},                      // no word
+      {std::string("CA\x80T"), {2}},  // a byte above 0x7F
       {"DOG", {7}},
   });
   bytes += std::string("TAIL\0\0", 6) + std::string("\x02\x00\x07", 3);  // cut inside an id
@@ -187,7 +190,8 @@ TEST_F(ConceptFilter, HostileRecords) {
   LetterSet sets[3] = {kAllLetters, kAllLetters, kAllLetters};
   EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("+CAT,DOG", 0, nullptr), universe),
             (Words{"CAT", "MANY", "DOG", "TAIL"}));
-  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("+CAT,DOG", 3, sets), universe), (Words{"CAT", "DOG"}));
+  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("+CAT,DOG", 3, sets), universe),
+            (Words{"CAT", "DOG"}));
   EXPECT_EQ(sets[0], (1u << ('C' - 'A')) | (1u << ('D' - 'A')));
   EXPECT_EQ(sets[1], (1u << ('A' - 'A')) | (1u << ('O' - 'A')));
   EXPECT_EQ(sets[2], (1u << ('T' - 'A')) | (1u << ('G' - 'A')));
@@ -200,7 +204,8 @@ TEST_F(ConceptFilter, TruncatedAndGarbageFiles) {
   std::vector<int> ids;
   EXPECT_EQ(dictionary_.LookupConcepts("CAT", ids), 1);
   EXPECT_EQ(dictionary_.LookupConcepts("TRU", ids), 0);
-  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("CAT", 3, nullptr), {"CAT", "TRU"}), Words{"CAT"});
+  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("CAT", 3, nullptr), {"CAT", "TRU"}),
+            Words{"CAT"});
 
   std::string garbage;
   for (int n = 0; n < 4096; ++n) garbage.push_back(static_cast<char>(n * 37 + 11));

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Dictionary.h"
-#include "DictionaryBuilder.h"
-#include "GoldenGraph.h"
-#include "TestDictionary.h"
+#include "dictionary/Dictionary.h"
+#include "tests/dictionary/GoldenGraph.h"
+#include "tests/support/TestDictionary.h"
+#include "tools/DictionaryBuilder.h"
 
 namespace {
 
@@ -18,7 +18,9 @@ constexpr std::uint32_t kWordEnd = 1u << 29;
 constexpr std::uint32_t kLetterBits = 0x1Fu << 24;
 
 // Element `element` (1-based) of a node list.
-std::uint32_t& At(std::vector<std::uint32_t>& nodes, std::size_t element) { return nodes[element - 1]; }
+std::uint32_t& At(std::vector<std::uint32_t>& nodes, std::size_t element) {
+  return nodes[element - 1];
+}
 
 std::string LoadNodes(Dictionary& dictionary, const std::vector<std::uint32_t>& nodes) {
   const TempDir dir;
@@ -98,19 +100,20 @@ TEST(DictionaryLoad, RefusesDamagedFiles) {
       {"letter 0", changed([](Nodes& n) { At(n, 27) &= ~kLetterBits; })},
       {"letter 27", changed([](Nodes& n) { At(n, 27) = (At(n, 27) & ~kLetterBits) | 27u << 24; })},
       {"letter 31 in the root list", changed([](Nodes& n) { At(n, 26) |= kLetterBits; })},
-      {"child index past the end", changed([](Nodes& n) { At(n, 1) = (At(n, 1) & ~0xFFFFFFu) | 30u; })},
-      {"child index into the root list", changed([](Nodes& n) { At(n, 2) = (At(n, 2) & ~0xFFFFFFu) | 26u; })},
+      {"child index past the end",
+       changed([](Nodes& n) { At(n, 1) = (At(n, 1) & ~0xFFFFFFu) | 30u; })},
+      {"child index into the root list",
+       changed([](Nodes& n) { At(n, 2) = (At(n, 2) & ~0xFFFFFFu) | 26u; })},
       {"child index 1", changed([](Nodes& n) { At(n, 27) |= 1u; })},
       {"last element does not end its list", changed([](Nodes& n) { At(n, 29) &= ~kLast; })},
-      {"siblings out of order",
-       changed([](Nodes& n) {
+      {"siblings out of order", changed([](Nodes& n) {
          At(n, 27) = 20u << 24 | kWordEnd;
          At(n, 28) = 14u << 24 | kWordEnd | kLast;
        })},
-      {"siblings with the same letter", changed([](Nodes& n) { At(n, 27) = 20u << 24 | kWordEnd; })},
+      {"siblings with the same letter",
+       changed([](Nodes& n) { At(n, 27) = 20u << 24 | kWordEnd; })},
       {"node that is its own child", changed([](Nodes& n) { At(n, 27) |= 27u; })},
-      {"cycle through two lists",
-       changed([](Nodes& n) {
+      {"cycle through two lists", changed([](Nodes& n) {
          At(n, 28) |= 29u;  // T -> E
          At(n, 29) |= 27u;  // E -> N, T
        })},
@@ -172,7 +175,8 @@ TEST(DictionaryLoad, AcceptsSharedChildListsPointingBack) {
   At(nodes, 29) |= 27u;  // BE's E shares the list N, T: BEN, BET
   Dictionary dictionary;
   ASSERT_EQ(LoadNodes(dictionary, nodes), "");
-  for (const char* word : {"A", "AN", "AT", "BE", "BEN", "BET"}) EXPECT_TRUE(dictionary.IsWord(word)) << word;
+  for (const char* word : {"A", "AN", "AT", "BE", "BEN", "BET"})
+    EXPECT_TRUE(dictionary.IsWord(word)) << word;
   EXPECT_FALSE(dictionary.IsWord("BETS"));
   EXPECT_EQ(dictionary.GetMaxDepth(), 2);
 }
@@ -197,7 +201,8 @@ std::vector<std::uint32_t> ReverseListOrder(const std::vector<std::uint32_t>& el
   std::vector<std::uint32_t> result(elements.size());
   for (std::size_t index = 1; index < elements.size(); ++index) {
     const std::uint32_t child = elements[index] & 0xFFFFFFu;
-    result[moved[index]] = (elements[index] & ~0xFFFFFFu) | static_cast<std::uint32_t>(moved[child]);
+    result[moved[index]] =
+        (elements[index] & ~0xFFFFFFu) | static_cast<std::uint32_t>(moved[child]);
   }
   return std::vector<std::uint32_t>(result.begin() + 1, result.end());
 }
@@ -218,7 +223,9 @@ TEST(DictionaryLoad, AcceptsChildListsInAnyOrder) {
   ASSERT_EQ(graph.error, "");
 
   Dictionary original;
-  ASSERT_EQ(LoadNodes(original, std::vector<std::uint32_t>(graph.nodes.begin() + 1, graph.nodes.end())), "");
+  ASSERT_EQ(
+      LoadNodes(original, std::vector<std::uint32_t>(graph.nodes.begin() + 1, graph.nodes.end())),
+      "");
   Dictionary reordered;
   ASSERT_EQ(LoadNodes(reordered, ReverseListOrder(graph.nodes)), "");
   std::ostringstream expected, actual;
@@ -238,9 +245,11 @@ TEST(DictionaryLoad, FailureTexts) {
 
   const std::string missing = dir.Path(std::string(120, 'x') + "/" + std::string(120, 'y') + "/" +
                                        std::string(120, 'z') + ".dic");
-  EXPECT_EQ(dictionary.Load(missing), "Failed to open dictionary " + missing + "! No such file or directory");
+  EXPECT_EQ(dictionary.Load(missing),
+            "Failed to open dictionary " + missing + "! No such file or directory");
   EXPECT_TRUE(dictionary.IsWord("BE"));
 
-  EXPECT_EQ(dictionary.Load(dir.Path()), "fstat failed on dictionary file " + dir.Path() + "! Is a directory");
+  EXPECT_EQ(dictionary.Load(dir.Path()),
+            "fstat failed on dictionary file " + dir.Path() + "! Is a directory");
   EXPECT_TRUE(dictionary.IsWord("BE"));
 }

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Dictionary.h"
-#include "GoldenGraph.h"
-#include "RunDir.h"
-#include "TestDictionary.h"
+#include "dictionary/Dictionary.h"
+#include "tests/dictionary/GoldenGraph.h"
+#include "tests/support/RunDir.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
 
@@ -110,8 +110,8 @@ TEST(DictionaryWalk, ResolvePattern) {
     LetterSet mask;  // checked when result >= 0
     std::string after;
   };
-  const LetterSet kA = 1u << 0, kB = 1u << 1, kC = 1u << 2, kD = 1u << 3, kI = 1u << 8, kO = 1u << 14,
-                  kR = 1u << 17, kT = 1u << 19, kU = 1u << 20;
+  const LetterSet kA = 1u << 0, kB = 1u << 1, kC = 1u << 2, kD = 1u << 3, kI = 1u << 8,
+                  kO = 1u << 14, kR = 1u << 17, kT = 1u << 19, kU = 1u << 20;
   const Case cases[] = {
       // a choice in the middle; the pattern stays as it was
       {{"CAT", "COT", "CUT"}, "C_T", 1, kA | kO | kU, "C_T"},

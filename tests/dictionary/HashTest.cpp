@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Hash.h"
+#include "dictionary/Hash.h"
 
 // Guards the word hash: base 26 with A = 0, the reduction modulo 0xFFFFFFFE
 // and 2^32, and character codes taken as signed bytes.

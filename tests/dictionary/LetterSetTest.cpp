@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LetterSet.h"
+#include "dictionary/LetterSet.h"
 
 // Guards letter counting: both cases count alike, other characters never do,
 // and old counts are cleared first.

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Dictionary.h"
-#include "SearchOracle.h"
-#include "SearchRunner.h"
-#include "TestDictionary.h"
+#include "dictionary/Dictionary.h"
+#include "tests/dictionary/SearchOracle.h"
+#include "tests/dictionary/SearchRunner.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Dictionary.h"
-#include "PatternSearch.h"
-#include "SearchRunner.h"
-#include "TestDictionary.h"
-#include "ThesaurusFixture.h"
+#include "dictionary/Dictionary.h"
+#include "dictionary/PatternSearch.h"
+#include "tests/dictionary/SearchRunner.h"
+#include "tests/support/TestDictionary.h"
+#include "tests/support/ThesaurusFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SearchOracle.h"
+#include "tests/dictionary/SearchOracle.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Dictionary.h"
+#include "dictionary/Dictionary.h"
 
 // A brute-force pattern search over a plain word list (no graph), for
 // checking the engine: every word, and every sequence of words, is tried

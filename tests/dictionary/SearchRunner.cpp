@@ -1,10 +1,10 @@
-#include "SearchRunner.h"
+#include "tests/dictionary/SearchRunner.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "PatternSearch.h"
+#include "dictionary/PatternSearch.h"
 
 std::string Describe(const SearchQuery& query) {
   std::ostringstream text;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Dictionary.h"
+#include "dictionary/Dictionary.h"
 
 // How a test runs a search: in one call, or resumed in slices of the given
 // number of steps.

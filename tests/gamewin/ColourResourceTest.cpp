@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ColourNames.h"
-#include "ColourResource.h"
-#include "GamePanel.h"
-#include "IniFile.h"
-#include "TestDictionary.h"
+#include "gamewin/ColourNames.h"
+#include "gamewin/ColourResource.h"
+#include "gamewin/GamePanel.h"
+#include "gamewin/IniFile.h"
+#include "tests/support/TestDictionary.h"
 
 TEST(ColourResource, LoadReadsTheIndexAndRefusesOthers) {
   const TempDir dir;

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "ColourNames.h"
-#include "ConfigureColoursDlg.h"
-#include "FrameFixture.h"
+#include "gamewin/ColourNames.h"
+#include "gamewin/ConfigureColoursDlg.h"
+#include "tests/gamewin/FrameFixture.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "BackgroundSearch.h"
-#include "ConsultDlg.h"
-#include "CycleTimer.h"
-#include "FileBrowser.h"
-#include "GuiTest.h"
-#include "ScopedTmpDir.h"
-#include "TestDictionary.h"
+#include "gamewin/BackgroundSearch.h"
+#include "gamewin/ConsultDlg.h"
+#include "gamewin/CycleTimer.h"
+#include "gamewin/FileBrowser.h"
+#include "tests/gamewin/GuiTest.h"
+#include "tests/gamewin/ScopedTmpDir.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ConsultSettings.h"
-#include "IniFile.h"
-#include "TestDictionary.h"
+#include "gamewin/ConsultSettings.h"
+#include "gamewin/IniFile.h"
+#include "tests/support/TestDictionary.h"
 
 TEST(ConsultSettings, NoStoredSettingsGiveTheDefaults) {
   const TempDir dir;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CycleTimer.h"
-#include "GuiTest.h"
+#include "gamewin/CycleTimer.h"
+#include "tests/gamewin/GuiTest.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-#include "FileBrowser.h"
-#include "GuiTest.h"
-#include "TestDictionary.h"
-#include "TestFrame.h"
+#include "gamewin/FileBrowser.h"
+#include "tests/gamewin/GuiTest.h"
+#include "tests/gamewin/TestFrame.h"
+#include "tests/support/TestDictionary.h"
 
 TEST(FileBrowser, ShowsTheFileReadOnlyAndNeedsItNoLonger) {
   const TempDir dir;

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "GuiTest.h"
-#include "TestDictionary.h"
-#include "TestFrame.h"
+#include "tests/gamewin/GuiTest.h"
+#include "tests/gamewin/TestFrame.h"
+#include "tests/support/TestDictionary.h"
 
 // A shown TestFrame working in a directory of its own (its ini file lands
 // there).

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ColourNames.h"
-#include "FrameFixture.h"
-#include "Screenshot.h"
+#include "gamewin/ColourNames.h"
+#include "tests/gamewin/FrameFixture.h"
+#include "tests/gamewin/Screenshot.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "GameDialog.h"
-#include "GuiTest.h"
+#include "gamewin/GameDialog.h"
+#include "tests/gamewin/GuiTest.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "CycleTimer.h"
-#include "FrameFixture.h"
+#include "gamewin/CycleTimer.h"
+#include "tests/gamewin/FrameFixture.h"
 
 namespace {
 

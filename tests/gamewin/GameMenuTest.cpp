@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "FrameFixture.h"
-#include "HelpBook.h"
+#include "gamewin/HelpBook.h"
+#include "tests/gamewin/FrameFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "FrameFixture.h"
+#include "tests/gamewin/FrameFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GuiTest.h"
+#include "tests/gamewin/GuiTest.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "UserPrompts.h"
+#include "gamewin/UserPrompts.h"
 
 class wxTopLevelWindow;
 

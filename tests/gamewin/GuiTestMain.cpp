@@ -7,7 +7,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
-#include "FailOnWxAssert.h"
+#include "tests/gamewin/FailOnWxAssert.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "IniFile.h"
-#include "TestDictionary.h"
+#include "gamewin/IniFile.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
 

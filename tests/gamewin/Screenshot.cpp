@@ -1,4 +1,4 @@
-#include "Screenshot.h"
+#include "tests/gamewin/Screenshot.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>

@@ -8,13 +8,13 @@
 #include <functional>
 #include <iostream>
 
-#include "ConfigureColoursDlg.h"
-#include "ConsultDlg.h"
-#include "DemoFrame.h"
-#include "DemoGame.h"
-#include "DemoPanel.h"
-#include "GameCanvas.h"
-#include "Screenshot.h"
+#include "gamewin/ConfigureColoursDlg.h"
+#include "gamewin/ConsultDlg.h"
+#include "gamewin/GameCanvas.h"
+#include "gamewin/demo/DemoFrame.h"
+#include "gamewin/demo/DemoGame.h"
+#include "gamewin/demo/DemoPanel.h"
+#include "tests/gamewin/Screenshot.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "ColourNames.h"
-#include "Game.h"
-#include "GameCanvas.h"
-#include "GameFrame.h"
-#include "GameMenu.h"
-#include "GamePanel.h"
-#include "IniFile.h"
+#include "gamewin/ColourNames.h"
+#include "gamewin/GameCanvas.h"
+#include "gamewin/GameFrame.h"
+#include "gamewin/GameMenu.h"
+#include "gamewin/GamePanel.h"
+#include "gamewin/IniFile.h"
+#include "gamewin/core/Game.h"
 
 // A frame on the framework with parts that record what reaches them.
 

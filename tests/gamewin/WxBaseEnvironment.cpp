@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "FailOnWxAssert.h"
+#include "tests/gamewin/FailOnWxAssert.h"
 
 namespace {
 

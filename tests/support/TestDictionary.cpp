@@ -1,4 +1,4 @@
-#include "TestDictionary.h"
+#include "tests/support/TestDictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ std::string WriteTestDictionary(const std::string& path, const std::vector<std::
   return WriteDictionaryFile(path, graph.nodes);
 }
 
-std::unique_ptr<Dictionary> MakeTestDictionary(const std::vector<std::string>& words, GraphShape shape) {
+std::unique_ptr<Dictionary> MakeTestDictionary(const std::vector<std::string>& words,
+                                               GraphShape shape) {
   auto dictionary = std::make_unique<Dictionary>();
   const TempDir dir;
   const std::string path = dir.Path("test.dic");
@@ -60,7 +61,8 @@ std::string ReadBytes(const std::string& path) {
 void WriteNodes(const std::string& path, const std::vector<std::uint32_t>& nodes) {
   std::string bytes;
   for (const std::uint32_t node : nodes) {
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((node >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<char>((node >> shift) & 0xFF));
   }
   WriteBytes(path, bytes);
 }

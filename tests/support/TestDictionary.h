@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Dictionary.h"
-#include "DictionaryBuilder.h"
+#include "dictionary/Dictionary.h"
+#include "tools/DictionaryBuilder.h"
 
 // A fresh directory under /tmp, removed with everything in it when the
 // object goes away.

@@ -1,6 +1,6 @@
-#include "ThesaurusFixture.h"
+#include "tests/support/ThesaurusFixture.h"
 
-#include "TestDictionary.h"
+#include "tests/support/TestDictionary.h"
 
 void WriteThesaurus(const std::string& path, const std::vector<ThesaurusRecord>& records) {
   WriteBytes(path, EncodeThesaurus(records));

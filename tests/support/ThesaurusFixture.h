@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ThesaurusFile.h"
+#include "tools/ThesaurusFile.h"
 
 // Writes a thes.dat of records exactly as given (no checks on lengths or
 // ids), e.g. WriteThesaurus(dir.Path("thes.dat"), {{"CAT", {1, 2}}, {"DOG", {1}}}).

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Dictionary.h"
-#include "RunDir.h"
+#include "dictionary/Dictionary.h"
+#include "tests/support/RunDir.h"
 
 // Checks on the data files the build makes from the system word lists.
 
@@ -13,7 +13,8 @@ TEST(BuiltDataTest, DefaultDictionaryHoldsCommonWordsOnly) {
   for (const char* word : {"CAT", "DOG", "HOUSE", "QUIZ", "ZEBRA", "COLOR"}) {
     EXPECT_TRUE(medium.IsWord(word)) << word;
   }
-  for (const char* word : {"LONDON", "ENGLAND", "MICHAEL", "TEXAS", "NASA", "CAFE", "ISNT", "DOESNT"}) {
+  for (const char* word :
+       {"LONDON", "ENGLAND", "MICHAEL", "TEXAS", "NASA", "CAFE", "ISNT", "DOESNT"}) {
     EXPECT_FALSE(medium.IsWord(word)) << word;
   }
 
@@ -41,7 +42,8 @@ TEST(BuiltDataTest, ConceptKeysPassTheirKinds) {
   dictionary.SetThesaurusPath(RunDirFile("thes.dat"));
   for (const Case& test : cases) {
     SCOPED_TRACE(std::string(test.keys) + " " + std::to_string(test.length));
-    const std::unique_ptr<Hash> filter = dictionary.BuildConceptFilter(test.keys, test.length, nullptr);
+    const std::unique_ptr<Hash> filter =
+        dictionary.BuildConceptFilter(test.keys, test.length, nullptr);
     ASSERT_NE(filter, nullptr);
     ASSERT_FALSE(filter->IsEmpty());
     for (const char* word : test.pass) EXPECT_TRUE(filter->Contains(word)) << word;

@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "DictionaryBuilder.h"
-#include "TestDictionary.h"
+#include "tests/support/TestDictionary.h"
+#include "tools/DictionaryBuilder.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ std::string WordsOf(const Dictionary& dictionary) {
 std::string ExpectedWords(const std::vector<std::string>& words) {
   std::set<std::string> sorted;
   for (std::string word : words) {
-    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     sorted.insert(word);
   }
   std::string text;
@@ -61,15 +62,16 @@ TEST(DictionaryBuilderTest, TrieOfFourWordsMatchesTheReferenceFile) {
   ASSERT_EQ(WriteDictionaryFile(dir.Path("four.dic"), graph.nodes), "");
   const std::string bytes = ReadBytes(dir.Path("four.dic"));
   ASSERT_EQ(bytes.size(), 116u);
-  EXPECT_EQ(bytes.substr(0, 4), std::string("\x1B\x00\x00\x21", 4));  // A: word end, child 27
-  EXPECT_EQ(bytes.substr(100, 4), std::string("\x00\x00\x00\x5A", 4)); // Z: last sibling
-  EXPECT_EQ(bytes.substr(112, 4), std::string("\x00\x00\x00\x65", 4)); // E: word end, last
+  EXPECT_EQ(bytes.substr(0, 4), std::string("\x1B\x00\x00\x21", 4));    // A: word end, child 27
+  EXPECT_EQ(bytes.substr(100, 4), std::string("\x00\x00\x00\x5A", 4));  // Z: last sibling
+  EXPECT_EQ(bytes.substr(112, 4), std::string("\x00\x00\x00\x65", 4));  // E: word end, last
   EXPECT_FALSE(std::filesystem::exists(dir.Path("four.dic.tmp")));
 }
 
 // Guards the cleaning of input words: case, duplicates, non-letters.
 TEST(DictionaryBuilderTest, KeepsDistinctLetterWordsUpperCased) {
-  const std::vector<std::string> input = {"cat", "CAT", "Cat", "dog's", "e-mail", "", "naïve", "x1", "Zebra", "a"};
+  const std::vector<std::string> input = {"cat", "CAT",   "Cat", "dog's", "e-mail",
+                                          "",    "naïve", "x1",  "Zebra", "a"};
   for (const GraphShape shape : kShapes) {
     SCOPED_TRACE(shape == GraphShape::Trie ? "trie" : "minimised");
     const auto dictionary = MakeTestDictionary(input, shape);
@@ -86,7 +88,8 @@ TEST(DictionaryBuilderTest, EmptyListGivesTheBareRootList) {
   ASSERT_EQ(graph.nodes.size(), 27u);
   EXPECT_EQ(graph.nodes[0], 0u);
   for (int letter = 1; letter <= 26; ++letter) {
-    EXPECT_EQ(graph.nodes[letter], Node(static_cast<char>('A' + letter - 1), letter == 26 ? kLast : 0));
+    EXPECT_EQ(graph.nodes[letter],
+              Node(static_cast<char>('A' + letter - 1), letter == 26 ? kLast : 0));
   }
   const auto dictionary = MakeTestDictionary({});
   EXPECT_EQ(WordsOf(*dictionary), "");
@@ -109,7 +112,8 @@ TEST(DictionaryBuilderTest, RandomListsRoundTripInBothShapes) {
     std::uniform_int_distribution<int> count(0, 200), length(1, 7), letter(0, 4);
     for (int k = count(random); k > 0; --k) {
       std::string word;
-      for (int n = length(random); n > 0; --n) word.push_back(static_cast<char>('a' + letter(random)));
+      for (int n = length(random); n > 0; --n)
+        word.push_back(static_cast<char>('a' + letter(random)));
       words.push_back(word);
     }
     SCOPED_TRACE("round " + std::to_string(round));
@@ -124,7 +128,8 @@ TEST(DictionaryBuilderTest, RandomListsRoundTripInBothShapes) {
 // Guards the file size gain on a list shaped like a real one: stems with
 // common prefixes and endings.
 TEST(DictionaryBuilderTest, MinimisedIsSmallerOnARealisticList) {
-  const std::vector<std::string> stems = {"form", "play", "work", "turn", "load", "print", "test", "mark", "park"};
+  const std::vector<std::string> stems = {"form",  "play", "work", "turn", "load",
+                                          "print", "test", "mark", "park"};
   const std::vector<std::string> prefixes = {"", "re", "un", "pre", "over"};
   const std::vector<std::string> endings = {"", "s", "ed", "er", "ers", "ing", "ings", "able"};
   std::vector<std::string> words;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "TestDictionary.h"
-#include "ThesaurusBuilder.h"
-#include "ThesaurusFixture.h"
+#include "tests/support/TestDictionary.h"
+#include "tests/support/ThesaurusFixture.h"
+#include "tools/ThesaurusBuilder.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ class ThesaurusBuilderTest : public ::testing::Test {
     WriteBytes(dir_.Path("index.verb"), "");
   }
 
-  std::map<std::string, std::vector<int>> Build(const ThesaurusOptions& options, int* conceptCount = nullptr) {
+  std::map<std::string, std::vector<int>> Build(const ThesaurusOptions& options,
+                                                int* conceptCount = nullptr) {
     const Thesaurus thesaurus = BuildThesaurus(dir_.Path(), options);
     EXPECT_EQ(thesaurus.error, "");
     if (conceptCount) *conceptCount = thesaurus.conceptCount;
@@ -121,7 +122,7 @@ TEST_F(ThesaurusBuilderTest, FilesWordsUnderTheirConcepts) {
       {"BEAST", {mammal[0], fish[0]}},
       {"ENTITY", {colour[0], mammal[0], fish[0]}},
       {"RED", colour},
-      {"COLOUR", colour},  // takes the rank of COLOR's sense
+      {"COLOUR", colour},      // takes the rank of COLOR's sense
       {"ODOUR", ids["ODOR"]},  // British spelling borrowed
       {"BIG", ids["LARGE"]},
       {"HUGE", ids["LARGE"]},
@@ -139,7 +140,8 @@ TEST_F(ThesaurusBuilderTest, FilesWordsUnderTheirConcepts) {
   EXPECT_EQ(ids["RUN"].size(), 1u);
 
   // A rare sense gives no membership; collocations and names are no words.
-  for (const char* absent : {"DOG", "TRUECAT", "TRUE_CAT", "SEA_BASS", "SEABASS", "GADUS", "BROKEN", "VAST"}) {
+  for (const char* absent :
+       {"DOG", "TRUECAT", "TRUE_CAT", "SEA_BASS", "SEABASS", "GADUS", "BROKEN", "VAST"}) {
     SCOPED_TRACE(absent);
     EXPECT_FALSE(ids.contains(absent));
   }

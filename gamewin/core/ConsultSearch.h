@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "Dictionary.h"
-#include "TempFile.h"
+#include "dictionary/Dictionary.h"
+#include "gamewin/core/TempFile.h"
 
 // What the consult dialog asks the dictionary: a pattern such as "cat", the
 // search type, concept keys such as "+BIG,CAT", and the four limits as the

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "ConsultSearch.h"
-#include "ScopedTmpDir.h"
-#include "TestDictionary.h"
+#include "gamewin/core/ConsultSearch.h"
+#include "tests/gamewin/ScopedTmpDir.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GridLayout.h"
+#include "gamewin/core/GridLayout.h"
 
 namespace {
 

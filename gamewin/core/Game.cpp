@@ -1,4 +1,4 @@
-#include "Game.h"
+#include "gamewin/core/Game.h"
 
 int Game::Undo(int) { return 0; }
 int Game::Redo(int) { return 0; }

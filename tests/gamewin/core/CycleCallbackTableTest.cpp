@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CycleCallbackTable.h"
+#include "gamewin/core/CycleCallbackTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ConsultSearch.h"
+#include "gamewin/core/ConsultSearch.h"
 
 #include <array>
 #include <ostream>

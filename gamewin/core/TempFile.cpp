@@ -1,4 +1,4 @@
-#include "TempFile.h"
+#include "gamewin/core/TempFile.h"
 
 #include <unistd.h>
 

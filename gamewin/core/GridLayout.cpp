@@ -1,4 +1,4 @@
-#include "GridLayout.h"
+#include "gamewin/core/GridLayout.h"
 
 #include <algorithm>
 

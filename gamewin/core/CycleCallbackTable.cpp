@@ -1,4 +1,4 @@
-#include "CycleCallbackTable.h"
+#include "gamewin/core/CycleCallbackTable.h"
 
 #include <algorithm>
 
