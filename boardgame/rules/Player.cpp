@@ -18,6 +18,38 @@ Player::Player(int index, int human, Dictionary& dictionary, TavlorBoard& board,
   SetWeights(weights);
 }
 
+void Player::SetStrategy(const Strategy& strategy) {
+  SetAdaptive(strategy.adaptive ? 1 : 0);
+  SetPenaliseSquares(strategy.penaliseSquares ? 1 : 0);
+  SetUseLetterWeights(strategy.useLetterWeights ? 1 : 0);
+  SetLengthWeight(strategy.lengthWeight);
+  SetMinScore(strategy.minScore);
+  SetMaxScore(strategy.maxScore);
+  SetBlankThreshold(strategy.blankThreshold);
+  SetMinLength(strategy.minLength);
+  SetMaxLength(strategy.maxLength);
+  SetMaxKestrix(strategy.maxKestrix);
+  SetFudge(strategy.fudge);
+  SetAnchorSkip(strategy.anchorSkip);
+}
+
+Strategy Player::GetStrategy() const {
+  Strategy strategy;
+  strategy.adaptive = adaptive_ != 0;
+  strategy.penaliseSquares = penaliseSquares_ != 0;
+  strategy.useLetterWeights = useLetterWeights_ != 0;
+  strategy.lengthWeight = lengthWeight_;
+  strategy.minScore = minScore_;
+  strategy.maxScore = maxScore_;
+  strategy.blankThreshold = blankThreshold_;
+  strategy.minLength = minLength_;
+  strategy.maxLength = maxLength_;
+  strategy.maxKestrix = maxKestrix_;
+  strategy.fudge = fudge_;
+  strategy.anchorSkip = anchorSkip_;
+  return strategy;
+}
+
 void Player::SetWeights(const LetterTable* weights) {
   if (weights != nullptr) weights_ = *weights;
 }

@@ -8,6 +8,7 @@
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Move.h"
 #include "boardgame/rules/MoveGenerator.h"
+#include "boardgame/rules/Strategy.h"
 #include "boardgame/rules/TileRack.h"
 
 class Dictionary;
@@ -131,6 +132,9 @@ class Player {
   void SetMaxKestrix(int value) { maxKestrix_ = value; }
   void SetFudge(int value) { fudge_ = value; }
   void SetAnchorSkip(int value) { anchorSkip_ = value; }
+  // All strategy values at once, through the setters above.
+  void SetStrategy(const Strategy& strategy);
+  Strategy GetStrategy() const;
 
  private:
   int human_;

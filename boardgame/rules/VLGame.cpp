@@ -50,21 +50,20 @@ int FirstShortLetter(const LetterPool& pool, std::string_view tiles) {
 
 }  // namespace
 
-VLGame::VLGame(int numPlayers, int rows, int cols, int firstRow, int firstCol, int firstDir,
-               int rackTiles, int bonus, int bonusTiles, Dictionary& dictionary,
-               const LetterTable* counts, const LetterTable* scores,
-               const std::vector<std::string>& layout, int freeForm, int hotSquares, int pickTiles)
+VLGame::VLGame(const GameRules& rules, Dictionary& dictionary)
     : dictionary_(&dictionary),
-      pool_(std::make_unique<LetterPool>(counts, scores)),
-      board_(std::make_unique<TavlorBoard>(dictionary, *pool_, rows, cols, firstRow, firstCol,
-                                           firstDir, bonus, bonusTiles, layout, freeForm,
-                                           hotSquares)),
-      numPlayers_(std::clamp(numPlayers, 1, MaxPlayers)),
-      rackTiles_(rackTiles),
-      pickTiles_(pickTiles) {
+      pool_(std::make_unique<LetterPool>(&rules.counts, &rules.scores)),
+      board_(std::make_unique<TavlorBoard>(
+          dictionary, *pool_, rules.rows, rules.cols, rules.firstRow, rules.firstCol,
+          static_cast<int>(rules.firstDirection), rules.bonus, rules.bonusTiles, rules.layout,
+          static_cast<int>(rules.freeForm), static_cast<int>(rules.hotSquares))),
+      numPlayers_(std::clamp(rules.numPlayers, 1, MaxPlayers)),
+      rackTiles_(rules.rackTiles),
+      pickTiles_(rules.pickTiles ? 1 : 0) {
   // The application keeps the count in range; a release build still never
   // goes past the player slots.
-  assert(numPlayers >= 1 && numPlayers <= MaxPlayers && "POOL: numplayers <= MaxPlayers");
+  assert(rules.numPlayers >= 1 && rules.numPlayers <= MaxPlayers &&
+         "POOL: numplayers <= MaxPlayers");
   SeedRandomFromClock();
 }
 

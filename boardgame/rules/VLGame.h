@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boardgame/rules/GameNotices.h"
+#include "boardgame/rules/GameRules.h"
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
@@ -25,14 +26,10 @@ class VLGame : public Game, public GameNotices {
  public:
   static constexpr int MaxPlayers = 4;
 
-  // Rule values as the application reads them; counts and scores are the
-  // letter table (index 26 the blank), layout one text of square codes a
-  // row. The dictionary is not owned and must outlive the game. Add the
-  // players, then Reset, before Start or Load.
-  VLGame(int numPlayers, int rows, int cols, int firstRow, int firstCol, int firstDir,
-         int rackTiles, int bonus, int bonusTiles, Dictionary& dictionary,
-         const LetterTable* counts, const LetterTable* scores,
-         const std::vector<std::string>& layout, int freeForm, int hotSquares, int pickTiles);
+  // The rule values as the application reads them (rules.rackType is the
+  // caller's to set on each player). The dictionary is not owned and must
+  // outlive the game. Add the players, then Reset, before Start or Load.
+  VLGame(const GameRules& rules, Dictionary& dictionary);
   ~VLGame() override;
   VLGame(const VLGame&) = delete;
   VLGame& operator=(const VLGame&) = delete;

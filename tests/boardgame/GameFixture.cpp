@@ -8,16 +8,12 @@
 
 std::unique_ptr<ScriptedGame> MakeGame(Dictionary& dictionary, const GameRules& rules,
                                        std::uint32_t seed) {
-  // The board takes squares the layout leaves out as plain.
-  const std::vector<std::string>& layout = rules.layout.empty() ? DefaultLayoutRows : rules.layout;
-  auto game = std::make_unique<ScriptedGame>(
-      rules.numPlayers, rules.rows, rules.cols, rules.firstRow, rules.firstCol, rules.firstDir,
-      rules.rackTiles, rules.bonus, rules.bonusTiles, dictionary, &rules.counts, &rules.scores,
-      layout, rules.freeForm, rules.hotSquares, rules.pickTiles);
+  auto game = std::make_unique<ScriptedGame>(rules, dictionary);
   SeedRandom(seed);
   for (int i = 0; i < rules.numPlayers; ++i) game->AddPlayer(1, nullptr);
   game->Reset();
-  for (int i = 0; i < rules.numPlayers; ++i) game->GetPlayer(i).SetRackType(rules.rackType);
+  for (int i = 0; i < rules.numPlayers; ++i)
+    game->GetPlayer(i).SetRackType(static_cast<int>(rules.rackType));
   return game;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "boardgame/rules/GameRules.h"
 #include "boardgame/rules/VLGame.h"
 #include "dictionary/Dictionary.h"
 #include "tests/boardgame/BoardSetup.h"
@@ -36,27 +37,6 @@ class ScriptedGame : public VLGame {
   std::vector<std::string> questions;
   std::vector<std::string> pickMessages;
   std::vector<std::pair<int, int>> shown;
-};
-
-// Rule values of a test game; the defaults are the standard game.
-struct GameRules {
-  int numPlayers = 2;
-  int rows = 15;
-  int cols = 15;
-  int firstRow = 8;
-  int firstCol = 8;
-  int firstDir = 0;
-  int rackTiles = 7;
-  int bonus = 50;
-  int bonusTiles = 7;
-  int freeForm = 0;
-  int hotSquares = 0;
-  int pickTiles = 0;
-  int rackType = 0;
-  LetterTable counts = DefaultLetterCounts;
-  LetterTable scores = DefaultLetterScores;
-  // Empty: the standard layout, plain squares beyond its 15 rows and columns.
-  std::vector<std::string> layout;
 };
 
 // The game as the application builds it: players added, Reset, each

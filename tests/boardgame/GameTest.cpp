@@ -47,7 +47,7 @@ TEST(GameTest, StartDrawsAndCountsTurns) {
 TEST(GameTest, PlayersWithoutRacksDrawNothing) {
   const auto dictionary = MakeTestDictionary(SmallWordList());
   GameRules rules;
-  rules.rackType = 1;
+  rules.rackType = RackType::Pool;
   auto game = MakeGame(*dictionary, rules);
   game->Start();
   EXPECT_EQ(SavedText(*game), "0 I\n0 I\n");
@@ -65,7 +65,7 @@ TEST(GameTest, GameOverRule) {
   for (const auto& row : cases) {
     SCOPED_TRACE(row.poolTiles);
     GameRules rules;
-    rules.rackType = 2;
+    rules.rackType = RackType::Unlimited;
     rules.counts = {};
     rules.counts[LetterIndex('E')] = row.poolTiles;
     auto game = MakeGame(*dictionary, rules);
@@ -114,7 +114,7 @@ TEST(GameTest, LastTilesEndTheGame) {
 TEST(GameTest, PickTilesAsksUntilValid) {
   const auto dictionary = MakeTestDictionary(kWords);
   GameRules rules;
-  rules.pickTiles = 1;
+  rules.pickTiles = true;
   auto game = LoadedGame(*dictionary, rules, kOpening);
   game->picks = {"AB", "AB1", "QQQ", "AB_"};
   EXPECT_EQ(game->ApplyMoveCommand("AHFHAT"), "");
@@ -129,7 +129,7 @@ TEST(GameTest, PickTilesAsksUntilValid) {
 TEST(GameTest, PickTilesCancelDrawsAtRandom) {
   const auto dictionary = MakeTestDictionary(kWords);
   GameRules rules;
-  rules.pickTiles = 1;
+  rules.pickTiles = true;
   auto game = LoadedGame(*dictionary, rules, kOpening);
   EXPECT_EQ(game->ApplyMoveCommand("AHFHAT"), "");
   EXPECT_EQ(game->pickMessages, (std::vector<std::string>{""}));
@@ -144,7 +144,7 @@ TEST(GameTest, PickTilesCancelDrawsAtRandom) {
 TEST(GameTest, PickTilesWithNegativeRackSize) {
   const auto dictionary = MakeTestDictionary(kWords);
   GameRules rules;
-  rules.pickTiles = 1;
+  rules.pickTiles = true;
   rules.rackTiles = -1;
   auto game = MakeGame(*dictionary, rules);
   game->Start();
@@ -156,8 +156,8 @@ TEST(GameTest, PickTilesWithNegativeRackSize) {
 TEST(GameTest, PickTilesNotAskedWithoutRack) {
   const auto dictionary = MakeTestDictionary(kWords);
   GameRules rules;
-  rules.pickTiles = 1;
-  rules.rackType = 1;
+  rules.pickTiles = true;
+  rules.rackType = RackType::Pool;
   auto game = LoadedGame(*dictionary, rules, "0 I\n0 I\n");
   EXPECT_EQ(game->ApplyMoveCommand("AHFHAT"), "");
   EXPECT_TRUE(game->pickMessages.empty());
@@ -220,7 +220,7 @@ TEST(GameTest, UndoOfAWord) {
 TEST(GameTest, UndoOfAnEmptyEntry) {
   const auto dictionary = MakeTestDictionary(kWords);
   GameRules rules;
-  rules.rackType = 1;
+  rules.rackType = RackType::Pool;
   auto game = MakeGame(*dictionary, rules);
   game->Start();
   game->GetPlayer(0).SetFudge(1);

@@ -95,7 +95,7 @@ TEST(MoveTextTest, CommandsGiveTheirMessagesAndRecords) {
   for (const CommandCase& row : kCommandCases) {
     SCOPED_TRACE(std::string(row.what) + ": " + row.command);
     GameRules rules;
-    rules.firstDir = row.firstDir;
+    rules.firstDirection = static_cast<FirstDirection>(row.firstDir);
     auto game = LoadedGame(*dictionary, rules, row.history);
     game->overrideAnswer = row.overrideAnswer;
     const GameState before = TakeState(*game);
@@ -209,7 +209,7 @@ TEST(MoveTextTest, EmptyPoolExchangesNothing) {
 TEST(MoveTextTest, NoDiscardWithoutRack) {
   const auto dictionary = MakeTestDictionary(kWords);
   GameRules rules;
-  rules.rackType = 1;
+  rules.rackType = RackType::Pool;
   auto game = LoadedGame(*dictionary, rules, "0 I\n0 I\n");
   Player& player = game->GetPlayer(0);
   int firstMove = 1;
@@ -232,7 +232,7 @@ TEST(MoveTextTest, TwentyOneLetterWord) {
   rules.cols = 21;
   rules.firstRow = 11;
   rules.firstCol = 11;
-  rules.rackType = 2;
+  rules.rackType = RackType::Unlimited;
   auto game = LoadedGame(*dictionary, rules, "0 I\n0 I\n");
   TheMoveRecord.clear();
   EXPECT_EQ(game->ApplyMoveCommand("AKA" + longWord), "");

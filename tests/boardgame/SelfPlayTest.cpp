@@ -71,9 +71,9 @@ TEST_P(SelfPlayTest, GameKeepsItsBooks) {
   const SelfPlayCase& c = GetParam();
   static const auto dictionary = MakeTestDictionary(SmallWordList());
   GameRules rules;
-  rules.rackType = c.rackType;
-  rules.freeForm = c.freeForm;
-  rules.firstDir = c.firstDir;
+  rules.rackType = static_cast<RackType>(c.rackType);
+  rules.freeForm = static_cast<FreeFormRule>(c.freeForm);
+  rules.firstDirection = static_cast<FirstDirection>(c.firstDir);
   rules.rows = rules.cols = c.size;
   rules.firstRow = rules.firstCol = (c.size + 1) / 2;
   auto game = MakeGame(*dictionary, rules, c.seed);
@@ -141,7 +141,7 @@ TEST(SelfPlayEndTest, EveryRackTypeEnds) {
   for (int rackType = 0; rackType <= 2; ++rackType) {
     SCOPED_TRACE(rackType);
     GameRules rules;
-    rules.rackType = rackType;
+    rules.rackType = static_cast<RackType>(rackType);
     if (rackType == 2) {
       rules.rows = rules.cols = 7;
       rules.firstRow = rules.firstCol = 4;
