@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "gamewin/ColourNames.h"
+#include "gamewin/GameFrame.h"
 #include "gamewin/IniFile.h"
 #include "gamewin/core/Game.h"
 
@@ -63,6 +64,8 @@ void GameCanvas::Resize(int width, int height) {
 wxPoint GameCanvas::CellCentre(int row, int col) const {
   return {layout_.CellCentreX(col), layout_.CellCentreY(row)};
 }
+
+GameFrame* GameCanvas::GetGameFrame() const { return dynamic_cast<GameFrame*>(GetParent()); }
 
 void GameCanvas::SetGame(Game* game) {
   game_ = game;

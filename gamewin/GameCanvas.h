@@ -13,6 +13,7 @@
 #include "gamewin/core/GridLayout.h"
 
 class Game;
+class GameFrame;
 class IniFile;
 class wxFrame;
 class wxImage;
@@ -55,6 +56,8 @@ class GameCanvas : public wxWindow {
   // from the game; does not repaint (the frame does).
   virtual void SetGame(Game* game);
   Game* GetGame() const { return game_; }
+  // The frame the canvas belongs to, or nullptr when it is not a GameFrame.
+  GameFrame* GetGameFrame() const;
 
   // The whole picture again: Clear, then Redraw.
   void Repaint();

@@ -142,11 +142,12 @@ bool GameFrame::ConfirmDiscard() {
 }
 
 void GameFrame::SetCurrentGame(std::unique_ptr<Game> game) {
-  // Canvas and menu bar let go of the old game before it is deleted.
+  // Canvas and menu bar let go of the old game before it is deleted, and
+  // no longer find it through the frame while they do.
   if (game_) {
+    const std::unique_ptr<Game> old = std::move(game_);
     if (canvas_ != nullptr) canvas_->SetGame(nullptr);
     if (menuBar_ != nullptr) menuBar_->SetGame(nullptr);
-    game_.reset();
   }
   game_ = std::move(game);
   if (!game_) return;

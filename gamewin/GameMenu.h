@@ -52,6 +52,9 @@ class GameMenu : public wxMenuBar {
   void EnableAll();
   void DisableAll();
 
+  // The frame the menu bar is attached to, or nullptr.
+  GameFrame* GetGameFrame() const;
+
   const std::string& GetAppName() const { return appName_; }
   const wxString& GetProgramTitle() const { return title_; }
   const IniFile& GetIniFile() const { return ini_; }
@@ -72,9 +75,6 @@ class GameMenu : public wxMenuBar {
   // Enable or disable the items that need a game; base: nothing.
   virtual void EnableGameItems();
   virtual void DisableGameItems();
-
-  // The frame the menu bar is attached to, or nullptr.
-  GameFrame* GetGameFrame() const;
 
  private:
   void EnableTopMenus(bool enable);

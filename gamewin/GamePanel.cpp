@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "gamewin/DialogFlow.h"
+#include "gamewin/GameFrame.h"
 
 std::vector<std::string_view> SplitButtonNames(std::string_view buttonNames) {
   std::vector<std::string_view> names;
@@ -89,3 +90,5 @@ void GamePanel::ClearMessages(int from, int to) {
 void GamePanel::OnButton(int) {}
 
 bool GamePanel::IsMessageIndex(int index) const { return index >= 0 && index < GetMessageCount(); }
+
+GameFrame* GamePanel::GetGameFrame() const { return dynamic_cast<GameFrame*>(GetParent()); }

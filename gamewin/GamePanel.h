@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+class GameFrame;
 class wxFrame;
 class wxStaticText;
 
@@ -24,6 +25,9 @@ class GamePanel : public wxPanel {
   void ClearMessage(int index);
   // Lines from..to inclusive; a negative to means the last line.
   void ClearMessages(int from, int to);
+
+  // The frame the panel belongs to, or nullptr when it is not a GameFrame.
+  GameFrame* GetGameFrame() const;
 
  protected:
   // A button was pressed: its 0-based index in the name list. Base: nothing.

@@ -9,7 +9,7 @@
 #include "gamewin/demo/DemoGame.h"
 
 DemoCanvas::DemoCanvas(wxFrame* frame, int width, int height, const IniFile& ini)
-    : GameCanvas(frame, width, height, kSlotCount, 0) {
+    : ProgramWindow(frame, width, height, kSlotCount, 0) {
   AddColourResource(ini, kBackground, "Background", "CanvasBackground", kWhite);
   AddColourResource(ini, kSquare, "Normal Square", "NormalSquare", 5);
   AddColourResource(ini, kLetter, "Letter", "Letter", 1);
@@ -17,23 +17,21 @@ DemoCanvas::DemoCanvas(wxFrame* frame, int width, int height, const IniFile& ini
 }
 
 void DemoCanvas::SetGame(Game* game) {
-  game_ = dynamic_cast<DemoGame*>(game);
   GameCanvas::SetGame(game);
   Changed();
 }
 
 void DemoCanvas::OnCellLeftClick(int row, int col) {
-  if (game_ != nullptr) MoveCursor(row, col);
+  if (CurrentGame() != nullptr) MoveCursor(row, col);
 }
 
-void DemoCanvas::OnOutsideLeftClick(int, int) {
-  if (auto* frame = dynamic_cast<DemoFrame*>(GetParent())) frame->ShowStatus("Click a square");
-}
+void DemoCanvas::OnOutsideLeftClick(int, int) { Frame().ShowStatus("Click a square"); }
 
 void DemoCanvas::OnKey(int keyCode) {
-  if (game_ == nullptr) return;
-  const int row = game_->GetCursorRow();
-  const int col = game_->GetCursorCol();
+  DemoGame* game = CurrentGame();
+  if (game == nullptr) return;
+  const int row = game->GetCursorRow();
+  const int col = game->GetCursorCol();
   switch (keyCode) {
     case WXK_LEFT:
       MoveCursor(row, col - 1);
@@ -50,7 +48,7 @@ void DemoCanvas::OnKey(int keyCode) {
     case ' ':
     case WXK_DELETE:
     case WXK_BACK:
-      game_->SetLetter(row, col, ' ');
+      game->SetLetter(row, col, ' ');
       DrawCell(row, col);
       DrawCursor();
       Changed();
@@ -59,15 +57,16 @@ void DemoCanvas::OnKey(int keyCode) {
       break;
   }
   if (keyCode < 128 && std::isalpha(keyCode)) {
-    game_->SetLetter(row, col, static_cast<char>(std::toupper(keyCode)));
+    game->SetLetter(row, col, static_cast<char>(std::toupper(keyCode)));
     MoveCursor(row, col + 1);
   }
 }
 
 void DemoCanvas::DrawCell(int row, int col) {
   FillCell(row, col, true, kSquare);
-  if (game_ == nullptr) return;
-  const char letter = game_->GetLetter(row, col);
+  const DemoGame* game = CurrentGame();
+  if (game == nullptr) return;
+  const char letter = game->GetLetter(row, col);
   if (letter == ' ') return;
   SetPenResource(kLetter);
   const wxPoint centre = CellCentre(row, col);
@@ -75,13 +74,14 @@ void DemoCanvas::DrawCell(int row, int col) {
 }
 
 void DemoCanvas::Redraw() {
-  if (game_ == nullptr) return;
+  if (CurrentGame() == nullptr) return;
   GameCanvas::Redraw();
   DrawCursor();
 }
 
 void DemoCanvas::DrawCursor() {
-  const wxPoint centre = CellCentre(game_->GetCursorRow(), game_->GetCursorCol());
+  const DemoGame& game = *CurrentGame();
+  const wxPoint centre = CellCentre(game.GetCursorRow(), game.GetCursorCol());
   SetPenResource(kCursor);
   const int half = GetCellWidth() / 2;
   DrawBox(centre.x, centre.y, half - 2);
@@ -89,15 +89,14 @@ void DemoCanvas::DrawCursor() {
 }
 
 void DemoCanvas::MoveCursor(int row, int col) {
-  const int oldRow = game_->GetCursorRow();
-  const int oldCol = game_->GetCursorCol();
-  game_->MoveCursor(row, col);
+  DemoGame& game = *CurrentGame();
+  const int oldRow = game.GetCursorRow();
+  const int oldCol = game.GetCursorCol();
+  game.MoveCursor(row, col);
   DrawCell(oldRow, oldCol);
-  DrawCell(game_->GetCursorRow(), game_->GetCursorCol());
+  DrawCell(game.GetCursorRow(), game.GetCursorCol());
   DrawCursor();
   Changed();
 }
 
-void DemoCanvas::Changed() {
-  if (auto* frame = dynamic_cast<DemoFrame*>(GetParent())) frame->UpdatePanel();
-}
+void DemoCanvas::Changed() { Frame().UpdatePanel(); }

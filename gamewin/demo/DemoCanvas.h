@@ -1,13 +1,14 @@
 #pragma once
 
 #include "gamewin/GameCanvas.h"
+#include "gamewin/ProgramWindow.h"
 
-class DemoGame;
+class DemoFrame;
 class IniFile;
 
 // The demonstration's grid view: squares, letters and the cursor; a click
 // moves the cursor, letters are typed at it, the cursor keys move it.
-class DemoCanvas : public GameCanvas {
+class DemoCanvas : public ProgramWindow<GameCanvas, DemoFrame> {
  public:
   // Colour slots, with their keys in section "Colours".
   enum : int { kBackground = 0, kSquare = 1, kLetter = 2, kCursor = 3, kSlotCount = 4 };
@@ -28,6 +29,4 @@ class DemoCanvas : public GameCanvas {
   // Redraws the two squares and tells the frame.
   void MoveCursor(int row, int col);
   void Changed();
-
-  DemoGame* game_ = nullptr;
 };

@@ -17,18 +17,16 @@ constexpr int kNewGridSize = 9;
 
 }  // namespace
 
-DemoFrame::DemoFrame() : GameFrame(kDemoTitle, 650, 500, kDemoAppName, "*.dmo") {}
-
-DemoGame* DemoFrame::GetDemoGame() const { return dynamic_cast<DemoGame*>(GetGame()); }
+DemoFrame::DemoFrame() : ProgramFrame(kDemoTitle, 650, 500, kDemoAppName, "*.dmo") {}
 
 void DemoFrame::UpdatePanel() {
-  if (demoPanel_ != nullptr) demoPanel_->ShowGame(GetDemoGame());
+  if (demoPanel_ != nullptr) demoPanel_->ShowGame(CurrentGame());
 }
 
 void DemoFrame::ShowStatus(const wxString& text) { SetStatusText(text, 0); }
 
 void DemoFrame::OnPanelButton(int index) {
-  DemoGame* game = GetDemoGame();
+  DemoGame* game = CurrentGame();
   if (game == nullptr) {
     ShowStatus("No grid: choose File, New game");
     return;
@@ -49,7 +47,7 @@ void DemoFrame::OnPanelButton(int index) {
 }
 
 void DemoFrame::WriteGame(std::ostream& out) {
-  const DemoGame* game = GetDemoGame();
+  const DemoGame* game = CurrentGame();
   out << "demo " << game->GetRows() << ' ' << game->GetCols() << '\n';
   GameFrame::WriteGame(out);
 }

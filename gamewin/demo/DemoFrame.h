@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gamewin/GameFrame.h"
+#include "gamewin/ProgramWindow.h"
+#include "gamewin/demo/DemoGame.h"
 
 class DemoCanvas;
-class DemoGame;
 class DemoPanel;
 
 inline constexpr char kDemoAppName[] = "gwdemo";
@@ -12,11 +12,10 @@ inline constexpr char kDemoIniFile[] = "gwdemo.ini";
 
 // The demonstration's main window. Saved grids ("*.dmo") start with the
 // line "demo <rows> <cols>", followed by the game's rows.
-class DemoFrame : public GameFrame {
+class DemoFrame : public ProgramFrame<DemoGame> {
  public:
   DemoFrame();
 
-  DemoGame* GetDemoGame() const;
   void UpdatePanel();
   void ShowStatus(const wxString& text);
   void OnPanelButton(int index);

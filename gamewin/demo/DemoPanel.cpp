@@ -4,7 +4,7 @@
 #include "gamewin/demo/DemoGame.h"
 
 DemoPanel::DemoPanel(wxFrame* frame, int x, int width, int height)
-    : GamePanel(frame, x, width, height, "Clear@Sample", 4) {}
+    : ProgramWindow(frame, x, width, height, "Clear@Sample", 4) {}
 
 void DemoPanel::ShowGame(const DemoGame* game) {
   ClearMessages(0, -1);
@@ -18,6 +18,4 @@ void DemoPanel::ShowGame(const DemoGame* game) {
       2, wxString::Format("Cursor: %c %c", 'A' + game->GetCursorRow(), 'A' + game->GetCursorCol()));
 }
 
-void DemoPanel::OnButton(int index) {
-  if (auto* frame = dynamic_cast<DemoFrame*>(GetParent())) frame->OnPanelButton(index);
-}
+void DemoPanel::OnButton(int index) { Frame().OnPanelButton(index); }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "gamewin/GamePanel.h"
+#include "gamewin/ProgramWindow.h"
 
+class DemoFrame;
 class DemoGame;
 
 // The demonstration's side panel: "Clear" and "Sample" above four lines
 // about the grid.
-class DemoPanel : public GamePanel {
+class DemoPanel : public ProgramWindow<GamePanel, DemoFrame> {
  public:
   enum : int { kClear = 0, kSample = 1 };
 

@@ -73,7 +73,7 @@ TEST_F(GameFrameTest, NewWithoutAGameAsksNothing) {
   ScriptedPrompts prompts;
   Command(GameMenu::kNewGame);
   EXPECT_TRUE(prompts.GetQuestions().empty());
-  ASSERT_NE(frame_->GetTestGame(), nullptr);
+  ASSERT_NE(frame_->CurrentGame(), nullptr);
   EXPECT_EQ(frame_->GetCanvas()->GetGame(), frame_->GetGame());
   EXPECT_EQ(frame_->GetGameMenu()->GetGame(), frame_->GetGame());
   EXPECT_EQ(frame_->GetCanvas()->GetRows(), 5);
@@ -145,6 +145,29 @@ TEST_F(GameFrameTest, DiscardQuestionYesGoesOn) {
   EXPECT_TRUE(IsClosed());
 }
 
+// A program's windows reach its frame and game typed; a canvas told to let
+// go of the old game no longer finds it through the frame.
+TEST_F(GameFrameTest, WindowsReachTheirFrameAndGameTyped) {
+  TestCanvas& canvas = *frame_->GetTestCanvas();
+  EXPECT_EQ(&canvas.Frame(), frame_.get());
+  EXPECT_EQ(&frame_->GetTestPanel()->Frame(), frame_.get());
+  EXPECT_EQ(&frame_->GetTestMenu()->Frame(), frame_.get());
+  EXPECT_EQ(canvas.CurrentGame(), nullptr);
+  frame_->NewGame();
+  TestGame* game = frame_->CurrentGame();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(canvas.CurrentGame(), game);
+  EXPECT_EQ(frame_->GetTestMenu()->CurrentGame(), game);
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES);
+    Command(GameMenu::kNewGame);
+  }
+  EXPECT_NE(frame_->CurrentGame(), nullptr);
+  // New game, old game dropped, new game.
+  EXPECT_EQ(canvas.frameHadGame, (std::vector<bool>{true, false, true}));
+}
+
 TEST_F(GameFrameTest, QuitWithoutAGameAndClosingTheWindowNeverAsk) {
   {
     ScriptedPrompts prompts;
@@ -197,8 +220,8 @@ TEST_F(GameFrameTest, SaveWritesHeaderAndRecordsAndLoadReplaysThem) {
     Command(GameMenu::kLoadGame);
     EXPECT_EQ(prompts.GetQuestions()[1].message, "Load game file");
   }
-  ASSERT_NE(frame_->GetTestGame(), nullptr);
-  EXPECT_EQ(frame_->GetTestGame()->loaded, (std::vector<std::string>{"row 0", "row 1"}));
+  ASSERT_NE(frame_->CurrentGame(), nullptr);
+  EXPECT_EQ(frame_->CurrentGame()->loaded, (std::vector<std::string>{"row 0", "row 1"}));
   EXPECT_EQ(frame_->GetCanvas()->GetGame(), frame_->GetGame());
   EXPECT_EQ(frame_->GetGameMenu()->GetGame(), frame_->GetGame());
   EXPECT_EQ(frame_->GetCanvas()->GetRows(), 2);
@@ -230,7 +253,7 @@ TEST_F(GameFrameTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   const std::string path = dir_.Path("kept.tst");
   WriteBytes(path, "test 1 1\nrow 0\n");
   frame_->NewGame();
-  frame_->GetTestGame()->failSave = true;
+  frame_->CurrentGame()->failSave = true;
   {
     ScriptedPrompts prompts;
     prompts.AnswerFile(path).AnswerMessage(wxOK);
@@ -243,7 +266,7 @@ TEST_F(GameFrameTest, FailedSaveIsReportedAndKeepsTheOldFile) {
         << "left behind: " << entry.path();
   }
 
-  frame_->GetTestGame()->failSave = false;
+  frame_->CurrentGame()->failSave = false;
   ScriptedPrompts prompts;
   prompts.AnswerFile(dir_.Path("no/such/dir/x.tst")).AnswerMessage(wxOK);
   frame_->SaveGame();

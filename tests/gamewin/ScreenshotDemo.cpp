@@ -21,7 +21,7 @@ namespace {
 void TypeSample(DemoFrame& frame) {
   frame.NewGame();
   frame.OnPanelButton(DemoPanel::kSample);
-  frame.GetDemoGame()->MoveCursor(2, 3);
+  frame.CurrentGame()->MoveCursor(2, 3);
   frame.GetCanvas()->Repaint();
   frame.UpdatePanel();
 }

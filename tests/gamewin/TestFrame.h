@@ -13,6 +13,7 @@
 #include "gamewin/GameMenu.h"
 #include "gamewin/GamePanel.h"
 #include "gamewin/IniFile.h"
+#include "gamewin/ProgramWindow.h"
 #include "gamewin/core/Game.h"
 
 // A frame on the framework with parts that record what reaches them.
@@ -48,14 +49,21 @@ class TestGame : public Game {
   int cols_;
 };
 
-class TestCanvas : public GameCanvas {
+class TestFrame;
+
+class TestCanvas : public ProgramWindow<GameCanvas, TestFrame> {
  public:
-  TestCanvas(wxFrame* frame, int width, int height) : GameCanvas(frame, width, height, 3, 0) {
+  TestCanvas(wxFrame* frame, int width, int height) : ProgramWindow(frame, width, height, 3, 0) {
     const IniFile ini(kTestIni);
     AddColourResource(ini, 0, "Background", "CanvasBackground", kWhite);
     AddColourResource(ini, 1, "Normal Square", "NormalSquare", 5);
     AddColourResource(ini, 2, "Cursor", "Cursor", 7);
   }
+
+  // Whether the frame still offered a game while this canvas was told of
+  // each game change (inline below, once TestFrame is complete).
+  void SetGame(Game* game) override;
+  std::vector<bool> frameHadGame;
 
   std::vector<std::string> events;
 
@@ -75,10 +83,10 @@ class TestCanvas : public GameCanvas {
   }
 };
 
-class TestPanel : public GamePanel {
+class TestPanel : public ProgramWindow<GamePanel, TestFrame> {
  public:
   TestPanel(wxFrame* frame, int x, int width, int height, std::string_view buttons, int lines)
-      : GamePanel(frame, x, width, height, buttons, lines) {}
+      : ProgramWindow(frame, x, width, height, buttons, lines) {}
 
   std::vector<int> pressed;
 
@@ -88,13 +96,13 @@ class TestPanel : public GamePanel {
 
 // One extra top menu "&Tools" with item 101, which the menu handles itself,
 // and item 102, which swaps in a new menu bar from inside its own handler.
-class TestMenu : public GameMenu {
+class TestMenu : public ProgramWindow<GameMenu, TestFrame> {
  public:
   enum : int { kOwnCommand = 101, kSwapMenuBar = 102 };
 
   TestMenu(GameCanvas* canvas, std::string appName = "gwtest")
-      : GameMenu(std::move(appName), "Test Program", "Test Program v2.0", IniFile(kTestIni), canvas,
-                 1) {}
+      : ProgramWindow(std::move(appName), "Test Program", "Test Program v2.0", IniFile(kTestIni),
+                      canvas, 1) {}
 
   int HandleCommand(int id) override;
 
@@ -112,9 +120,9 @@ class TestMenu : public GameMenu {
   void DisableGameItems() override { gameItems.push_back("disable"); }
 };
 
-class TestFrame : public GameFrame {
+class TestFrame : public ProgramFrame<TestGame> {
  public:
-  TestFrame() : GameFrame("Test Program", 650, 500, "gwtest", "*.tst") {}
+  TestFrame() : ProgramFrame("Test Program", 650, 500, "gwtest", "*.tst") {}
 
   // What the next New makes: a game of this size, or none.
   bool newMakesGame = true;
@@ -123,7 +131,6 @@ class TestFrame : public GameFrame {
   int gamesCreated = 0;
   int gamesFromFile = 0;
 
-  TestGame* GetTestGame() const { return dynamic_cast<TestGame*>(GetGame()); }
   TestCanvas* GetTestCanvas() const { return dynamic_cast<TestCanvas*>(GetCanvas()); }
   TestPanel* GetTestPanel() const { return dynamic_cast<TestPanel*>(GetPanel()); }
   TestMenu* GetTestMenu() const { return dynamic_cast<TestMenu*>(GetGameMenu()); }
@@ -156,6 +163,11 @@ class TestFrame : public GameFrame {
   GameMenu* CreateMenuBar() override { return new TestMenu(GetCanvas()); }
 };
 
+inline void TestCanvas::SetGame(Game* game) {
+  GameCanvas::SetGame(game);
+  if (GetGameFrame() != nullptr) frameHadGame.push_back(Frame().CurrentGame() != nullptr);
+}
+
 inline int TestMenu::HandleCommand(int id) {
   if (id == kOwnCommand) {
     ownCommands.push_back(id);
@@ -163,8 +175,7 @@ inline int TestMenu::HandleCommand(int id) {
   }
   if (id == kSwapMenuBar) {
     ownCommands.push_back(id);
-    if (auto* frame = dynamic_cast<GameFrame*>(GetFrame()))
-      frame->SwitchMenuBar(new TestMenu(GetCanvas()));
+    Frame().SwitchMenuBar(new TestMenu(GetCanvas()));
     return 0;
   }
   return GameMenu::HandleCommand(id);
