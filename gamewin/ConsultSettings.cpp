@@ -1,6 +1,7 @@
 #include "gamewin/ConsultSettings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "gamewin/IniFile.h"
 
@@ -12,14 +13,7 @@ int ReadLimit(const IniFile& ini, const char* key, SliderRange range) {
 
 }  // namespace
 
-std::string CutConsultText(std::string text) {
-  if (text.size() <= kConsultTextLimit) return text;
-  std::size_t end = kConsultTextLimit;
-  // Back up over continuation bytes to the start of the cut character.
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-  return text;
-}
+std::string CutConsultText(std::string text) { return CutText(std::move(text), kConsultTextLimit); }
 
 ConsultQuery LoadConsultSettings(const IniFile& ini) {
   ConsultQuery query;

@@ -9,6 +9,10 @@
 // caller's default holds.
 int ParseIniInt(std::string_view text, int defaultValue);
 
+// The text cut to at most maxBytes bytes, never cutting a UTF-8 character
+// in two: how a stored text is held to the size its readers keep.
+std::string CutText(std::string text, std::size_t maxBytes);
+
 // A program's ini file ("winvl.ini", "winkx.ini") in the working
 // directory, read and written through wxFileConfig at the moment a value is
 // needed; nothing is cached, so several IniFile objects on one file never

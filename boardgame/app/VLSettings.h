@@ -1,0 +1,187 @@
+#pragma once
+
+#include <climits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "boardgame/rules/GameRules.h"
+#include "boardgame/rules/RuleCodes.h"
+#include "boardgame/rules/Strategy.h"
+#include "boardgame/rules/TileCounts.h"
+#include "gamewin/IniFile.h"
+
+// The board game's settings file, in the working directory.
+inline constexpr char kVLIniFile[] = "winvl.ini";
+
+// One integer key with the default it is read with and the range a stored
+// value is clamped to, so that a hand-edited file never sizes an array or
+// indexes a list beyond its end.
+struct IntKey {
+  const char* name;
+  int defaultValue;
+  int minimum;
+  int maximum;
+};
+
+// Values that size or index nothing still stay where sums of them cannot
+// overflow.
+inline constexpr int kValueLimit = 99999;
+
+// Every key of "winvl.ini" that the board game reads.
+namespace VLKeys {
+
+inline constexpr char kMisc[] = "Misc";
+inline constexpr IntKey NumPlayers{"NumPlayers", 2, 1, 4};
+inline constexpr IntKey HideRacks{"HideRacks", 1, 0, 1};
+inline constexpr IntKey ShowRacks{"ShowRacks", 1, 0, 1};
+inline constexpr IntKey ShowOwners{"ShowOwners", 0, 0, 1};
+inline constexpr char kDictionary[] = "Dictionary";
+inline constexpr char kDefaultDictionary[] = "vlmed.dic";
+
+// Sections "Game<n>", "Board<b>", "Pool<p>", "Strategy<s>", numbered from 1.
+inline constexpr char kGame[] = "Game";
+inline constexpr char kBoard[] = "Board";
+inline constexpr char kPool[] = "Pool";
+inline constexpr char kStrategy[] = "Strategy";
+inline constexpr char kName[] = "Name";
+
+inline constexpr IntKey FreeForm{"FreeForm", 0, 0, 2};
+inline constexpr IntKey HotSquares{"HotSquares", 0, 0, 2};
+inline constexpr IntKey BoardNumber{"Board", 1, 0, INT_MAX};
+inline constexpr IntKey PoolNumber{"Pool", 1, 0, INT_MAX};
+inline constexpr IntKey RackTypeCode{"RackType", 0, 0, 2};
+inline constexpr IntKey RackTiles{"RackTiles", 7, 1, 27};
+inline constexpr IntKey Bonus{"Bonus", 50, -kValueLimit, kValueLimit};
+inline constexpr IntKey BonusTiles{"BonusTiles", 7, 0, kValueLimit};
+inline constexpr IntKey PickTiles{"PickTiles", 0, 0, 1};
+// "Strategy<player>" (0-based player index) of a rule set: the strategy
+// whose letter weights the weights dialog opens on.
+inline constexpr char kStrategyOfPlayer[] = "Strategy";
+
+inline constexpr IntKey Rows{"Rows", 15, 7, 21};
+inline constexpr IntKey Cols{"Cols", 15, 7, 21};
+// Kept on the board by ReadBoard.
+inline constexpr IntKey FirstRow{"FirstRow", 8, 1, 21};
+inline constexpr IntKey FirstCol{"FirstCol", 8, 1, 21};
+inline constexpr IntKey FirstDir{"FirstDir", 0, 0, 2};
+// "Row_<r>" with the 1-based row.
+inline constexpr char kRowStem[] = "Row_";
+
+// Letter keys: the stem and 'A'-'Z', or '_' for the blank ("NumberA").
+inline constexpr IntKey Number{"Number", 0, 0, 999};
+inline constexpr IntKey Score{"Score", 0, -kValueLimit, kValueLimit};
+inline constexpr IntKey Weight{"Weight", 0, -kValueLimit, kValueLimit};
+
+inline constexpr IntKey Adaptive{"Adaptive", 1, 0, 1};
+inline constexpr IntKey PenaliseSquares{"PenaliseSquares", 0, 0, 1};
+inline constexpr IntKey UseLetterWeights{"UseLetterWeights", 0, 0, 1};
+inline constexpr IntKey LengthWeight{"LengthWeight", 0, -kValueLimit, kValueLimit};
+inline constexpr IntKey MinScore{"MinScore", 0, -kValueLimit, kValueLimit};
+inline constexpr IntKey MaxScore{"MaxScore", 0, -kValueLimit, kValueLimit};
+inline constexpr IntKey BlankThreshold{"BlankThreshold", 20, -kValueLimit, kValueLimit};
+inline constexpr IntKey MinLength{"MinLength", 0, -kValueLimit, kValueLimit};
+inline constexpr IntKey MaxLength{"MaxLength", 21, -kValueLimit, kValueLimit};
+inline constexpr IntKey MaxKestrix{"MaxKestrix", 0, -kValueLimit, kValueLimit};
+inline constexpr IntKey Fudge{"Fudge", 0, -kValueLimit, kValueLimit};
+inline constexpr IntKey AnchorSkip{"AnchorSkip", 0, -kValueLimit, kValueLimit};
+
+}  // namespace VLKeys
+
+// Names of rule sets, layouts and pools are kept to this many bytes.
+inline constexpr std::size_t kNameLimit = 63;
+
+// [Misc]: the start-up and new-game defaults.
+struct MiscSettings {
+  int numPlayers = VLKeys::NumPlayers.defaultValue;
+  bool hideRacks = true;
+  bool showRacks = true;
+  bool showOwners = false;
+  std::string dictionary = VLKeys::kDefaultDictionary;
+};
+
+// [Game<n>]: a rule set as the rule-set dialog shows it. board and pool are
+// layout and pool numbers (1-based); 0 names none.
+struct RuleSet {
+  std::string name;
+  int board = VLKeys::BoardNumber.defaultValue;
+  int pool = VLKeys::PoolNumber.defaultValue;
+  FreeFormRule freeForm = FreeFormRule::TouchTiles;
+  HotSquaresRule hotSquares = HotSquaresRule::NewTilesOnly;
+  RackType rackType = RackType::Own;
+  int rackTiles = VLKeys::RackTiles.defaultValue;
+  int bonusTiles = VLKeys::BonusTiles.defaultValue;
+  int bonus = VLKeys::Bonus.defaultValue;
+  bool pickTiles = false;
+};
+
+// [Board<b>] without its rows: size, and the square the first word must
+// cross (always on the board) with its direction.
+struct BoardSettings {
+  std::string name;
+  int rows = VLKeys::Rows.defaultValue;
+  int cols = VLKeys::Cols.defaultValue;
+  int firstRow = VLKeys::FirstRow.defaultValue;
+  int firstCol = VLKeys::FirstCol.defaultValue;
+  FirstDirection firstDirection = FirstDirection::Across;
+};
+
+// The board game's view of "winvl.ini": every value read at the moment it
+// is needed, with its default and its clamp; "12abc" reads 12, text without
+// a number 0. Writers return false when a key could not be written (they
+// still try the others).
+class VLSettings {
+ public:
+  explicit VLSettings(IniFile ini = IniFile(kVLIniFile));
+
+  const IniFile& Ini() const { return ini_; }
+  IniFile& Ini() { return ini_; }
+
+  // One key of a section, clamped to its range.
+  int Read(std::string_view section, const IntKey& key) const;
+  bool Write(std::string_view section, const IntKey& key, int value);
+  // A name, cut to kNameLimit; defaultName when the key is missing or empty.
+  std::string ReadName(std::string_view section, std::string_view defaultName) const;
+  bool WriteName(std::string_view section, std::string_view name);
+
+  MiscSettings ReadMisc() const;
+  bool WriteMisc(const MiscSettings& misc);
+
+  // The names of "<stem>1", "<stem>2", ... up to the first section without
+  // a "Name" key; an empty name shows as defaultName. Entry k stands for
+  // section k + 1.
+  std::vector<std::string> ReadNames(std::string_view stem, std::string_view defaultName) const;
+
+  RuleSet ReadRuleSet(int game, std::string_view defaultName) const;
+  bool WriteRuleSet(int game, const RuleSet& rules);
+  // Everything a new game of rule set game needs: [Game<game>], then its
+  // [Board<b>] with the layout rows (the built-in rows where the file has
+  // none), then its [Pool<p>].
+  GameRules ReadGameRules(int game, int numPlayers) const;
+  // The strategy whose letter weights player (0-based) of rule set game
+  // uses: "Strategy<player>", by default the player's own (player + 1).
+  int ReadWeightsStrategy(int game, int player) const;
+
+  BoardSettings ReadBoard(int board, std::string_view defaultName) const;
+
+  // 27 values of "<stem>A" .. "<stem>Z", "<stem>_" of a section; a missing
+  // key keeps the entry of defaults.
+  LetterTable ReadLetters(std::string_view section, const IntKey& stem,
+                          const LetterTable& defaults) const;
+  bool WriteLetters(std::string_view section, const IntKey& stem, const LetterTable& values);
+
+  Strategy ReadStrategy(int strategy) const;
+  bool WriteStrategy(int strategy, const Strategy& values);
+  LetterTable ReadLetterWeights(int strategy) const;
+
+ private:
+  IniFile ini_;
+};
+
+// Rows and columns into their ranges, then the first square onto the board.
+void KeepOnBoard(BoardSettings& board);
+
+// "Game3" from the stem "Game" and 3.
+std::string SectionName(std::string_view stem, int number);
+// "NumberA" for letter index 0, "Number_" for the blank (26).
+std::string LetterKey(std::string_view stem, int letterIndex);
