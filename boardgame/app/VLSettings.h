@@ -90,6 +90,9 @@ inline constexpr IntKey AnchorSkip{"AnchorSkip", 0, -kValueLimit, kValueLimit};
 
 // Names of rule sets, layouts and pools are kept to this many bytes.
 inline constexpr std::size_t kNameLimit = 63;
+// What a rule set, a layout or a pool without a name shows.
+inline constexpr char kUnnamedRuleSet[] = "Unititled";
+inline constexpr char kUnnamedSection[] = "Untitled";
 
 // [Misc]: the start-up and new-game defaults.
 struct MiscSettings {
