@@ -2,11 +2,16 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
+#include <wx/slider.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 #include "gamewin/DialogFlow.h"
 #include "gamewin/IniFile.h"
+#include "gamewin/UserPrompts.h"
 
 wxRadioBox* AddRadioBox(DialogFlow& flow, const wxString& label,
                         const std::vector<wxString>& options, Options layout) {
@@ -62,4 +67,16 @@ void WidenTo(wxWindow& control, int numerator, int denominator) {
   control.SetClientSize(width, control.GetClientSize().y);
   control.SetMinSize(control.GetSize());
   dialog.Layout();
+}
+
+void SetSliderValue(wxSlider& slider, int value) {
+  slider.SetValue(std::clamp(value, slider.GetMin(), slider.GetMax()));
+}
+
+bool CheckSaved(bool saved, const IniFile& ini, wxWindow* parent) {
+  if (!saved) {
+    Prompts().Message("Failed to save the settings to " + wxString::FromUTF8(ini.GetPath()) + "!",
+                      "Save failed", wxOK | wxCENTRE | wxICON_ERROR, parent);
+  }
+  return saved;
 }

@@ -35,3 +35,12 @@ std::string TextOf(const wxTextCtrl& text, std::size_t maxBytes);
 // Sets a control to a part of its dialog's client width, keeping its own
 // height: WidenTo(text, 9, 10) gives nine tenths.
 void WidenTo(wxWindow& control, int numerator, int denominator);
+
+class IniFile;
+class wxSlider;
+
+// Sets a slider to value, kept within the slider's range.
+void SetSliderValue(wxSlider& slider, int value);
+// Tells the user that the settings could not be written to the file (a
+// message box over parent); returns saved.
+bool CheckSaved(bool saved, const IniFile& ini, wxWindow* parent);

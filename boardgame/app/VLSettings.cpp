@@ -4,10 +4,17 @@
 #include <utility>
 
 #include "boardgame/app/VLEditBoard.h"
+#include "boardgame/rules/VLGame.h"
 
 namespace {
 
 bool IsSet(int value) { return value != 0; }
+
+// The game's player of that index (below 0: the player to move), or null.
+Player* PlayerOf(VLGame& game, int player) {
+  if (player >= game.NumPlayers()) return nullptr;
+  return &game.GetPlayer(player < 0 ? -1 : player);
+}
 
 }  // namespace
 
@@ -218,4 +225,17 @@ bool VLSettings::WriteStrategy(int strategy, const Strategy& values) {
 
 LetterTable VLSettings::ReadLetterWeights(int strategy) const {
   return ReadLetters(SectionName(VLKeys::kStrategy, strategy), VLKeys::Weight, LetterTable{});
+}
+
+void VLSettings::LoadStrategy(VLGame& game, int player) const {
+  if (Player* target = PlayerOf(game, player)) {
+    target->SetStrategy(ReadStrategy(target->Index() + 1));
+  }
+}
+
+void VLSettings::LoadLetterWeights(VLGame& game, int player) const {
+  if (Player* target = PlayerOf(game, player)) {
+    const LetterTable weights = ReadLetterWeights(target->Index() + 1);
+    target->SetWeights(&weights);
+  }
 }

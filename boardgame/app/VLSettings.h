@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boardgame/rules/GameRules.h"
+#include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/RuleCodes.h"
 #include "boardgame/rules/Strategy.h"
 #include "boardgame/rules/TileCounts.h"
@@ -69,7 +70,7 @@ inline constexpr IntKey FirstDir{"FirstDir", 0, 0, 2};
 inline constexpr char kRowStem[] = "Row_";
 
 // Letter keys: the stem and 'A'-'Z', or '_' for the blank ("NumberA").
-inline constexpr IntKey Number{"Number", 0, 0, 999};
+inline constexpr IntKey Number{"Number", 0, 0, LetterPool::kMaxLetterTiles};
 inline constexpr IntKey Score{"Score", 0, -kValueLimit, kValueLimit};
 inline constexpr IntKey Weight{"Weight", 0, -kValueLimit, kValueLimit};
 
@@ -133,6 +134,8 @@ struct BoardSettings {
 // is needed, with its default and its clamp; "12abc" reads 12, text without
 // a number 0. Writers return false when a key could not be written (they
 // still try the others).
+class VLGame;
+
 class VLSettings {
  public:
   explicit VLSettings(IniFile ini = IniFile(kVLIniFile));
@@ -176,6 +179,11 @@ class VLSettings {
   Strategy ReadStrategy(int strategy) const;
   bool WriteStrategy(int strategy, const Strategy& values);
   LetterTable ReadLetterWeights(int strategy) const;
+  // Hands player (0-based; below 0 the player to move) of the game its
+  // strategy or letter weights, [Strategy<player+1>]; nothing when the game
+  // has no such player.
+  void LoadStrategy(VLGame& game, int player) const;
+  void LoadLetterWeights(VLGame& game, int player) const;
 
  private:
   IniFile ini_;

@@ -45,3 +45,29 @@ void PressEscape(wxDialog& dialog) {
   escape.SetEventObject(&dialog);
   dialog.ProcessWindowEvent(escape);
 }
+
+std::unique_ptr<QuietGame> MakeQuietGame(Dictionary& dictionary, int players) {
+  GameRules rules;
+  rules.numPlayers = players;
+  auto game = std::make_unique<QuietGame>(rules, dictionary);
+  for (int i = 0; i < players; ++i) game->AddPlayer(1, nullptr);
+  game->Reset();
+  return game;
+}
+
+std::vector<std::string> SliderLabels(wxWindow& dialog) {
+  // AddSlider makes the slider first, then its label.
+  std::vector<std::string> labels;
+  bool afterSlider = false;
+  for (wxWindow* child : dialog.GetChildren()) {
+    if (afterSlider) labels.emplace_back(child->GetLabel().utf8_str());
+    afterSlider = dynamic_cast<wxSlider*>(child) != nullptr;
+  }
+  return labels;
+}
+
+std::vector<int> SliderValues(wxWindow& dialog) {
+  std::vector<int> values;
+  for (const wxSlider* slider : ControlsOf<wxSlider>(dialog)) values.push_back(slider->GetValue());
+  return values;
+}

@@ -41,3 +41,25 @@ void Choose(wxRadioBox& box, int index);
 // How a test ends a dialog without its buttons.
 void CloseFromTitleBar(wxDialog& dialog);
 void PressEscape(wxDialog& dialog);
+
+#include <memory>
+
+#include "boardgame/rules/VLGame.h"
+
+// A game for dialogs that hand it settings; its notices do nothing.
+class QuietGame : public VLGame {
+ public:
+  using VLGame::VLGame;
+  void ShowPlayer(int, int) override {}
+  int ConfirmOverride(const std::string&) override { return 0; }
+  std::string PickTiles(const std::string&) override { return ""; }
+};
+
+// A standard game of players players, set up as the program does (not
+// started).
+std::unique_ptr<QuietGame> MakeQuietGame(Dictionary& dictionary, int players);
+
+// The labels of a dialog's sliders, in creation order.
+std::vector<std::string> SliderLabels(wxWindow& dialog);
+// The values of a dialog's sliders, in creation order.
+std::vector<int> SliderValues(wxWindow& dialog);

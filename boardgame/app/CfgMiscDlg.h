@@ -1,0 +1,39 @@
+#pragma once
+
+#include "boardgame/app/VLSettings.h"
+#include "gamewin/GameDialog.h"
+
+class VLGame;
+class wxCheckBox;
+class wxRadioBox;
+class wxTextCtrl;
+
+// "Game Defaults": section [Misc]. "OK" writes it and loads the named
+// dictionary into a new object: once it has loaded it replaces
+// TheDictionary and the open game (if any) gets it; a dictionary that fails
+// to load is reported, the old one stays and so does the dialog. "Cancel"
+// and the title bar write nothing.
+class CfgMiscDlg : public GameDialog {
+ public:
+  enum : int { kCancel = 0, kOk = 1, kBrowse = 2 };
+
+  // game: the open game, or nullptr; not owned.
+  CfgMiscDlg(VLSettings settings, VLGame* game);
+
+ protected:
+  void OnButton(int id) override;
+
+ private:
+  MiscSettings ReadControls() const;
+  void Browse();
+  // True when the dictionary loaded and took the old one's place.
+  bool ReplaceTheDictionary(const std::string& path);
+
+  VLSettings settings_;
+  VLGame* game_;
+  wxRadioBox* playersBox_;
+  wxCheckBox* hideRacksBox_;
+  wxCheckBox* showRacksBox_;
+  wxCheckBox* ownersBox_;
+  wxTextCtrl* dictionaryText_;
+};

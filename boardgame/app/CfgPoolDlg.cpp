@@ -1,0 +1,82 @@
+#include "boardgame/app/CfgPoolDlg.h"
+
+#include <wx/choice.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+
+#include <utility>
+#include <vector>
+
+#include "boardgame/app/DialogControls.h"
+
+CfgPoolDlg::CfgPoolDlg(VLSettings settings, const wxString& title, std::string sectionStem,
+                       int number, const IntKey& keyStem, Range range,
+                       const std::optional<LetterTable>& defaults)
+    : GameDialog(title, 600, 500),
+      settings_(std::move(settings)),
+      sectionStem_(std::move(sectionStem)),
+      keyStem_(keyStem) {
+  if (IsPool()) {
+    std::vector<std::string> pools = settings_.ReadNames(sectionStem_, kUnnamedSection);
+    pools.emplace_back("Create New");
+    numberChoice_ = AddChoice(Flow(), "Pool:", pools);
+    Flow().NewLine();
+    nameText_ = AddText(Flow(), "Name:", "", kNameLimit);
+  } else {
+    numberChoice_ = AddChoice(Flow(), "Player:", {"1", "2", "3", "4"});
+  }
+  numberChoice_->Bind(wxEVT_CHOICE,
+                      [this](wxCommandEvent&) { ShowTable(numberChoice_->GetSelection() + 1); });
+  SelectEntry(*numberChoice_, number - 1);
+  Flow().NewLine();
+  for (int letter = 0; letter < kBlankIndex; ++letter) {
+    const int value = defaults ? (*defaults)[letter] : 0;
+    const bool secondOfRow = letter % 2 == 1;
+    sliders_[letter] = AddSlider(wxString::Format("Letter %c", 'A' + letter), value, range.min,
+                                 range.max, secondOfRow);
+    if (!secondOfRow) Flow().Tab();
+  }
+  sliders_[kBlankIndex] =
+      AddSlider("Blank   ", defaults ? (*defaults)[kBlankIndex] : 0, range.min, range.max, true);
+  Flow().NewLine();
+  AddButton(kSave, "Save Settings");
+  Flow().Tab();
+  AddButton(kDone, "Done", true);
+  ShowTable(number);
+  Flow().Fit();
+  if (nameText_ != nullptr) nameText_->SetFocus();
+}
+
+void CfgPoolDlg::OnButton(int id) {
+  if (id == kSave) SaveTable();
+  GameDialog::OnButton(id);
+}
+
+bool CfgPoolDlg::IsPool() const { return sectionStem_ != VLKeys::kStrategy; }
+
+std::string CfgPoolDlg::Section() const { return SectionName(sectionStem_, number_); }
+
+LetterTable CfgPoolDlg::SliderValues() const {
+  LetterTable values{};
+  for (int letter = 0; letter < kLetterKinds; ++letter)
+    values[letter] = sliders_[letter]->GetValue();
+  return values;
+}
+
+void CfgPoolDlg::ShowTable(int number) {
+  number_ = number;
+  if (nameText_ != nullptr) {
+    nameText_->ChangeValue(wxString::FromUTF8(settings_.ReadName(Section(), kUnnamedSection)));
+  }
+  const LetterTable values = settings_.ReadLetters(Section(), keyStem_, SliderValues());
+  for (int letter = 0; letter < kLetterKinds; ++letter) {
+    SetSliderValue(*sliders_[letter], values[letter]);
+  }
+}
+
+void CfgPoolDlg::SaveTable() {
+  bool saved = true;
+  if (nameText_ != nullptr) saved = settings_.WriteName(Section(), TextOf(*nameText_, kNameLimit));
+  saved &= settings_.WriteLetters(Section(), keyStem_, SliderValues());
+  CheckSaved(saved, settings_.Ini(), this);
+}
