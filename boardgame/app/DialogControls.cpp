@@ -63,10 +63,11 @@ std::string TextOf(const wxTextCtrl& text, std::size_t maxBytes) {
 void WidenTo(wxWindow& control, int numerator, int denominator) {
   wxWindow& dialog = *control.GetParent();
   const int width = dialog.GetClientSize().x * numerator / denominator;
-  // As the least size too, so that the dialog's next layout keeps it.
+  // As the least size too, so that layouts keep it; the dialog grows when
+  // the row no longer fits.
   control.SetClientSize(width, control.GetClientSize().y);
   control.SetMinSize(control.GetSize());
-  dialog.Layout();
+  dialog.Fit();
 }
 
 void SetSliderValue(wxSlider& slider, int value) {

@@ -33,7 +33,8 @@ void SelectEntry(wxChoice& choice, int index);
 // The text of a field as UTF-8, cut to maxBytes.
 std::string TextOf(const wxTextCtrl& text, std::size_t maxBytes);
 // Sets a control to a part of its dialog's client width, keeping its own
-// height: WidenTo(text, 9, 10) gives nine tenths.
+// height (WidenTo(text, 9, 10) gives nine tenths); the dialog grows when
+// the control's row needs it.
 void WidenTo(wxWindow& control, int numerator, int denominator);
 
 class IniFile;

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "boardgame/app/CfgMiscDlg.h"
+#include "dictionary/Dictionary.h"
+#include "tests/boardgame/app/DialogTestSupport.h"
+
+namespace {
+
+struct Controls {
+  wxRadioBox* players;
+  wxCheckBox* hideRacks;
+  wxCheckBox* showRacks;
+  wxCheckBox* owners;
+  wxTextCtrl* dictionary;
+};
+
+Controls ControlsIn(wxDialog& dialog) {
+  const auto boxes = ControlsOf<wxCheckBox>(dialog);
+  return {ControlsOf<wxRadioBox>(dialog).at(0), boxes.at(0), boxes.at(1), boxes.at(2),
+          ControlsOf<wxTextCtrl>(dialog).at(0)};
+}
+
+// TheDictionary as the program has it, put back after each test.
+class CfgMiscDlgTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(WriteTestDictionary(dir_.Path("old.dic"), {"CAT", "DOG"}), "");
+    ASSERT_EQ(WriteTestDictionary(dir_.Path("new.dic"), {"EMU", "OWL"}), "");
+    saved_ = std::move(TheDictionary);
+    TheDictionary = std::make_unique<Dictionary>();
+    ASSERT_EQ(TheDictionary->Load(dir_.Path("old.dic")), "");
+  }
+  void TearDown() override { TheDictionary = std::move(saved_); }
+
+  std::unique_ptr<Dictionary> saved_;
+};
+
+}  // namespace
+
+// With no [Misc] keys the dialog shows what the program reads: two
+// players, racks hidden between moves, computer racks shown, no owner
+// colours, "vlmed.dic". Cancel writes nothing.
+TEST_F(CfgMiscDlgTest, ShowsTheProgramsDefaultsAndCancelWritesNothing) {
+  CfgMiscDlg dialog(settings_, nullptr);
+  ModalScript script;
+  script.Then([](wxDialog& shown) {
+    EXPECT_EQ(shown.GetTitle(), "Game Defaults");
+    const Controls c = ControlsIn(shown);
+    EXPECT_EQ(c.players->GetLabel(), "Players");
+    EXPECT_EQ(Items(*c.players), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(c.players->GetSelection(), 1);
+    EXPECT_EQ(c.hideRacks->GetLabel(), "Hide Racks between Moves");
+    EXPECT_TRUE(c.hideRacks->GetValue());
+    EXPECT_EQ(c.showRacks->GetLabel(), "Show Auto-Player Racks");
+    EXPECT_TRUE(c.showRacks->GetValue());
+    EXPECT_EQ(c.owners->GetLabel(), "Use Different Colours for Players");
+    EXPECT_FALSE(c.owners->GetValue());
+    EXPECT_EQ(c.dictionary->GetValue(), "vlmed.dic");
+    EXPECT_EQ(Labels(shown), (std::vector<std::string>{"Dictionary"}));
+    // Widened to most of the dialog, and still inside it.
+    const wxRect field = c.dictionary->GetRect();
+    EXPECT_GT(field.width, shown.GetClientSize().x * 2 / 3);
+    EXPECT_LE(field.GetRight(), shown.GetClientSize().x);
+    ClickButton(shown, "Cancel");
+  });
+  const Dictionary* before = TheDictionary.get();
+  EXPECT_EQ(dialog.ShowModal(), CfgMiscDlg::kCancel);
+  EXPECT_EQ(IniText(), "");
+  EXPECT_EQ(TheDictionary.get(), before);
+}
+
+TEST_F(CfgMiscDlgTest, TitleBarAndEscapeWriteNothing) {
+  for (auto* close : {CloseFromTitleBar, PressEscape}) {
+    CfgMiscDlg dialog(settings_, nullptr);
+    ModalScript script;
+    script.Then([close](wxDialog& shown) {
+      ControlsIn(shown).owners->SetValue(true);
+      close(shown);
+    });
+    EXPECT_EQ(dialog.ShowModal(), GameDialog::kClosedWithoutButton);
+    EXPECT_EQ(IniText(), "");
+  }
+}
+
+// A failed load keeps the old dictionary (and the game's) and the dialog;
+// a good path then replaces it and the open game gets the new one.
+TEST_F(CfgMiscDlgTest, OkLoadsANewDictionaryOnlyWhenItLoads) {
+  WithIni("[Misc]\nNumPlayers=3\nShowOwners=1\nDictionary=" + dir_.Path("old.dic") + "\n");
+  auto game = MakeQuietGame(*TheDictionary, 2);
+  const Dictionary* old = TheDictionary.get();
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxOK, [&] {
+    // While the error shows, the settings are written and nothing changed.
+    EXPECT_EQ(settings_.ReadMisc().dictionary, dir_.Path("missing.dic"));
+    EXPECT_EQ(TheDictionary.get(), old);
+    EXPECT_EQ(&game->GetBoard().GetDictionary(), old);
+  });
+  ModalScript script;
+  script.Then([this](wxDialog& shown) {
+    const Controls c = ControlsIn(shown);
+    EXPECT_EQ(c.players->GetSelection(), 2);
+    EXPECT_TRUE(c.owners->GetValue());
+    c.dictionary->ChangeValue(dir_.Path("missing.dic"));
+    ClickButton(shown, "OK");
+    EXPECT_TRUE(shown.IsModal());
+    c.dictionary->ChangeValue(dir_.Path("new.dic"));
+    c.hideRacks->SetValue(false);
+    ClickButton(shown, "OK");
+  });
+  CfgMiscDlg dialog(settings_, game.get());
+  EXPECT_EQ(dialog.ShowModal(), CfgMiscDlg::kOk);
+  ASSERT_EQ(prompts.CountQuestions("message"), 1);
+  EXPECT_EQ(prompts.GetQuestions()[0].caption, "Dictionary Load Error");
+  EXPECT_FALSE(prompts.GetQuestions()[0].message.empty());
+  EXPECT_TRUE(TheDictionary->IsWord("EMU"));
+  EXPECT_FALSE(TheDictionary->IsWord("CAT"));
+  EXPECT_EQ(&game->GetBoard().GetDictionary(), TheDictionary.get());
+  EXPECT_EQ(&game->GetPlayer(1).GetDictionary(), TheDictionary.get());
+  const MiscSettings misc = settings_.ReadMisc();
+  EXPECT_EQ(misc.dictionary, dir_.Path("new.dic"));
+  EXPECT_EQ(misc.numPlayers, 3);
+  EXPECT_FALSE(misc.hideRacks);
+  EXPECT_TRUE(misc.showRacks);
+  EXPECT_TRUE(misc.showOwners);
+}
+
+// A player count outside 1-4 is brought into the range it stands for.
+TEST_F(CfgMiscDlgTest, APlayerCountOutsideTheOptionsIsKeptToThem) {
+  const struct {
+    const char* stored;
+    int selection;
+  } cases[] = {{"0", 0}, {"5", 3}, {"4", 3}, {"x", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    WithIni(std::string("[Misc]\nNumPlayers=") + c.stored + "\nDictionary=" + dir_.Path("old.dic") +
+            "\n");
+    CfgMiscDlg dialog(settings_, nullptr);
+    ModalScript script;
+    script.Then([&c](wxDialog& shown) {
+      EXPECT_EQ(ControlsIn(shown).players->GetSelection(), c.selection);
+      ClickButton(shown, "OK");
+    });
+    EXPECT_EQ(dialog.ShowModal(), CfgMiscDlg::kOk);
+    EXPECT_EQ(settings_.Ini().ReadInt("Misc", "NumPlayers", -1), c.selection + 1);
+  }
+}
+
+TEST_F(CfgMiscDlgTest, BrowseFillsInTheChosenFile) {
+  ScriptedPrompts prompts;
+  prompts.AnswerFile(dir_.Path("new.dic")).AnswerFile("");
+  CfgMiscDlg dialog(settings_, nullptr);
+  ModalScript script;
+  script.Then([this](wxDialog& shown) {
+    ClickButton(shown, "Browse");
+    EXPECT_EQ(ControlsIn(shown).dictionary->GetValue(), dir_.Path("new.dic"));
+    ClickButton(shown, "Browse");  // cancelled: the text stays
+    EXPECT_EQ(ControlsIn(shown).dictionary->GetValue(), dir_.Path("new.dic"));
+    ClickButton(shown, "Cancel");
+  });
+  dialog.ShowModal();
+  ASSERT_EQ(prompts.CountQuestions("file"), 2);
+  EXPECT_EQ(prompts.GetQuestions()[0].message, "Select Dictionary");
+  EXPECT_EQ(prompts.GetQuestions()[0].caption, "");
+  EXPECT_EQ(IniText(), "");
+}
