@@ -18,8 +18,7 @@ CfgBoardDlg::CfgBoardDlg(VLSettings settings)
   std::vector<std::string> boards = settings_.ReadNames(kBoard, kUnnamedSection);
   boards.emplace_back("Create New");
   boardChoice_ = AddChoice(Flow(), "Board:", boards);
-  boardChoice_->Bind(wxEVT_CHOICE,
-                     [this](wxCommandEvent&) { LoadBoard(boardChoice_->GetSelection() + 1); });
+  boardChoice_->Bind(wxEVT_CHOICE, &CfgBoardDlg::BoardCallback, this);
   boardChoice_->SetSelection(0);
   Flow().NewLine();
   nameText_ = AddText(Flow(), "Name", "", kNameLimit);
@@ -47,6 +46,8 @@ void CfgBoardDlg::OnButton(int id) {
   StoreValues();
   GameDialog::OnButton(id);
 }
+
+void CfgBoardDlg::BoardCallback(wxCommandEvent&) { LoadBoard(boardChoice_->GetSelection() + 1); }
 
 void CfgBoardDlg::LoadBoard(int board) {
   boardNumber_ = board;

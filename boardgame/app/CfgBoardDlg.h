@@ -25,6 +25,7 @@ class CfgBoardDlg : public GameDialog {
   void OnButton(int id) override;
 
  private:
+  void BoardCallback(wxCommandEvent& event);
   void LoadBoard(int board);
   void StoreValues();
 

@@ -27,8 +27,7 @@ CfgGameDlg::CfgGameDlg(VLSettings settings, int game)
   std::vector<std::string> ruleSets = settings_.ReadNames(VLKeys::kGame, kUnnamedRuleSet);
   ruleSets.emplace_back("Create New");
   gameChoice_ = AddChoice(Flow(), "Game:", ruleSets);
-  gameChoice_->Bind(wxEVT_CHOICE,
-                    [this](wxCommandEvent&) { ShowRuleSet(gameChoice_->GetSelection() + 1); });
+  gameChoice_->Bind(wxEVT_CHOICE, &CfgGameDlg::OnGameChoice, this);
   SelectEntry(*gameChoice_, game - 1);
   Flow().NewLine();
   nameText_ = AddText(Flow(), "Name", kUnnamedRuleSet, kNameLimit);
@@ -70,6 +69,8 @@ void CfgGameDlg::OnButton(int id) {
   if (id == kSave) SaveRuleSet();
   GameDialog::OnButton(id);
 }
+
+void CfgGameDlg::OnGameChoice(wxCommandEvent&) { ShowRuleSet(gameChoice_->GetSelection() + 1); }
 
 void CfgGameDlg::ShowRuleSet(int game) {
   gameNumber_ = game;

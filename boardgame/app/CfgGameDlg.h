@@ -26,6 +26,7 @@ class CfgGameDlg : public GameDialog {
   void OnButton(int id) override;
 
  private:
+  void OnGameChoice(wxCommandEvent& event);
   void ShowRuleSet(int game);
   void SaveRuleSet();
 

@@ -53,7 +53,7 @@ void CfgMiscDlg::OnButton(int id) {
       return;
     case kOk: {
       const MiscSettings misc = ReadControls();
-      CheckSaved(settings_.WriteMisc(misc), settings_.Ini(), this);
+      SaveDefaults(misc);
       if (ReplaceTheDictionary(misc.dictionary)) EndDialogWith(kOk);
       return;
     }
@@ -70,6 +70,10 @@ MiscSettings CfgMiscDlg::ReadControls() const {
   misc.showOwners = ownersBox_->GetValue();
   misc.dictionary = TextOf(*dictionaryText_, kPathLimit);
   return misc;
+}
+
+void CfgMiscDlg::SaveDefaults(const MiscSettings& misc) {
+  CheckSaved(settings_.WriteMisc(misc), settings_.Ini(), this);
 }
 
 void CfgMiscDlg::Browse() {

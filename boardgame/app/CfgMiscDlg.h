@@ -25,6 +25,8 @@ class CfgMiscDlg : public GameDialog {
 
  private:
   MiscSettings ReadControls() const;
+  // Writes [Misc] as the controls show it; a failed write is reported.
+  void SaveDefaults(const MiscSettings& misc);
   void Browse();
   // True when the dictionary loaded and took the old one's place.
   bool ReplaceTheDictionary(const std::string& path);

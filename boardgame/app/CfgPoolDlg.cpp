@@ -25,8 +25,7 @@ CfgPoolDlg::CfgPoolDlg(VLSettings settings, const wxString& title, std::string s
   } else {
     numberChoice_ = AddChoice(Flow(), "Player:", {"1", "2", "3", "4"});
   }
-  numberChoice_->Bind(wxEVT_CHOICE,
-                      [this](wxCommandEvent&) { ShowTable(numberChoice_->GetSelection() + 1); });
+  numberChoice_->Bind(wxEVT_CHOICE, &CfgPoolDlg::OnNumberChoice, this);
   SelectEntry(*numberChoice_, number - 1);
   Flow().NewLine();
   for (int letter = 0; letter < kBlankIndex; ++letter) {
@@ -62,6 +61,8 @@ LetterTable CfgPoolDlg::SliderValues() const {
     values[letter] = sliders_[letter]->GetValue();
   return values;
 }
+
+void CfgPoolDlg::OnNumberChoice(wxCommandEvent&) { ShowTable(numberChoice_->GetSelection() + 1); }
 
 void CfgPoolDlg::ShowTable(int number) {
   number_ = number;

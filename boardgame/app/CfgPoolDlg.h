@@ -43,6 +43,7 @@ class CfgPoolDlg : public GameDialog {
   bool IsPool() const;
   std::string Section() const;
   LetterTable SliderValues() const;
+  void OnNumberChoice(wxCommandEvent& event);
   void ShowTable(int number);
   void SaveTable();
 

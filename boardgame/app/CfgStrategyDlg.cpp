@@ -40,8 +40,7 @@ CfgStrategyDlg::CfgStrategyDlg(VLSettings settings, VLGame* game, int player)
   const int last = VLKeys::NumPlayers.maximum;
   const int number = std::clamp(player, 0, last - 1) + 1;
   playerChoice_ = AddChoice(Flow(), "Player:", {"1", "2", "3", "4"});
-  playerChoice_->Bind(wxEVT_CHOICE,
-                      [this](wxCommandEvent&) { ShowStrategy(playerChoice_->GetSelection() + 1); });
+  playerChoice_->Bind(wxEVT_CHOICE, &CfgStrategyDlg::OnPlayerChoice, this);
   SelectEntry(*playerChoice_, number - 1);
   Flow().NewLine();
   const Strategy defaults;
@@ -67,6 +66,10 @@ CfgStrategyDlg::CfgStrategyDlg(VLSettings settings, VLGame* game, int player)
 void CfgStrategyDlg::OnButton(int id) {
   if (id == kSave) SaveStrategy();
   GameDialog::OnButton(id);
+}
+
+void CfgStrategyDlg::OnPlayerChoice(wxCommandEvent&) {
+  ShowStrategy(playerChoice_->GetSelection() + 1);
 }
 
 void CfgStrategyDlg::ShowStrategy(int number) {

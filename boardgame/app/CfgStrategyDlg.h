@@ -28,6 +28,7 @@ class CfgStrategyDlg : public GameDialog {
   void OnButton(int id) override;
 
  private:
+  void OnPlayerChoice(wxCommandEvent& event);
   void ShowStrategy(int number);
   void SaveStrategy();
 
