@@ -8,8 +8,6 @@
 
 namespace {
 
-bool IsSet(int value) { return value != 0; }
-
 // The game's player of that index (below 0: the player to move), or null.
 Player* PlayerOf(VLGame& game, int player) {
   if (player >= game.NumPlayers()) return nullptr;
@@ -43,6 +41,14 @@ bool VLSettings::Write(std::string_view section, const IntKey& key, int value) {
   return ini_.WriteInt(section, key.name, value);
 }
 
+bool VLSettings::Read(std::string_view section, const FlagKey& key) const {
+  return ini_.ReadInt(section, key.name, key.defaultValue ? 1 : 0) != 0;
+}
+
+bool VLSettings::Write(std::string_view section, const FlagKey& key, bool value) {
+  return ini_.WriteInt(section, key.name, value ? 1 : 0);
+}
+
 std::string VLSettings::ReadName(std::string_view section, std::string_view defaultName) const {
   return CutText(ini_.ReadText(section, VLKeys::kName, defaultName), kNameLimit);
 }
@@ -55,9 +61,9 @@ MiscSettings VLSettings::ReadMisc() const {
   using namespace VLKeys;
   MiscSettings misc;
   misc.numPlayers = Read(kMisc, NumPlayers);
-  misc.hideRacks = IsSet(Read(kMisc, HideRacks));
-  misc.showRacks = IsSet(Read(kMisc, ShowRacks));
-  misc.showOwners = IsSet(Read(kMisc, ShowOwners));
+  misc.hideRacks = Read(kMisc, HideRacks);
+  misc.showRacks = Read(kMisc, ShowRacks);
+  misc.showOwners = Read(kMisc, ShowOwners);
   misc.dictionary = ini_.ReadText(kMisc, kDictionary, kDefaultDictionary);
   return misc;
 }
@@ -94,7 +100,7 @@ RuleSet VLSettings::ReadRuleSet(int game, std::string_view defaultName) const {
   rules.rackTiles = Read(section, RackTiles);
   rules.bonus = Read(section, Bonus);
   rules.bonusTiles = Read(section, BonusTiles);
-  rules.pickTiles = IsSet(Read(section, PickTiles));
+  rules.pickTiles = Read(section, PickTiles);
   return rules;
 }
 
@@ -190,9 +196,9 @@ Strategy VLSettings::ReadStrategy(int strategy) const {
   using namespace VLKeys;
   const std::string section = SectionName(kStrategy, strategy);
   Strategy values;
-  values.adaptive = IsSet(Read(section, Adaptive));
-  values.penaliseSquares = IsSet(Read(section, PenaliseSquares));
-  values.useLetterWeights = IsSet(Read(section, UseLetterWeights));
+  values.adaptive = Read(section, Adaptive);
+  values.penaliseSquares = Read(section, PenaliseSquares);
+  values.useLetterWeights = Read(section, UseLetterWeights);
   values.lengthWeight = Read(section, LengthWeight);
   values.minScore = Read(section, MinScore);
   values.maxScore = Read(section, MaxScore);

@@ -25,6 +25,12 @@ struct IntKey {
   int maximum;
 };
 
+// A key read as a flag: set when its number is not 0; written as 1 or 0.
+struct FlagKey {
+  const char* name;
+  bool defaultValue;
+};
+
 // Values that size or index nothing still stay where sums of them cannot
 // overflow.
 inline constexpr int kValueLimit = 99999;
@@ -34,9 +40,9 @@ namespace VLKeys {
 
 inline constexpr char kMisc[] = "Misc";
 inline constexpr IntKey NumPlayers{"NumPlayers", 2, 1, 4};
-inline constexpr IntKey HideRacks{"HideRacks", 1, 0, 1};
-inline constexpr IntKey ShowRacks{"ShowRacks", 1, 0, 1};
-inline constexpr IntKey ShowOwners{"ShowOwners", 0, 0, 1};
+inline constexpr FlagKey HideRacks{"HideRacks", true};
+inline constexpr FlagKey ShowRacks{"ShowRacks", true};
+inline constexpr FlagKey ShowOwners{"ShowOwners", false};
 inline constexpr char kDictionary[] = "Dictionary";
 inline constexpr char kDefaultDictionary[] = "vlmed.dic";
 
@@ -55,7 +61,7 @@ inline constexpr IntKey RackTypeCode{"RackType", 0, 0, 2};
 inline constexpr IntKey RackTiles{"RackTiles", 7, 1, 27};
 inline constexpr IntKey Bonus{"Bonus", 50, -kValueLimit, kValueLimit};
 inline constexpr IntKey BonusTiles{"BonusTiles", 7, 0, kValueLimit};
-inline constexpr IntKey PickTiles{"PickTiles", 0, 0, 1};
+inline constexpr FlagKey PickTiles{"PickTiles", false};
 // "Strategy<player>" (0-based player index) of a rule set: the strategy
 // whose letter weights the weights dialog opens on.
 inline constexpr char kStrategyOfPlayer[] = "Strategy";
@@ -74,18 +80,26 @@ inline constexpr IntKey Number{"Number", 0, 0, LetterPool::kMaxLetterTiles};
 inline constexpr IntKey Score{"Score", 0, -kValueLimit, kValueLimit};
 inline constexpr IntKey Weight{"Weight", 0, -kValueLimit, kValueLimit};
 
-inline constexpr IntKey Adaptive{"Adaptive", 1, 0, 1};
-inline constexpr IntKey PenaliseSquares{"PenaliseSquares", 0, 0, 1};
-inline constexpr IntKey UseLetterWeights{"UseLetterWeights", 0, 0, 1};
-inline constexpr IntKey LengthWeight{"LengthWeight", 0, -kValueLimit, kValueLimit};
-inline constexpr IntKey MinScore{"MinScore", 0, -kValueLimit, kValueLimit};
-inline constexpr IntKey MaxScore{"MaxScore", 0, -kValueLimit, kValueLimit};
-inline constexpr IntKey BlankThreshold{"BlankThreshold", 20, -kValueLimit, kValueLimit};
-inline constexpr IntKey MinLength{"MinLength", 0, -kValueLimit, kValueLimit};
-inline constexpr IntKey MaxLength{"MaxLength", 21, -kValueLimit, kValueLimit};
-inline constexpr IntKey MaxKestrix{"MaxKestrix", 0, -kValueLimit, kValueLimit};
-inline constexpr IntKey Fudge{"Fudge", 0, -kValueLimit, kValueLimit};
-inline constexpr IntKey AnchorSkip{"AnchorSkip", 0, -kValueLimit, kValueLimit};
+// A strategy section without keys is the rules' default strategy.
+inline constexpr Strategy kStrategyDefaults{};
+inline constexpr FlagKey Adaptive{"Adaptive", kStrategyDefaults.adaptive};
+inline constexpr FlagKey PenaliseSquares{"PenaliseSquares", kStrategyDefaults.penaliseSquares};
+inline constexpr FlagKey UseLetterWeights{"UseLetterWeights", kStrategyDefaults.useLetterWeights};
+inline constexpr IntKey LengthWeight{"LengthWeight", kStrategyDefaults.lengthWeight, -kValueLimit,
+                                     kValueLimit};
+inline constexpr IntKey MinScore{"MinScore", kStrategyDefaults.minScore, -kValueLimit, kValueLimit};
+inline constexpr IntKey MaxScore{"MaxScore", kStrategyDefaults.maxScore, -kValueLimit, kValueLimit};
+inline constexpr IntKey BlankThreshold{"BlankThreshold", kStrategyDefaults.blankThreshold,
+                                       -kValueLimit, kValueLimit};
+inline constexpr IntKey MinLength{"MinLength", kStrategyDefaults.minLength, -kValueLimit,
+                                  kValueLimit};
+inline constexpr IntKey MaxLength{"MaxLength", kStrategyDefaults.maxLength, -kValueLimit,
+                                  kValueLimit};
+inline constexpr IntKey MaxKestrix{"MaxKestrix", kStrategyDefaults.maxKestrix, -kValueLimit,
+                                   kValueLimit};
+inline constexpr IntKey Fudge{"Fudge", kStrategyDefaults.fudge, -kValueLimit, kValueLimit};
+inline constexpr IntKey AnchorSkip{"AnchorSkip", kStrategyDefaults.anchorSkip, -kValueLimit,
+                                   kValueLimit};
 
 }  // namespace VLKeys
 
@@ -98,9 +112,9 @@ inline constexpr char kUnnamedSection[] = "Untitled";
 // [Misc]: the start-up and new-game defaults.
 struct MiscSettings {
   int numPlayers = VLKeys::NumPlayers.defaultValue;
-  bool hideRacks = true;
-  bool showRacks = true;
-  bool showOwners = false;
+  bool hideRacks = VLKeys::HideRacks.defaultValue;
+  bool showRacks = VLKeys::ShowRacks.defaultValue;
+  bool showOwners = VLKeys::ShowOwners.defaultValue;
   std::string dictionary = VLKeys::kDefaultDictionary;
 };
 
@@ -116,7 +130,7 @@ struct RuleSet {
   int rackTiles = VLKeys::RackTiles.defaultValue;
   int bonusTiles = VLKeys::BonusTiles.defaultValue;
   int bonus = VLKeys::Bonus.defaultValue;
-  bool pickTiles = false;
+  bool pickTiles = VLKeys::PickTiles.defaultValue;
 };
 
 // [Board<b>] without its rows: size, and the square the first word must
@@ -146,6 +160,8 @@ class VLSettings {
   // One key of a section, clamped to its range.
   int Read(std::string_view section, const IntKey& key) const;
   bool Write(std::string_view section, const IntKey& key, int value);
+  bool Read(std::string_view section, const FlagKey& key) const;
+  bool Write(std::string_view section, const FlagKey& key, bool value);
   // A name, cut to kNameLimit; defaultName when the key is missing or empty.
   std::string ReadName(std::string_view section, std::string_view defaultName) const;
   bool WriteName(std::string_view section, std::string_view name);

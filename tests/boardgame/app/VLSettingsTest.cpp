@@ -144,7 +144,9 @@ TEST_F(VLSettingsTest, ValuesAreClampedAndNumbersReadAsTheOldReaderDid) {
       {"[Pool1]\nNumberA=-3\n", countA, 0},
       {"[Misc]\nNumPlayers=0\n", players, 1},
       {"[Misc]\nNumPlayers=5\n", players, 4},
-      {"[Misc]\nHideRacks=3\n", hideRacks, 1},
+      {"[Misc]\nHideRacks=3\n", hideRacks, 1},  // a flag is set when not 0
+      {"[Misc]\nHideRacks=-1\n", hideRacks, 1},
+      {"[Misc]\nHideRacks=0\n", hideRacks, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ini);
