@@ -73,7 +73,9 @@ std::string Player::DoCommand(GameNotices& game, int& firstMove, std::string& co
       return "";
     }
     UpperCase(command);
-    if (rackType_ != 0 && command.size() > 1) return "Can't discard if not playing from rack!";
+    if (rackType_ != RackType::Own && command.size() > 1) {
+      return "Can't discard if not playing from rack!";
+    }
     LetterTable listed{};
     for (std::size_t i = 1; i < command.size(); ++i) {
       char& tile = command[i];

@@ -21,7 +21,7 @@ int Player::ComputerMove(int& firstMove, int mode) {
   }
 
   if (best_.score == 0) {
-    if (rackType_ == 0 && pool_->Total() > 0) ChooseExchange();
+    if (rackType_ == RackType::Own && pool_->Total() > 0) ChooseExchange();
     return 2;
   }
 
@@ -46,7 +46,7 @@ int Player::ComputerMove(int& firstMove, int mode) {
 }
 
 void Player::ChooseExchange() {
-  if (rackType_ != 0) return;
+  if (rackType_ != RackType::Own) return;
   // A U stays with a Q; a Q goes only without a U or a blank to play it.
   const bool keepU = rack_.Count('Q') > 0;
   const bool keepQ = rack_.Count('U') > 0 || rack_.Count(kBlankIndex) > 0;

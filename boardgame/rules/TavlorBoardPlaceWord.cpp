@@ -35,11 +35,10 @@ int TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, in
     // A replay keeps openings in either direction: older games hold them.
     if (across) {
       if (row != firstRow_) return 1;
-      if (firstDir_ == 1 && replaying_ == 0) return 11;
     } else {
       if (col != firstCol_) return 9;
-      if (firstDir_ == 0 && replaying_ == 0) return 11;
     }
+    if (!FirstDirAllows(across) && replaying_ == 0) return 11;
   }
 
   std::string upper(word);

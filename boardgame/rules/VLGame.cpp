@@ -53,10 +53,10 @@ int FirstShortLetter(const LetterPool& pool, std::string_view tiles) {
 VLGame::VLGame(const GameRules& rules, Dictionary& dictionary)
     : dictionary_(&dictionary),
       pool_(std::make_unique<LetterPool>(&rules.counts, &rules.scores)),
-      board_(std::make_unique<TavlorBoard>(
-          dictionary, *pool_, rules.rows, rules.cols, rules.firstRow, rules.firstCol,
-          static_cast<int>(rules.firstDirection), rules.bonus, rules.bonusTiles, rules.layout,
-          static_cast<int>(rules.freeForm), static_cast<int>(rules.hotSquares))),
+      board_(std::make_unique<TavlorBoard>(dictionary, *pool_, rules.rows, rules.cols,
+                                           rules.firstRow, rules.firstCol, rules.firstDirection,
+                                           rules.bonus, rules.bonusTiles, rules.layout,
+                                           rules.freeForm, rules.hotSquares)),
       numPlayers_(std::clamp(rules.numPlayers, 1, MaxPlayers)),
       rackTiles_(rules.rackTiles),
       pickTiles_(rules.pickTiles ? 1 : 0) {
@@ -217,7 +217,8 @@ bool VLGame::CanTakeTiles(const Player& player, std::string_view tiles) const {
   if (!std::all_of(tiles.begin(), tiles.end(), IsTileChar)) return false;
   if (tiles.empty()) return true;
   const TileRack& rack = player.GetRack();
-  if (player.RackType() != 0 || static_cast<int>(tiles.size()) > rack.NumToDraw()) return false;
+  if (player.RackType() != RackType::Own || static_cast<int>(tiles.size()) > rack.NumToDraw())
+    return false;
   return FirstShortLetter(*pool_, tiles) < 0;
 }
 

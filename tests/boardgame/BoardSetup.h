@@ -7,6 +7,7 @@
 #include "boardgame/rules/DefaultRules.h"
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Player.h"
+#include "boardgame/rules/RuleCodes.h"
 #include "boardgame/rules/TavlorBoard.h"
 #include "dictionary/Dictionary.h"
 
@@ -23,11 +24,11 @@ struct BoardRules {
   int cols = 15;
   int firstRow = 8;
   int firstCol = 8;
-  int firstDir = 2;
+  FirstDirection firstDir = FirstDirection::Either;
   int bonus = 50;
   int bonusTiles = 7;
-  int freeForm = 0;
-  int hotSquares = 0;
+  FreeFormRule freeForm = FreeFormRule::TouchTiles;
+  HotSquaresRule hotSquares = HotSquaresRule::NewTilesOnly;
   std::vector<std::string> layout = DefaultLayoutRows;
   LetterTable counts = DefaultLetterCounts;
   LetterTable scores = DefaultLetterScores;

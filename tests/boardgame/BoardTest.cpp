@@ -135,7 +135,7 @@ TEST(BoardTest, PremiumRules) {
     SCOPED_TRACE(std::string("HotSquares ") + std::to_string(c.hotSquares) + " code " + c.code +
                  (c.old ? " old" : " new") + " isMain " + std::to_string(c.isMain));
     BoardRules rules;
-    rules.hotSquares = c.hotSquares;
+    rules.hotSquares = static_cast<HotSquaresRule>(c.hotSquares);
     rules.layout[0][0] = c.code;
     BoardSetup setup(kWords, rules);
     if (c.old) setup.board.PlaceTile(0, 1, 1, 'A');
@@ -149,7 +149,7 @@ TEST(BoardTest, AnchorRules) {
   {
     // FreeForm 1, no own tile: the middle third of the board.
     BoardRules rules;
-    rules.freeForm = 1;
+    rules.freeForm = FreeFormRule::NearOwnTiles;
     BoardSetup setup(kWords, rules);
     setup.PutTiles({"", "", "", "", "", "", "", "....CAT"}, 1);
     TavlorBoard& board = setup.board;
@@ -179,7 +179,7 @@ TEST(BoardTest, AnchorRules) {
   }
   {
     BoardRules rules;
-    rules.freeForm = 2;
+    rules.freeForm = FreeFormRule::Anywhere;
     BoardSetup setup(kWords, rules);
     setup.PutTiles({"A"});
     EXPECT_TRUE(setup.board.IsAnchor(setup.player, 15, 15));
@@ -211,7 +211,8 @@ TEST(BoardTest, LargestBoard) {
 TEST(BoardTest, NoDictionaryNodes) {
   BoardSetup setup({"AT"});
   Dictionary empty;
-  TavlorBoard board(empty, setup.pool, 5, 5, 3, 3, 2, 50, 7, {}, 0, 0);
+  TavlorBoard board(empty, setup.pool, 5, 5, 3, 3, FirstDirection::Either, 50, 7, {},
+                    FreeFormRule::TouchTiles, HotSquaresRule::NewTilesOnly);
   board.ResetCells();
   board.PlaceTile(0, 3, 3, 'A');
   board.ComputeCrossChecks();

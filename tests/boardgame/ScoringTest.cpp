@@ -90,7 +90,7 @@ TEST_F(ScoringTest, PremiumsUnderOldTiles) {
     BoardRules rules;
     rules.layout = PlainLayout(15, 15);
     rules.layout[7][7] = 'C';
-    rules.hotSquares = c.hotSquares;
+    rules.hotSquares = static_cast<HotSquaresRule>(c.hotSquares);
     BoardSetup setup(kWords, rules);
     setup.PutTiles({"", "", "", "", "", "", "", ".......A"});
     setup.board.ComputeCrossChecks();
