@@ -56,7 +56,7 @@ struct BenchGame {
     while (this->turn < turns && passes < 6) {
       Player& player = players[this->turn % 2];
       TheMoveRecord.clear();
-      passes = player.ComputerMove(firstMove, 0) == 3 ? 0 : passes + 1;
+      passes = player.ComputerMove(firstMove, 0) == TurnResult::Word ? 0 : passes + 1;
       if (player.Refill() == 0) break;
       ++this->turn;
     }
@@ -143,11 +143,11 @@ void BM_SelfPlayGames(benchmark::State& state) {
       Player& player = game.Mover();
       TheMoveRecord.clear();
       const auto start = std::chrono::steady_clock::now();
-      const int result = player.ComputerMove(game.firstMove, 0);
+      const TurnResult result = player.ComputerMove(game.firstMove, 0);
       times.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count());
-      game.passes = result == 3 ? 0 : game.passes + 1;
+      game.passes = result == TurnResult::Word ? 0 : game.passes + 1;
       if (player.Refill() == 0) break;
       ++game.turn;
     }

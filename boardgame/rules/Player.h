@@ -8,9 +8,11 @@
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Move.h"
 #include "boardgame/rules/MoveGenerator.h"
+#include "boardgame/rules/PlaceResult.h"
 #include "boardgame/rules/RuleCodes.h"
 #include "boardgame/rules/Strategy.h"
 #include "boardgame/rules/TileRack.h"
+#include "boardgame/rules/TurnResult.h"
 
 class Dictionary;
 class HintGroup;
@@ -65,9 +67,9 @@ class Player {
   // (score 0 when none) and returns the sorted TheHintGroup.
   const HintGroup& GenerateMoves(int firstMove);
   // mode 0 a fresh generation, 1 the next entry of the hint list (generated
-  // first when empty), above 1 a generation and then as 1. Returns 3 when a
-  // word was placed (firstMove := 0), 2 for an exchange or a pass.
-  int ComputerMove(int& firstMove, int mode);
+  // first when empty), above 1 a generation and then as 1. A placed word
+  // sets firstMove to 0.
+  TurnResult ComputerMove(int& firstMove, int mode);
   // Puts tiles of an Own rack back into the pool and records "P" with
   // them; ends once more than a third of the rack went or nothing can go.
   void ChooseExchange();
@@ -81,11 +83,11 @@ class Player {
   // Typed moves and the console turn (defined in PlayerCommand.cpp).
   // Typed or replayed command ("AHDHEARTS", "PA_"); "" when carried out, else the message.
   std::string DoCommand(GameNotices& game, int& firstMove, std::string& command);
-  int PlayWord(GameNotices& game, std::string_view word, int row, int col, int& firstMove,
-               char& missing);
-  int ConsoleMove(GameNotices& game, int& firstMove, std::istream& in, std::ostream& out);
+  PlaceResult PlayWord(GameNotices& game, std::string_view word, int row, int col, int& firstMove,
+                       char& missing);
+  TurnResult ConsoleMove(GameNotices& game, int& firstMove, std::istream& in, std::ostream& out);
   // The console for a human player, ComputerMove(firstMove, 0) for the computer.
-  int MakeMove(GameNotices& game, int& firstMove);
+  TurnResult MakeMove(GameNotices& game, int& firstMove);
 
   // Fields.
   bool IsComputer() const { return human_ == 0; }

@@ -12,7 +12,7 @@ const HintGroup& Player::GenerateMoves(int firstMove) {
   return TheHintGroup;
 }
 
-int Player::ComputerMove(int& firstMove, int mode) {
+TurnResult Player::ComputerMove(int& firstMove, int mode) {
   if (mode == 0) {
     GenerateMoves(firstMove);
   } else {
@@ -22,7 +22,7 @@ int Player::ComputerMove(int& firstMove, int mode) {
 
   if (best_.score == 0) {
     if (rackType_ == RackType::Own && pool_->Total() > 0) ChooseExchange();
-    return 2;
+    return TurnResult::NoWord;
   }
 
   score_ = AddPoints(score_, best_.score);
@@ -42,7 +42,7 @@ int Player::ComputerMove(int& firstMove, int mode) {
       ++r;
     }
   }
-  return 3;
+  return TurnResult::Word;
 }
 
 void Player::ChooseExchange() {

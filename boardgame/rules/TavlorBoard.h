@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boardgame/rules/Move.h"
+#include "boardgame/rules/PlaceResult.h"
 #include "boardgame/rules/RuleCodes.h"
 #include "dictionary/LetterSet.h"
 
@@ -141,9 +142,9 @@ class TavlorBoard {
   // Typed words (defined in TavlorBoardPlaceWord.cpp).
   // 1 when replaying, else the game's ConfirmOverride(message).
   int AcceptUnknownWord(GameNotices& game, const std::string& message);
-  // Validates, scores and places a typed word; 0 placed, 1-11 refused.
-  int PlaceWord(GameNotices& game, std::string_view word, int row, int col, int firstMove,
-                char& missing, Player& player, int across, int& score, Move& best);
+  // Validates, scores and places a typed word.
+  PlaceResult PlaceWord(GameNotices& game, std::string_view word, int row, int col, int firstMove,
+                        char& missing, Player& player, int across, int& score, Move& best);
 
  private:
   // Cross word of a tile placed on an empty square by a move in one

@@ -104,23 +104,23 @@ void VLGame::Start() {
   ShowPlayer(current_, 0);
 }
 
-int VLGame::FinishTurn(Player& player) {
-  const int over = player.Refill() == 0 || IsOver() != 0 ? 1 : 0;
+TurnEnd VLGame::FinishTurn(Player& player) {
+  const bool over = player.Refill() == 0 || IsOver() != 0;
   RecordMove(-1);
   PassTurn();
   ShowPlayer(current_, over ? 0 : 1);
-  return over;
+  return over ? TurnEnd::GameOver : TurnEnd::GameGoesOn;
 }
 
-int VLGame::PlayMove(int forceComputer) {
+TurnEnd VLGame::PlayMove(int forceComputer) {
   TheMoveRecord.clear();
   ++moves_;
   Player& player = *players_[current_];
   player.SetLead(AverageScore());
   ShowPlayer(current_, 0);
-  const int result =
+  const TurnResult result =
       forceComputer != 0 ? player.ComputerMove(firstMove_, 0) : player.MakeMove(*this, firstMove_);
-  if (result == 3) {
+  if (result == TurnResult::Word) {
     passes_ = 0;
     firstMove_ = 0;
   } else {
@@ -171,7 +171,7 @@ std::string VLGame::ApplyMoveCommand(std::string command) {
   return "";
 }
 
-int VLGame::NextAlternative() {
+TurnEnd VLGame::NextAlternative() {
   UndoTurns(1);
   TheMoveRecord.clear();
   ++moves_;
@@ -182,7 +182,7 @@ int VLGame::NextAlternative() {
 
 void VLGame::Play(int n) {
   for (int i = 0; i < n; ++i) {
-    if (PlayMove(1) != 0) return;
+    if (PlayMove(1) == TurnEnd::GameOver) return;
   }
 }
 
@@ -222,7 +222,7 @@ bool VLGame::CanTakeTiles(const Player& player, std::string_view tiles) const {
   return FirstShortLetter(*pool_, tiles) < 0;
 }
 
-int VLGame::ApplyRecord(int index, std::string_view text) {
+RecordResult VLGame::ApplyRecord(int index, std::string_view text) {
   TheMoveRecord.clear();
   const bool initial = !text.empty() && text.front() == 'I';
   if (!initial) ++moves_;
@@ -257,30 +257,32 @@ int VLGame::ApplyRecord(int index, std::string_view text) {
     TheMoveRecord.clear();
     firstMove_ = firstMoveBefore;
     if (!initial) --moves_;
-    return -1;
+    return RecordResult::Refused;
   }
 
   PassTurn();
   if (initial) MarkInitialDraw();
   RecordMove(index);
   ShowPlayer(current_, 1);
-  return 0;
+  return RecordResult::Applied;
 }
 
-int VLGame::ApplyRecordLine(int index, std::string_view line) {
+RecordResult VLGame::ApplyRecordLine(int index, std::string_view line) {
   int number = 0;
   std::size_t end = 0;
   const NumberParse parse = ParseLeadingNumber(line, number, end);
-  if (parse == NumberParse::None) return 0;
+  if (parse == NumberParse::None) return RecordResult::Applied;
   if (parse == NumberParse::OutOfRange || index < 0 ||
       static_cast<std::size_t>(index) != history_.size()) {
-    return -1;
+    return RecordResult::Refused;
   }
   const std::string_view rest = SkipBlanks(line.substr(end));
   // The players' initial draws first, in player order, then the turns.
   const bool initial = index < numPlayers_;
   const bool isDraw = !rest.empty() && rest.front() == 'I';
-  if (initial ? number != 0 || !isDraw : number != moves_ + 1 || isDraw) return -1;
+  if (initial ? number != 0 || !isDraw : number != moves_ + 1 || isDraw) {
+    return RecordResult::Refused;
+  }
   return ApplyRecord(index, rest);
 }
 
@@ -369,7 +371,7 @@ int VLGame::Redo(int n) {
     const auto position = static_cast<std::size_t>(numPlayers_ + moves_);
     if (position >= history_.size()) break;
     const std::string record = history_[position];
-    if (ApplyRecord(-1, record) != 0) break;
+    if (ApplyRecord(-1, record) != RecordResult::Applied) break;
     ++replayed;
   }
   board_->SetReplaying(0);
@@ -399,7 +401,7 @@ int VLGame::Load(std::istream& in) {
     const LineRead read = ReadSavedGameLine(in, line, kMaxHistoryLine);
     if (read == LineRead::End) break;
     if (read == LineRead::TooLong ||
-        ApplyRecordLine(static_cast<int>(history_.size()), line) != 0) {
+        ApplyRecordLine(static_cast<int>(history_.size()), line) != RecordResult::Applied) {
       result = -1;
       break;
     }

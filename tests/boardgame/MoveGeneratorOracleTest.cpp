@@ -194,7 +194,7 @@ TEST(MoveGeneratorOracleTest, CandidatesAreExactlyTheLegalPlacements) {
         char missing = 0;
         EXPECT_EQ(board.PlaceWord(notices, move.word, move.row, move.col, firstMove, missing,
                                   setup.player, move.across, score, placed),
-                  0)
+                  PlaceResult::Placed)
             << Describe(ToPlacement(move));
         for (int k = 0; move.pattern[k] != '\0'; ++k) {
           if (move.pattern[k] != '-') setup.player.ReturnLetter(move.pattern[k], 1);

@@ -142,7 +142,7 @@ TEST_F(MoveGeneratorTest, LongestWordIsPlayedAndRecorded) {
   player.SetRackType(RackType::Unlimited);
   TheMoveRecord.clear();
   int firstMove = 1;
-  EXPECT_EQ(player.ComputerMove(firstMove, 0), 3);
+  EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::Word);
   EXPECT_EQ(firstMove, 0);
   EXPECT_EQ(player.Best().Word(), kLongWord);
   const int points =
@@ -178,7 +178,7 @@ TEST_F(MoveGeneratorTest, NoDictionaryNodesMeansNoWord) {
   EXPECT_EQ(player.Best().score, 0);
   TheMoveRecord.clear();
   int firstMove = 1;
-  EXPECT_EQ(player.ComputerMove(firstMove, 0), 2);
+  EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::NoWord);
   EXPECT_EQ(firstMove, 1);
   EXPECT_EQ(TheMoveRecord[0], 'P') << "the computer exchanges instead";
 }
@@ -195,7 +195,7 @@ TEST_F(MoveGeneratorTest, ComputerMoveRecordsTheWord) {
   Player& player = setup.player;
   setup.SetRack(player, "HEARTSX");
   int firstMove = 1;
-  EXPECT_EQ(player.ComputerMove(firstMove, 0), 3);
+  EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::Word);
   EXPECT_EQ(TheMoveRecord, "AHDHEARTS 63 20");
   EXPECT_EQ(player.Score(), 20);
   EXPECT_EQ(player.GetRack().Total(), 1);
@@ -213,7 +213,7 @@ TEST_F(MoveGeneratorTest, NextAlternativeTakesTheListInTurn) {
   const int cursor = TheHintGroup.Cursor();
   const Move expected = TheHintGroup.Entry((cursor + count - 1) % count);
   int firstMove = 1;
-  EXPECT_EQ(player.ComputerMove(firstMove, 1), 3);
+  EXPECT_EQ(player.ComputerMove(firstMove, 1), TurnResult::Word);
   EXPECT_EQ(player.Best().Word(), expected.Word());
   EXPECT_EQ(player.Best().row, expected.row);
   EXPECT_EQ(player.Best().col, expected.col);
@@ -246,7 +246,7 @@ TEST_F(MoveGeneratorTest, NoPlayableLetterPassesOrExchanges) {
     player.SetFudge(c.fudge);
     TheMoveRecord.clear();
     int firstMove = 1;
-    EXPECT_EQ(player.ComputerMove(firstMove, 0), 2);
+    EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::NoWord);
     EXPECT_EQ(TheMoveRecord.substr(0, 1), c.recordStart);
   }
 }
@@ -324,8 +324,8 @@ TEST_F(MoveGeneratorTest, SelfPlayKeepsTheBooks) {
     Player& player = *players[turn % 2];
     TheMoveRecord.clear();
     const int before = player.Score();
-    const int result = player.ComputerMove(firstMove, 0);
-    if (result == 3) {
+    const TurnResult result = player.ComputerMove(firstMove, 0);
+    if (result == TurnResult::Word) {
       passes = 0;
       int mask = 0;
       int points = 0;

@@ -252,17 +252,19 @@ TEST(MoveTextTest, ConsoleMove) {
   struct {
     const char* what;
     const char* input;
-    int result;
+    TurnResult result;
     const char* output;
     const char* record;
   } const cases[] = {
-      {"a word", "AHDHEARTS\n", 3, "Move?\n", "AHDHEARTS 63 26"},
-      {"refused, then a pass", "AH\n\nP\n", 2, "Move?\nInvalid command!\nMove?\nMove?\n", "P"},
-      {"a line end from another system", "PA\r\n", 2, "Move?\n", "PA"},
-      {"a message with its own line end", "AGAHEART\nP", 2,
+      {"a word", "AHDHEARTS\n", TurnResult::Word, "Move?\n", "AHDHEARTS 63 26"},
+      {"refused, then a pass", "AH\n\nP\n", TurnResult::NoWord,
+       "Move?\nInvalid command!\nMove?\nMove?\n", "P"},
+      {"a line end from another system", "PA\r\n", TurnResult::NoWord, "Move?\n", "PA"},
+      {"a message with its own line end", "AGAHEART\nP", TurnResult::NoWord,
        "Move?\nFirst word must cross row 8!\nMove?\n", "P"},
-      {"end of input", "", 2, "Move?\n", ""},
-      {"end of input after a refusal", "AZAHEART\n", 2, "Move?\nInvalid row\nMove?\n", ""},
+      {"end of input", "", TurnResult::NoWord, "Move?\n", ""},
+      {"end of input after a refusal", "AZAHEART\n", TurnResult::NoWord,
+       "Move?\nInvalid row\nMove?\n", ""},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.what);

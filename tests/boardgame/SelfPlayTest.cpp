@@ -59,9 +59,9 @@ void ExpectTilesConserved(const VLGame& game, int rackType, const LetterTable& i
 // Plays computer turns until the game is over or maxTurns were played.
 void PlayOut(ScriptedGame& game, int rackType, const LetterTable& initial, int maxTurns) {
   for (int turn = 0; turn < maxTurns; ++turn) {
-    const int over = game.PlayMove(1);
+    const TurnEnd end = game.PlayMove(1);
     ExpectTilesConserved(game, rackType, initial);
-    if (over != 0 || game.IsOver() != 0) return;
+    if (end == TurnEnd::GameOver || game.IsOver() != 0) return;
   }
 }
 
