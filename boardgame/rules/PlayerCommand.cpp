@@ -5,6 +5,7 @@
 
 #include "boardgame/rules/GameNotices.h"
 #include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
 #include "boardgame/rules/PlaceResult.h"
 #include "boardgame/rules/Player.h"
@@ -19,28 +20,28 @@ std::string Player::DoCommand(GameNotices& game, int& firstMove, std::string& co
 
   if (kind == 'A' || kind == 'D') {
     if (command.size() < 4) return "Invalid command!";
-    across_ = kind == 'A' ? 1 : 0;
-    const int row = static_cast<unsigned char>(command[1]) - 64;
-    const int col = static_cast<unsigned char>(command[2]) - 64;
-    if (row < 1 || row > board_->Rows()) return "Invalid row";
-    if (col < 1 || col > board_->Cols()) return "Invalid column";
-    const std::string_view word = std::string_view(command).substr(3);
-    for (const char ch : word) {
+    MoveItem move = MoveItem::FromCommand(command);
+    across_ = move.IsAcross() ? 1 : 0;
+    if (move.row < 1 || move.row > board_->Rows()) return "Invalid row";
+    if (move.col < 1 || move.col > board_->Cols()) return "Invalid column";
+    for (const char ch : move.text) {
       if (!IsWordLetter(ch)) return "Invalid command!";
     }
     char missing = 0;
-    const PlaceResult result = PlayWord(game, word, row, col, firstMove, missing);
+    const PlaceResult result = PlayWord(game, move.text, move.row, move.col, firstMove, missing);
     if (result != PlaceResult::Placed) {
       return PlaceResultMessage(result, missing, board_->FirstRow(), board_->FirstCol());
     }
-    AppendMoveRecordItem(WordItem(command, best_.NewTileMask(), best_.score));
+    move.mask = best_.NewTileMask();
+    move.score = best_.score;
+    AppendMoveRecordItem(move.RecordText());
     firstMove = 0;
     return "";
   }
 
   if (kind == 'P') {
     if (pool_->Total() == 0) {
-      AppendMoveRecordItem("P");
+      AppendMoveRecordItem(MoveItem::Tiles(MoveItemKind::Exchange, "").RecordText());
       return "";
     }
     UpperCase(command);

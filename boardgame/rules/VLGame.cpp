@@ -7,23 +7,13 @@
 #include <ostream>
 
 #include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
 #include "boardgame/rules/Random.h"
 #include "boardgame/rules/SavedGame.h"
 #include "gamewin/core/AtomicFile.h"
 
 namespace {
-
-// The comma-separated items of a move record, leading blanks dropped.
-std::vector<std::string_view> SplitItems(std::string_view text) {
-  std::vector<std::string_view> items;
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    items.push_back(SkipBlanks(text.substr(0, comma)));
-    if (comma == std::string_view::npos) return items;
-    text.remove_prefix(comma + 1);
-  }
-}
 
 // The draw item "TAB_" of a player's first rack becomes the entry "IAB_";
 // a player without a rack of its own gets "I".
@@ -228,25 +218,26 @@ RecordResult VLGame::ApplyRecord(int index, std::string_view text) {
   if (!initial) ++moves_;
   Player& player = *players_[current_];
   const int firstMoveBefore = firstMove_;
-  const std::vector<std::string_view> items = SplitItems(text);
+  const std::vector<std::string_view> items = SplitMoveRecord(text);
 
   bool refused = initial && items.size() != 1;
   for (std::size_t i = 0; i < items.size() && !refused; ++i) {
-    const std::string_view item = items[i];
-    if (item.empty()) continue;
-    switch (item.front()) {
-      case 'A':
-      case 'D':
-      case 'P': {
-        std::string command(item.front() == 'P' ? item : item.substr(0, item.find(' ')));
+    if (items[i].empty()) continue;
+    const MoveItem item = MoveItem::FromRecord(items[i]);
+    switch (item.kind) {
+      case MoveItemKind::Across:
+      case MoveItemKind::Down:
+      case MoveItemKind::Exchange: {
+        std::string command = item.Command();
         refused = !player.DoCommand(*this, firstMove_, command).empty();
         break;
       }
-      case 'I':
-      case 'T':
+      case MoveItemKind::Initial:
+      case MoveItemKind::Draw:
         // An initial draw only opens a record of its own; draws come after.
-        refused = (item.front() == 'I') != initial || !CanTakeTiles(player, item.substr(1));
-        if (!refused) player.TakeTiles(item.substr(1));
+        refused =
+            (item.kind == MoveItemKind::Initial) != initial || !CanTakeTiles(player, item.text);
+        if (!refused) player.TakeTiles(item.text);
         break;
       default:
         break;
@@ -302,8 +293,9 @@ int VLGame::UndoTurns(int n) {
 
 bool VLGame::HoldsWord(int fromPosition, int toPosition) const {
   for (int position = fromPosition; position < toPosition; ++position) {
-    for (const std::string_view item : SplitItems(history_[static_cast<std::size_t>(position)])) {
-      if (!item.empty() && (item.front() == 'A' || item.front() == 'D')) return true;
+    for (const std::string_view item :
+         SplitMoveRecord(history_[static_cast<std::size_t>(position)])) {
+      if (!item.empty() && MoveItem::FromRecord(item).IsWord()) return true;
     }
   }
   return false;
@@ -313,44 +305,35 @@ void VLGame::UndoRecord(Player& player, std::string_view text) {
   while (!text.empty() && (IsBlank(text.front()) || (text.front() >= '0' && text.front() <= '9'))) {
     text.remove_prefix(1);
   }
-  const std::vector<std::string_view> items = SplitItems(text);
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    if (item->empty()) continue;
-    const std::string_view rest = item->substr(1);
-    switch (item->front()) {
-      case 'T':
-        for (const char ch : rest) {
+  const std::vector<std::string_view> items = SplitMoveRecord(text);
+  for (auto text = items.rbegin(); text != items.rend(); ++text) {
+    if (text->empty()) continue;
+    const MoveItem item = MoveItem::FromRecord(*text);
+    switch (item.kind) {
+      case MoveItemKind::Draw:
+        for (const char ch : item.text) {
           if (!IsTileChar(ch)) break;
           player.RemoveLetter(ch, 1);
           pool_->Add(ch, 1);
         }
         break;
-      case 'P':
-        player.TakeTiles(rest);
+      case MoveItemKind::Exchange:
+        player.TakeTiles(item.text);
         break;
-      case 'A':
-      case 'D': {
+      case MoveItemKind::Across:
+      case MoveItemKind::Down: {
         // Items of the history were made by DoCommand: row, column, word.
-        assert(rest.size() >= 3 && "MOVE: word item");
-        if (rest.size() < 3) break;
-        const bool across = item->front() == 'A';
-        int r = static_cast<unsigned char>((*item)[1]) - 64;
-        int c = static_cast<unsigned char>((*item)[2]) - 64;
-        const std::string_view numbers = rest.substr(std::min(rest.find(' '), rest.size()));
-        const std::string_view word = rest.substr(2, rest.size() - numbers.size() - 2);
-        int mask = 0;
-        int score = 0;
-        std::size_t end = 0;
-        ParseLeadingNumber(numbers, mask, end);
-        ParseLeadingNumber(numbers.substr(end), score, end);
-        for (std::size_t i = 0; i < word.size(); ++i) {
-          if ((mask >> i) & 1) {
+        assert(text->size() >= 4 && "MOVE: word item");
+        int r = item.row;
+        int c = item.col;
+        for (std::size_t i = 0; i < item.text.size(); ++i) {
+          if ((item.mask >> i) & 1) {
             board_->ClearSquare(r, c);
-            player.ReturnLetter(word[i], 1);
+            player.ReturnLetter(item.text[i], 1);
           }
-          across ? ++c : ++r;
+          item.IsAcross() ? ++c : ++r;
         }
-        player.AddScore(-score);
+        player.AddScore(-item.score);
         break;
       }
       default:
