@@ -19,7 +19,7 @@ LetterSet Letters(const std::string& letters) {
 
 // Guards against border cells and masks read before they were ever set.
 TEST(BoardTest, EmptyBoardMasksAndBorder) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.rows = 7;
   rules.cols = 9;
   rules.layout.assign(7, std::string(9, 'a'));
@@ -134,7 +134,7 @@ TEST(BoardTest, PremiumRules) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("HotSquares ") + std::to_string(c.hotSquares) + " code " + c.code +
                  (c.old ? " old" : " new") + " isMain " + std::to_string(c.isMain));
-    BoardRules rules;
+    GameRules rules = BoardTestRules();
     rules.hotSquares = static_cast<HotSquaresRule>(c.hotSquares);
     rules.layout[0][0] = c.code;
     BoardSetup setup(kWords, rules);
@@ -148,7 +148,7 @@ TEST(BoardTest, AnchorRules) {
   SeedRandom(3);
   {
     // FreeForm 1, no own tile: the middle third of the board.
-    BoardRules rules;
+    GameRules rules = BoardTestRules();
     rules.freeForm = FreeFormRule::NearOwnTiles;
     BoardSetup setup(kWords, rules);
     setup.PutTiles({"", "", "", "", "", "", "", "....CAT"}, 1);
@@ -178,7 +178,7 @@ TEST(BoardTest, AnchorRules) {
     EXPECT_TRUE(board.IsAnchor(setup.player, 7, 5, false)) << "typed words ignore AnchorSkip";
   }
   {
-    BoardRules rules;
+    GameRules rules = BoardTestRules();
     rules.freeForm = FreeFormRule::Anywhere;
     BoardSetup setup(kWords, rules);
     setup.PutTiles({"A"});
@@ -189,7 +189,7 @@ TEST(BoardTest, AnchorRules) {
 
 // Boards up to 21 x 21: a run as long as the board; odd sizes are kept in range.
 TEST(BoardTest, LargestBoard) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.rows = 40;
   rules.cols = 21;
   rules.layout = {"aB"};

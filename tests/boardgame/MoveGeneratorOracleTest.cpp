@@ -35,13 +35,13 @@ std::string RandomRack(std::mt19937& rng, int blanks) {
   return rack + std::string(blanks, '_');
 }
 
-BoardRules RandomRules(std::mt19937& rng) {
-  BoardRules rules;
+GameRules RandomRules(std::mt19937& rng) {
+  GameRules rules = BoardTestRules();
   rules.rows = 5 + static_cast<int>(rng() % 5);
   rules.cols = 5 + static_cast<int>(rng() % 5);
   rules.firstRow = 1 + static_cast<int>(rng() % rules.rows);
   rules.firstCol = 1 + static_cast<int>(rng() % rules.cols);
-  rules.firstDir = static_cast<FirstDirection>(rng() % 3);
+  rules.firstDirection = static_cast<FirstDirection>(rng() % 3);
   rules.freeForm = static_cast<FreeFormRule>(rng() % 3);
   rules.layout.assign(rules.rows, std::string(rules.cols, 'a'));
   for (std::string& row : rules.layout) {

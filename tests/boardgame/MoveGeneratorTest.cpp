@@ -18,11 +18,11 @@ namespace {
 const std::string kLongWord = "ABCDEFGHIJKLMNOPQRSTU";
 
 // A plain 21 x 21 board whose first word goes across through the centre.
-BoardRules LargestBoard() {
-  BoardRules rules;
+GameRules LargestBoard() {
+  GameRules rules = BoardTestRules();
   rules.rows = rules.cols = 21;
   rules.firstRow = rules.firstCol = 11;
-  rules.firstDir = FirstDirection::Across;
+  rules.firstDirection = FirstDirection::Across;
   rules.layout = PlainLayout(21, 21);
   return rules;
 }
@@ -56,8 +56,8 @@ TEST_F(MoveGeneratorTest, FirstMoveCoversTheFirstSquare) {
   const std::vector<std::string> words = {"AT", "CAT", "CATS", "SCAT", "TACT"};
   for (int firstDir : {0, 1, 2}) {
     SCOPED_TRACE(firstDir);
-    BoardRules rules;
-    rules.firstDir = static_cast<FirstDirection>(firstDir);
+    GameRules rules = BoardTestRules();
+    rules.firstDirection = static_cast<FirstDirection>(firstDir);
     BoardSetup setup(words, rules);
     setup.SetRack(setup.player, "CATSXYZ");
     const std::vector<Move> moves = Candidates(setup.player, 1);
@@ -112,10 +112,10 @@ TEST_F(MoveGeneratorTest, NoWordEndsOnATile) {
 
 // Guards against words that run over a blocked square.
 TEST_F(MoveGeneratorTest, BlockedSquareEndsTheWord) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   rules.layout[7][8] = '@';
-  rules.firstDir = FirstDirection::Across;
+  rules.firstDirection = FirstDirection::Across;
   BoardSetup setup({"CAT", "CATS", "AT"}, rules);
   setup.SetRack(setup.player, "CATS");
   for (const Move& move : Candidates(setup.player, 1)) {
@@ -184,13 +184,13 @@ TEST_F(MoveGeneratorTest, NoDictionaryNodesMeansNoWord) {
 }
 
 TEST_F(MoveGeneratorTest, ComputerMoveRecordsTheWord) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   rules.layout[7][4] = 'b';
   rules.layout[7][7] = 'B';
   rules.layout[7][2] = '@';
   rules.layout[7][9] = '@';
-  rules.firstDir = FirstDirection::Across;
+  rules.firstDirection = FirstDirection::Across;
   BoardSetup setup({"HEARTS"}, rules);
   Player& player = setup.player;
   setup.SetRack(player, "HEARTSX");

@@ -197,7 +197,7 @@ TEST_F(PoolTest, PlayerDefaults) {
 
 // LetterCount, TileCount, RackSize, Refill, IsOut and RackValue by rack type.
 TEST_F(PoolTest, RackTypes) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.counts = Table({{'E', 8}, {kBlankIndex, 1}});
   BoardSetup setup({"CAT"}, rules);
   Player& player = setup.player;
@@ -235,7 +235,7 @@ TEST_F(PoolTest, RackTypes) {
 }
 
 TEST_F(PoolTest, IsOutOnceThePoolIsEmpty) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.counts = Table({{'E', 2}});
   BoardSetup setup({"CAT"}, rules);
   Player& player = setup.player;
