@@ -43,12 +43,12 @@ Dictionary* LoadDictionary(benchmark::State& state, int which) {
 struct BenchGame {
   BenchGame(Dictionary& dictionary, int size)
       : pool(&DefaultLetterCounts, &DefaultLetterScores),
-        board(dictionary, pool, size, size, (size + 1) / 2, (size + 1) / 2, 0, 50, 7,
-              DefaultLayoutRows, 0, 0),
+        board(dictionary, pool, size, size, (size + 1) / 2, (size + 1) / 2, FirstDirection::Across,
+              50, 7, DefaultLayoutRows, FreeFormRule::TouchTiles, HotSquaresRule::NewTilesOnly),
         players{{0, 0, dictionary, board, pool, 7, nullptr},
                 {1, 0, dictionary, board, pool, 7, nullptr}} {
     board.ResetCells();
-    for (Player& player : players) player.SetRackType(0);
+    for (Player& player : players) player.SetRackType(RackType::Own);
   }
 
   // Plays turns until turn number turns is due or the game stalls.
@@ -56,7 +56,7 @@ struct BenchGame {
     while (this->turn < turns && passes < 6) {
       Player& player = players[this->turn % 2];
       TheMoveRecord.clear();
-      passes = player.ComputerMove(firstMove, 0) == 3 ? 0 : passes + 1;
+      passes = player.ComputerMove(firstMove, 0) == TurnResult::Word ? 0 : passes + 1;
       if (player.Refill() == 0) break;
       ++this->turn;
     }
@@ -121,7 +121,7 @@ void BM_OpenRackMove(benchmark::State& state) {
   SeedRandom(77);
   BenchGame game(*dictionary, 21);
   game.PlayTo(static_cast<int>(state.range(2)));
-  game.Mover().SetRackType(static_cast<int>(state.range(1)));
+  game.Mover().SetRackType(static_cast<RackType>(state.range(1)));
   Generate(state, game);
 }
 BENCHMARK(BM_OpenRackMove)
@@ -143,11 +143,11 @@ void BM_SelfPlayGames(benchmark::State& state) {
       Player& player = game.Mover();
       TheMoveRecord.clear();
       const auto start = std::chrono::steady_clock::now();
-      const int result = player.ComputerMove(game.firstMove, 0);
+      const TurnResult result = player.ComputerMove(game.firstMove, 0);
       times.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count());
-      game.passes = result == 3 ? 0 : game.passes + 1;
+      game.passes = result == TurnResult::Word ? 0 : game.passes + 1;
       if (player.Refill() == 0) break;
       ++game.turn;
     }

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <numeric>
 
+#include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
 #include "boardgame/rules/Random.h"
 
@@ -38,9 +39,7 @@ int LetterPool::DrawRandom() {
 }
 
 int LetterPool::TakeTiles(std::string_view text) {
-  std::string item = "T";
-  item += text;
-  AppendMoveRecordItem(item);
+  AppendMoveRecordItem(MoveItem::Tiles(MoveItemKind::Draw, text).RecordText());
   for (char ch : text) {
     const int letter = TileIndex(ch);
     if (counts_[letter] > 0) Add(letter, -1);

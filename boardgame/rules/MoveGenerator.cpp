@@ -8,7 +8,7 @@
 
 namespace {
 
-// Letters of a type-2 player never run out within one word.
+// Letters of an Unlimited player never run out within one word.
 constexpr int kUnlimited = 1 << 30;
 
 bool IsTileState(int state) {
@@ -33,8 +33,7 @@ void MoveGenerator::GenerateMoves(int firstMove) {
   if (nodes_ != nullptr) {
     LoadLetters();
     for (across_ = 1; across_ >= 0; --across_) {
-      // The first word goes in the board's first direction (2: either).
-      if (firstMove != 0 && board_.FirstDir() == (across_ ? 1 : 0)) continue;
+      if (firstMove != 0 && !board_.FirstDirAllows(across_)) continue;
       player_.SetAcross(across_);
       const int lines = across_ ? board_.Rows() : board_.Cols();
       for (line_ = 1; line_ <= lines; ++line_) {
@@ -53,10 +52,10 @@ void MoveGenerator::LoadLetters() {
   have_ = 0;
   for (int i = 0; i < kLetterKinds; ++i) {
     switch (rackType_) {
-      case 0:
+      case RackType::Own:
         available_[i] = player_.GetRack().Count(i);
         break;
-      case 1:
+      case RackType::Pool:
         available_[i] = player_.GetPool().Count(i);
         break;
       default:
@@ -156,15 +155,15 @@ bool MoveGenerator::TakeLetter(int letter, bool& blank) {
   } else {
     return false;
   }
-  // A type-1 player's letters come out of the pool itself.
-  if (rackType_ == 1) player_.GetPool().Remove(blank ? kBlankIndex : letter, 1);
+  // A Pool player's letters come out of the pool itself.
+  if (rackType_ == RackType::Pool) player_.GetPool().Remove(blank ? kBlankIndex : letter, 1);
   return true;
 }
 
 void MoveGenerator::ReturnTaken(int letter, bool blank) {
   const int index = blank ? kBlankIndex : letter;
   if (++available_[index] == 1 && !blank) have_ |= LetterSet{1} << letter;
-  if (rackType_ == 1) player_.GetPool().Add(index, 1);
+  if (rackType_ == RackType::Pool) player_.GetPool().Add(index, 1);
 }
 
 void MoveGenerator::LeftPart(int w, int node, int limit) {

@@ -4,6 +4,7 @@
 
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Move.h"
+#include "boardgame/rules/RuleCodes.h"
 #include "boardgame/rules/TavlorBoard.h"
 #include "dictionary/LetterSet.h"
 
@@ -68,8 +69,8 @@ class MoveGenerator {
   int fudge_ = 0;
 
   // The player's letters during the walk, taken and returned in place;
-  // a type-2 player never runs out and has no blank.
-  int rackType_ = 0;
+  // an Unlimited player never runs out and has no blank.
+  RackType rackType_ = RackType::Own;
   int available_[kLetterKinds] = {};
   LetterSet have_ = 0;  // letters 'A'-'Z' with a tile left
 

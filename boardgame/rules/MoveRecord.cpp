@@ -1,17 +1,20 @@
 #include "boardgame/rules/MoveRecord.h"
 
-std::string TheMoveRecord;
+#include "boardgame/rules/SavedGame.h"
 
-std::string WordItem(std::string_view command, int mask, int score) {
-  std::string item(command);
-  item += ' ';
-  item += std::to_string(mask);
-  item += ' ';
-  item += std::to_string(score);
-  return item;
-}
+std::string TheMoveRecord;
 
 void AppendMoveRecordItem(std::string_view item) {
   if (!TheMoveRecord.empty()) TheMoveRecord += ',';
   TheMoveRecord += item;
+}
+
+std::vector<std::string_view> SplitMoveRecord(std::string_view record) {
+  std::vector<std::string_view> items;
+  for (;;) {
+    const std::size_t comma = record.find(',');
+    items.push_back(SkipBlanks(record.substr(0, comma)));
+    if (comma == std::string_view::npos) return items;
+    record.remove_prefix(comma + 1);
+  }
 }

@@ -55,15 +55,15 @@ void Player::SetWeights(const LetterTable* weights) {
 }
 
 void Player::Reset() {
-  if (rackType_ == 0) rack_.ReturnAll();
+  if (rackType_ == RackType::Own) rack_.ReturnAll();
   score_ = 0;
 }
 
 int Player::LetterCount(int letter) const {
   switch (rackType_) {
-    case 0:
+    case RackType::Own:
       return rack_.Count(letter);
-    case 1:
+    case RackType::Pool:
       return pool_->Count(letter) > 0 ? 1 : 0;
     default:
       return 1;
@@ -72,9 +72,9 @@ int Player::LetterCount(int letter) const {
 
 bool Player::CanPlay(char& letter) const {
   switch (rackType_) {
-    case 0:
+    case RackType::Own:
       return rack_.HasLetter(letter) > 0;
-    case 1:
+    case RackType::Pool:
       return pool_->HasLetter(letter) > 0;
     default:
       return true;
@@ -82,26 +82,26 @@ bool Player::CanPlay(char& letter) const {
 }
 
 void Player::RemoveLetter(int letter, int n) {
-  if (rackType_ == 0) {
+  if (rackType_ == RackType::Own) {
     rack_.Remove(letter, n);
-  } else if (rackType_ == 1) {
+  } else if (rackType_ == RackType::Pool) {
     pool_->Remove(letter, n);
   }
 }
 
 void Player::ReturnLetter(int letter, int n) {
-  if (rackType_ == 0) {
+  if (rackType_ == RackType::Own) {
     rack_.Add(letter, n);
-  } else if (rackType_ == 1) {
+  } else if (rackType_ == RackType::Pool) {
     pool_->Add(letter, n);
   }
 }
 
 int Player::TileCount() const {
   switch (rackType_) {
-    case 0:
+    case RackType::Own:
       return rack_.Total();
-    case 1: {
+    case RackType::Pool: {
       int kinds = 0;
       for (int count : pool_->Counts()) kinds += count > 0 ? 1 : 0;
       return kinds;
@@ -111,10 +111,10 @@ int Player::TileCount() const {
   }
 }
 
-int Player::RackSize() const { return rackType_ == 0 ? rack_.Size() : kLetterKinds; }
+int Player::RackSize() const { return rackType_ == RackType::Own ? rack_.Size() : kLetterKinds; }
 
 int Player::RackValue() const {
-  if (rackType_ != 0) return 0;
+  if (rackType_ != RackType::Own) return 0;
   int value = 0;
   for (int i = 0; i < kLetterKinds; ++i) {
     value = AddPoints(value, std::int64_t{LetterCount(i)} * pool_->Score(i));
@@ -124,9 +124,9 @@ int Player::RackValue() const {
 
 int Player::Refill() {
   switch (rackType_) {
-    case 0:
+    case RackType::Own:
       return rack_.Fill();
-    case 1:
+    case RackType::Pool:
       return pool_->Total();
     default:
       return 999;
@@ -135,9 +135,9 @@ int Player::Refill() {
 
 int Player::TakeTiles(std::string_view text) {
   switch (rackType_) {
-    case 0:
+    case RackType::Own:
       return rack_.TakeTiles(text);
-    case 1:
+    case RackType::Pool:
       return pool_->TakeTiles(text);
     default:
       return 999;
@@ -147,19 +147,19 @@ int Player::TakeTiles(std::string_view text) {
 int Player::IsOut() const {
   if (pool_->Total() > 0) return 0;
   switch (rackType_) {
-    case 0:
+    case RackType::Own:
       return rack_.Total() == 0 ? 1 : 0;
-    case 1:
+    case RackType::Pool:
       return 1;
     default:
       return 0;
   }
 }
 
-void Player::SetRackType(int type) {
-  if (rackType_ == 0) rack_.ReturnAll();
+void Player::SetRackType(::RackType type) {
+  if (rackType_ == RackType::Own) rack_.ReturnAll();
   rackType_ = type;
-  if (rackType_ == 0) rack_.Fill();
+  if (rackType_ == RackType::Own) rack_.Fill();
 }
 
 bool Player::SkipAnchor() const { return Random(100) < anchorSkip_; }

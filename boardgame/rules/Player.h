@@ -8,8 +8,11 @@
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Move.h"
 #include "boardgame/rules/MoveGenerator.h"
+#include "boardgame/rules/PlaceResult.h"
+#include "boardgame/rules/RuleCodes.h"
 #include "boardgame/rules/Strategy.h"
 #include "boardgame/rules/TileRack.h"
+#include "boardgame/rules/TurnResult.h"
 
 class Dictionary;
 class HintGroup;
@@ -20,9 +23,6 @@ class GameNotices;
 // from (rack type) and the strategy values that steer its computer moves.
 // The game owns the players; a player owns its rack and move generator and
 // uses the game's dictionary, board and pool.
-//
-// Rack types: 0 plays the tiles on its own rack; 1 any letter the shared
-// pool still holds; 2 every letter, always, from no rack at all.
 class Player {
  public:
   // weights: 27 letter weights or null (all 0).
@@ -33,7 +33,7 @@ class Player {
 
   // Copies the weights when given.
   void SetWeights(const LetterTable* weights);
-  // Rack tiles back to the pool (rack type 0) and score 0.
+  // Rack tiles back to the pool (RackType::Own) and score 0.
   void Reset();
 
   // letter: an index 0-26, 'A'-'Z', '[' or 'a'-'z' (see LetterIndex).
@@ -46,31 +46,31 @@ class Player {
   void ReturnLetter(int letter, int n);
   int TileCount() const;
   int RackSize() const;
-  // Points of the tiles on a type-0 rack; 0 for other types.
+  // Points of the tiles on an Own rack; 0 for other types.
   int RackValue() const;
-  // Refills the rack (type 0; records "T"); 0 means no tiles left.
+  // Refills the rack (Own; records "T"); 0 means no tiles left.
   int Refill();
   // Replays drawn tiles ("I" and "T" items) or undoes an exchange.
   int TakeTiles(std::string_view text);
   int IsOut() const;
   void SetLead(int average) { lead_ = AddPoints(score_, -std::int64_t{average}); }
   void AddScore(int n) { score_ = AddPoints(score_, n); }
-  // Leaving type 0 returns the rack's tiles; entering it fills the rack.
-  void SetRackType(int type);
+  // Leaving Own returns the rack's tiles; entering it fills the rack.
+  void SetRackType(::RackType type);
   // True for a random AnchorSkip percentage of the anchor tests.
   bool SkipAnchor() const;
-  // The rack for rack type 0, else null.
-  TileRack* Rack() { return rackType_ == 0 ? &rack_ : nullptr; }
+  // The rack for RackType::Own, else null.
+  TileRack* Rack() { return rackType_ == RackType::Own ? &rack_ : nullptr; }
   const TileRack& GetRack() const { return rack_; }
 
   // The computer's moves. GenerateMoves leaves the best candidate in Best()
   // (score 0 when none) and returns the sorted TheHintGroup.
   const HintGroup& GenerateMoves(int firstMove);
   // mode 0 a fresh generation, 1 the next entry of the hint list (generated
-  // first when empty), above 1 a generation and then as 1. Returns 3 when a
-  // word was placed (firstMove := 0), 2 for an exchange or a pass.
-  int ComputerMove(int& firstMove, int mode);
-  // Puts tiles of a type-0 rack back into the pool and records "P" with
+  // first when empty), above 1 a generation and then as 1. A placed word
+  // sets firstMove to 0.
+  TurnResult ComputerMove(int& firstMove, int mode);
+  // Puts tiles of an Own rack back into the pool and records "P" with
   // them; ends once more than a third of the rack went or nothing can go.
   void ChooseExchange();
   // False with probability 1/fudge, always true for fudge 0.
@@ -83,11 +83,11 @@ class Player {
   // Typed moves and the console turn (defined in PlayerCommand.cpp).
   // Typed or replayed command ("AHDHEARTS", "PA_"); "" when carried out, else the message.
   std::string DoCommand(GameNotices& game, int& firstMove, std::string& command);
-  int PlayWord(GameNotices& game, std::string_view word, int row, int col, int& firstMove,
-               char& missing);
-  int ConsoleMove(GameNotices& game, int& firstMove, std::istream& in, std::ostream& out);
+  PlaceResult PlayWord(GameNotices& game, std::string_view word, int row, int col, int& firstMove,
+                       char& missing);
+  TurnResult ConsoleMove(GameNotices& game, int& firstMove, std::istream& in, std::ostream& out);
   // The console for a human player, ComputerMove(firstMove, 0) for the computer.
-  int MakeMove(GameNotices& game, int& firstMove);
+  TurnResult MakeMove(GameNotices& game, int& firstMove);
 
   // Fields.
   bool IsComputer() const { return human_ == 0; }
@@ -96,7 +96,7 @@ class Player {
   int Index() const { return index_; }
   int Score() const { return score_; }
   int Lead() const { return lead_; }
-  int RackType() const { return rackType_; }
+  ::RackType RackType() const { return rackType_; }
   int Across() const { return across_; }
   void SetAcross(int across) { across_ = across; }
   Move& Best() { return best_; }
@@ -149,7 +149,7 @@ class Player {
   int lead_ = 0;
   int fudge_ = 0;
   int anchorSkip_ = 0;
-  int rackType_ = 0;
+  ::RackType rackType_ = RackType::Own;
   LetterTable weights_{};
   int adaptive_ = 1;
   int penaliseSquares_ = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
@@ -12,7 +13,7 @@ const HintGroup& Player::GenerateMoves(int firstMove) {
   return TheHintGroup;
 }
 
-int Player::ComputerMove(int& firstMove, int mode) {
+TurnResult Player::ComputerMove(int& firstMove, int mode) {
   if (mode == 0) {
     GenerateMoves(firstMove);
   } else {
@@ -21,16 +22,15 @@ int Player::ComputerMove(int& firstMove, int mode) {
   }
 
   if (best_.score == 0) {
-    if (rackType_ == 0 && pool_->Total() > 0) ChooseExchange();
-    return 2;
+    if (rackType_ == RackType::Own && pool_->Total() > 0) ChooseExchange();
+    return TurnResult::NoWord;
   }
 
   score_ = AddPoints(score_, best_.score);
   firstMove = 0;
-  std::string command{best_.across ? 'A' : 'D', static_cast<char>(best_.row + 64),
-                      static_cast<char>(best_.col + 64)};
-  command += best_.word;
-  TheMoveRecord = WordItem(command, best_.NewTileMask(), best_.score);
+  TheMoveRecord = MoveItem::Word(best_.across, best_.row, best_.col, best_.Word(),
+                                 best_.NewTileMask(), best_.score)
+                      .RecordText();
 
   int r = best_.row;
   int c = best_.col;
@@ -42,15 +42,15 @@ int Player::ComputerMove(int& firstMove, int mode) {
       ++r;
     }
   }
-  return 3;
+  return TurnResult::Word;
 }
 
 void Player::ChooseExchange() {
-  if (rackType_ != 0) return;
+  if (rackType_ != RackType::Own) return;
   // A U stays with a Q; a Q goes only without a U or a blank to play it.
   const bool keepU = rack_.Count('Q') > 0;
   const bool keepQ = rack_.Count('U') > 0 || rack_.Count(kBlankIndex) > 0;
-  std::string item = "P";
+  std::string tiles;
 
   // A letter goes in pass p when (w * p) / 3 + c + p > 5.
   auto goesIn = [](std::int64_t weight, int count, int pass) {
@@ -67,7 +67,7 @@ void Player::ChooseExchange() {
       int left = count;
       if (goesIn(weight, count, pass)) {
         rack_.Return(letter, 1);
-        item += letter;
+        tiles += letter;
         ++returned;
         --left;
       }
@@ -79,5 +79,5 @@ void Player::ChooseExchange() {
     }
     if (!anyLeft) break;
   }
-  AppendMoveRecordItem(item);
+  AppendMoveRecordItem(MoveItem::Tiles(MoveItemKind::Exchange, tiles).RecordText());
 }

@@ -7,8 +7,9 @@
 #include "boardgame/rules/WordGraph.h"
 
 TavlorBoard::TavlorBoard(Dictionary& dictionary, LetterPool& pool, int rows, int cols, int firstRow,
-                         int firstCol, int firstDir, int bonus, int bonusTiles,
-                         const std::vector<std::string>& layout, int freeForm, int hotSquares)
+                         int firstCol, FirstDirection firstDir, int bonus, int bonusTiles,
+                         const std::vector<std::string>& layout, FreeFormRule freeForm,
+                         HotSquaresRule hotSquares)
     : dictionary_(&dictionary),
       pool_(&pool),
       rows_(std::clamp(rows, 1, kMaxSize)),
@@ -39,7 +40,8 @@ bool TavlorBoard::CrossCheckAllows(int across, int r, int c, char letter) const 
 }
 
 bool TavlorBoard::PremiumApplies(int r, int c, int isMain) const {
-  return IsEmpty(r, c) || hotSquares_ >= 2 - isMain;
+  // Settings may hold values above EveryWord; they count as EveryWord.
+  return IsEmpty(r, c) || static_cast<int>(hotSquares_) >= 2 - isMain;
 }
 
 int TavlorBoard::LetterMultiplier(int r, int c, int isMain) const {
@@ -67,11 +69,11 @@ bool TavlorBoard::IsAnchor(Player& player, int r, int c, bool allowSkip) const {
   if (!IsEmpty(r, c)) return false;
   if (allowSkip && player.SkipAnchor()) return false;
   switch (freeForm_) {
-    case 0:
+    case FreeFormRule::TouchTiles:
       return TouchesTile(r, c);
-    case 1:
+    case FreeFormRule::NearOwnTiles:
       return NearOwnTile(player.Index(), r, c);
-    default:
+    default:  // Anywhere, and any other stored value
       return true;
   }
 }

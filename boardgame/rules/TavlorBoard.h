@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "boardgame/rules/Move.h"
+#include "boardgame/rules/PlaceResult.h"
+#include "boardgame/rules/RuleCodes.h"
 #include "dictionary/LetterSet.h"
 
 class Dictionary;
@@ -39,18 +41,23 @@ class TavlorBoard {
   // missing code is plain). rows and cols are kept within 1..21. The cells
   // stay empty until ResetCells.
   TavlorBoard(Dictionary& dictionary, LetterPool& pool, int rows, int cols, int firstRow,
-              int firstCol, int firstDir, int bonus, int bonusTiles,
-              const std::vector<std::string>& layout, int freeForm, int hotSquares);
+              int firstCol, FirstDirection firstDir, int bonus, int bonusTiles,
+              const std::vector<std::string>& layout, FreeFormRule freeForm,
+              HotSquaresRule hotSquares);
 
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }
   int FirstRow() const { return firstRow_; }
   int FirstCol() const { return firstCol_; }
-  int FirstDir() const { return firstDir_; }  // 0 across, 1 down, 2 either
+  FirstDirection FirstDir() const { return firstDir_; }
+  // Whether a first word may go across (1) or down (0).
+  bool FirstDirAllows(int across) const {
+    return firstDir_ != (across ? FirstDirection::Down : FirstDirection::Across);
+  }
   int Bonus() const { return bonus_; }
   int BonusTiles() const { return bonusTiles_; }
-  int FreeForm() const { return freeForm_; }
-  int HotSquares() const { return hotSquares_; }
+  FreeFormRule FreeForm() const { return freeForm_; }
+  HotSquaresRule HotSquares() const { return hotSquares_; }
   Dictionary& GetDictionary() const { return *dictionary_; }
   // Takes a newly loaded dictionary; the cross-check masks follow it.
   void SetDictionary(Dictionary& dictionary);
@@ -135,9 +142,9 @@ class TavlorBoard {
   // Typed words (defined in TavlorBoardPlaceWord.cpp).
   // 1 when replaying, else the game's ConfirmOverride(message).
   int AcceptUnknownWord(GameNotices& game, const std::string& message);
-  // Validates, scores and places a typed word; 0 placed, 1-11 refused.
-  int PlaceWord(GameNotices& game, std::string_view word, int row, int col, int firstMove,
-                char& missing, Player& player, int across, int& score, Move& best);
+  // Validates, scores and places a typed word.
+  PlaceResult PlaceWord(GameNotices& game, std::string_view word, int row, int col, int firstMove,
+                        char& missing, Player& player, int across, int& score, Move& best);
 
  private:
   // Cross word of a tile placed on an empty square by a move in one
@@ -166,9 +173,9 @@ class TavlorBoard {
   int bonus_;
   int firstRow_;
   int firstCol_;
-  int firstDir_;
-  int freeForm_;
-  int hotSquares_;
+  FirstDirection firstDir_;
+  FreeFormRule freeForm_;
+  HotSquaresRule hotSquares_;
   int replaying_ = 0;
   char layout_[kStride][kStride] = {};
   std::uint16_t cells_[kStride][kStride] = {};

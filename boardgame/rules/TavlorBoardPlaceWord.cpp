@@ -13,9 +13,9 @@ int TavlorBoard::AcceptUnknownWord(GameNotices& game, const std::string& message
   return game.ConfirmOverride(message) != 0 ? 1 : 0;
 }
 
-int TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, int col,
-                           int firstMove, char& missing, Player& player, int across, int& score,
-                           Move& best) {
+PlaceResult TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, int col,
+                                   int firstMove, char& missing, Player& player, int across,
+                                   int& score, Move& best) {
   best.score = 0;
   best.value = 0;
   const int length = static_cast<int>(word.size());
@@ -26,27 +26,27 @@ int TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, in
 
   // Every later step reads the squares the word covers, so a word that
   // leaves the board (or holds no letters at all) goes no further.
-  if (length == 0 || row < 1 || col < 1 || endRow > rows_ || endCol > cols_) return 4;
+  if (length == 0 || row < 1 || col < 1 || endRow > rows_ || endCol > cols_)
+    return PlaceResult::ConflictsWithBoard;
   for (const char ch : word) {
-    if (!IsWordLetter(ch)) return 4;
+    if (!IsWordLetter(ch)) return PlaceResult::ConflictsWithBoard;
   }
 
   if (firstMove != 0) {
     // A replay keeps openings in either direction: older games hold them.
     if (across) {
-      if (row != firstRow_) return 1;
-      if (firstDir_ == 1 && replaying_ == 0) return 11;
+      if (row != firstRow_) return PlaceResult::OffFirstRow;
     } else {
-      if (col != firstCol_) return 9;
-      if (firstDir_ == 0 && replaying_ == 0) return 11;
+      if (col != firstCol_) return PlaceResult::OffFirstCol;
     }
+    if (!FirstDirAllows(across) && replaying_ == 0) return PlaceResult::WrongDirection;
   }
 
   std::string upper(word);
   UpperCase(upper);
   if (!dictionary_->IsWord(upper) &&
       AcceptUnknownWord(game, upper + " is not in the dictionary!") == 0) {
-    return 2;
+    return PlaceResult::NotInDictionary;
   }
 
   if (firstMove == 0) {
@@ -54,14 +54,14 @@ int TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, in
     for (int i = 0, r = row, c = col; i < length && !anchored; ++i, r += dRow, c += dCol) {
       anchored = IsAnchor(player, r, c, false);
     }
-    if (!anchored) return 3;
+    if (!anchored) return PlaceResult::NoAnchor;
   }
 
   std::string pattern(static_cast<std::size_t>(length), '-');
   ComputeCrossChecks();
 
   // Takes the word's new tiles from the player; a failure gives them back.
-  const auto refuse = [&](int code) {
+  const auto refuse = [&](PlaceResult code) {
     for (const char placed : pattern) {
       if (placed != '-') player.ReturnLetter(placed, 1);
     }
@@ -72,35 +72,36 @@ int TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, in
     const char ch = word[static_cast<std::size_t>(i)];
     if (IsEmpty(r, c)) {
       if (IsBlankLetter(ch)) {
-        if (player.BlankCount() <= 0) return refuse(5);
+        if (player.BlankCount() <= 0) return refuse(PlaceResult::NoBlank);
       } else if (player.LetterCount(ch) <= 0) {
         missing = ch;
-        return refuse(6);
+        return refuse(PlaceResult::MissingLetter);
       }
       if (!CrossCheckAllows(across, r, c, ch)) {
         const std::string message = std::string("Bad Kestrix at ") + static_cast<char>(r + 64) +
                                     " " + static_cast<char>(c + 64) + "!";
-        if (AcceptUnknownWord(game, message) == 0) return refuse(7);
+        if (AcceptUnknownWord(game, message) == 0) return refuse(PlaceResult::BadCrossWord);
       }
       player.RemoveLetter(ch, 1);
       pattern[static_cast<std::size_t>(i)] = ch;
     } else if (IsBlocked(r, c)) {
-      return refuse(4);
+      return refuse(PlaceResult::ConflictsWithBoard);
     } else if (IsBlankLetter(ch)) {
       // A blank tile stands for one letter: the text must name that one.
-      if (!IsBlankTile(r, c) || PlayedLetter(ch) != LetterChar(r, c)) return refuse(4);
+      if (!IsBlankTile(r, c) || PlayedLetter(ch) != LetterChar(r, c))
+        return refuse(PlaceResult::ConflictsWithBoard);
     } else if (ch != LetterChar(r, c)) {
-      return refuse(4);
+      return refuse(PlaceResult::ConflictsWithBoard);
     }
   }
 
   best.SetPattern(pattern);
   if (across) {
-    if (endCol + 1 <= cols_ && HasTile(row, endCol + 1)) return refuse(8);
-    if (col > 1 && HasTile(row, col - 1)) return refuse(10);
+    if (endCol + 1 <= cols_ && HasTile(row, endCol + 1)) return refuse(PlaceResult::CantEnd);
+    if (col > 1 && HasTile(row, col - 1)) return refuse(PlaceResult::CantStart);
   } else {
-    if (endRow + 1 <= rows_ && HasTile(endRow + 1, col)) return refuse(8);
-    if (row > 1 && HasTile(row - 1, col)) return refuse(10);
+    if (endRow + 1 <= rows_ && HasTile(endRow + 1, col)) return refuse(PlaceResult::CantEnd);
+    if (row > 1 && HasTile(row - 1, col)) return refuse(PlaceResult::CantStart);
   }
 
   EvaluateMove(player, std::string(word).c_str(), across, nullptr, endRow, endCol, nullptr, best);
@@ -108,5 +109,5 @@ int TavlorBoard::PlaceWord(GameNotices& game, std::string_view word, int row, in
     if (IsEmpty(r, c)) PlaceTile(player.Index(), r, c, word[static_cast<std::size_t>(i)]);
   }
   score = AddPoints(score, best.score);
-  return 0;
+  return PlaceResult::Placed;
 }

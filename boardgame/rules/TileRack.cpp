@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
 
 TileRack::TileRack(LetterPool& pool, int size) : pool_(&pool), size_(std::max(size, 0)) {}
@@ -22,20 +23,18 @@ int TileRack::NumToDraw() const { return std::max(0, std::min(pool_->Total(), si
 
 int TileRack::Fill() {
   const int n = NumToDraw();
-  std::string item = "T";
+  std::string tiles;
   for (int i = 0; i < n; ++i) {
     const int letter = pool_->DrawRandom();
     Add(letter, 1);
-    item += TileChar(letter);
+    tiles += TileChar(letter);
   }
-  AppendMoveRecordItem(item);
+  AppendMoveRecordItem(MoveItem::Tiles(MoveItemKind::Draw, tiles).RecordText());
   return total_;
 }
 
 int TileRack::TakeTiles(std::string_view text) {
-  std::string item = "T";
-  item += text;
-  AppendMoveRecordItem(item);
+  AppendMoveRecordItem(MoveItem::Tiles(MoveItemKind::Draw, text).RecordText());
   for (char ch : text) {
     const int letter = TileIndex(ch);
     Add(letter, 1);

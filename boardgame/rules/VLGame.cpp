@@ -7,23 +7,13 @@
 #include <ostream>
 
 #include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
 #include "boardgame/rules/Random.h"
 #include "boardgame/rules/SavedGame.h"
 #include "gamewin/core/AtomicFile.h"
 
 namespace {
-
-// The comma-separated items of a move record, leading blanks dropped.
-std::vector<std::string_view> SplitItems(std::string_view text) {
-  std::vector<std::string_view> items;
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    items.push_back(SkipBlanks(text.substr(0, comma)));
-    if (comma == std::string_view::npos) return items;
-    text.remove_prefix(comma + 1);
-  }
-}
 
 // The draw item "TAB_" of a player's first rack becomes the entry "IAB_";
 // a player without a rack of its own gets "I".
@@ -53,10 +43,10 @@ int FirstShortLetter(const LetterPool& pool, std::string_view tiles) {
 VLGame::VLGame(const GameRules& rules, Dictionary& dictionary)
     : dictionary_(&dictionary),
       pool_(std::make_unique<LetterPool>(&rules.counts, &rules.scores)),
-      board_(std::make_unique<TavlorBoard>(
-          dictionary, *pool_, rules.rows, rules.cols, rules.firstRow, rules.firstCol,
-          static_cast<int>(rules.firstDirection), rules.bonus, rules.bonusTiles, rules.layout,
-          static_cast<int>(rules.freeForm), static_cast<int>(rules.hotSquares))),
+      board_(std::make_unique<TavlorBoard>(dictionary, *pool_, rules.rows, rules.cols,
+                                           rules.firstRow, rules.firstCol, rules.firstDirection,
+                                           rules.bonus, rules.bonusTiles, rules.layout,
+                                           rules.freeForm, rules.hotSquares)),
       numPlayers_(std::clamp(rules.numPlayers, 1, MaxPlayers)),
       rackTiles_(rules.rackTiles),
       pickTiles_(rules.pickTiles ? 1 : 0) {
@@ -104,23 +94,23 @@ void VLGame::Start() {
   ShowPlayer(current_, 0);
 }
 
-int VLGame::FinishTurn(Player& player) {
-  const int over = player.Refill() == 0 || IsOver() != 0 ? 1 : 0;
+TurnEnd VLGame::FinishTurn(Player& player) {
+  const bool over = player.Refill() == 0 || IsOver() != 0;
   RecordMove(-1);
   PassTurn();
   ShowPlayer(current_, over ? 0 : 1);
-  return over;
+  return over ? TurnEnd::GameOver : TurnEnd::GameGoesOn;
 }
 
-int VLGame::PlayMove(int forceComputer) {
+TurnEnd VLGame::PlayMove(int forceComputer) {
   TheMoveRecord.clear();
   ++moves_;
   Player& player = *players_[current_];
   player.SetLead(AverageScore());
   ShowPlayer(current_, 0);
-  const int result =
+  const TurnResult result =
       forceComputer != 0 ? player.ComputerMove(firstMove_, 0) : player.MakeMove(*this, firstMove_);
-  if (result == 3) {
+  if (result == TurnResult::Word) {
     passes_ = 0;
     firstMove_ = 0;
   } else {
@@ -171,7 +161,7 @@ std::string VLGame::ApplyMoveCommand(std::string command) {
   return "";
 }
 
-int VLGame::NextAlternative() {
+TurnEnd VLGame::NextAlternative() {
   UndoTurns(1);
   TheMoveRecord.clear();
   ++moves_;
@@ -182,7 +172,7 @@ int VLGame::NextAlternative() {
 
 void VLGame::Play(int n) {
   for (int i = 0; i < n; ++i) {
-    if (PlayMove(1) != 0) return;
+    if (PlayMove(1) == TurnEnd::GameOver) return;
   }
 }
 
@@ -217,35 +207,37 @@ bool VLGame::CanTakeTiles(const Player& player, std::string_view tiles) const {
   if (!std::all_of(tiles.begin(), tiles.end(), IsTileChar)) return false;
   if (tiles.empty()) return true;
   const TileRack& rack = player.GetRack();
-  if (player.RackType() != 0 || static_cast<int>(tiles.size()) > rack.NumToDraw()) return false;
+  if (player.RackType() != RackType::Own || static_cast<int>(tiles.size()) > rack.NumToDraw())
+    return false;
   return FirstShortLetter(*pool_, tiles) < 0;
 }
 
-int VLGame::ApplyRecord(int index, std::string_view text) {
+RecordResult VLGame::ApplyRecord(int index, std::string_view text) {
   TheMoveRecord.clear();
   const bool initial = !text.empty() && text.front() == 'I';
   if (!initial) ++moves_;
   Player& player = *players_[current_];
   const int firstMoveBefore = firstMove_;
-  const std::vector<std::string_view> items = SplitItems(text);
+  const std::vector<std::string_view> items = SplitMoveRecord(text);
 
   bool refused = initial && items.size() != 1;
   for (std::size_t i = 0; i < items.size() && !refused; ++i) {
-    const std::string_view item = items[i];
-    if (item.empty()) continue;
-    switch (item.front()) {
-      case 'A':
-      case 'D':
-      case 'P': {
-        std::string command(item.front() == 'P' ? item : item.substr(0, item.find(' ')));
+    if (items[i].empty()) continue;
+    const MoveItem item = MoveItem::FromRecord(items[i]);
+    switch (item.kind) {
+      case MoveItemKind::Across:
+      case MoveItemKind::Down:
+      case MoveItemKind::Exchange: {
+        std::string command = item.Command();
         refused = !player.DoCommand(*this, firstMove_, command).empty();
         break;
       }
-      case 'I':
-      case 'T':
+      case MoveItemKind::Initial:
+      case MoveItemKind::Draw:
         // An initial draw only opens a record of its own; draws come after.
-        refused = (item.front() == 'I') != initial || !CanTakeTiles(player, item.substr(1));
-        if (!refused) player.TakeTiles(item.substr(1));
+        refused =
+            (item.kind == MoveItemKind::Initial) != initial || !CanTakeTiles(player, item.text);
+        if (!refused) player.TakeTiles(item.text);
         break;
       default:
         break;
@@ -256,30 +248,32 @@ int VLGame::ApplyRecord(int index, std::string_view text) {
     TheMoveRecord.clear();
     firstMove_ = firstMoveBefore;
     if (!initial) --moves_;
-    return -1;
+    return RecordResult::Refused;
   }
 
   PassTurn();
   if (initial) MarkInitialDraw();
   RecordMove(index);
   ShowPlayer(current_, 1);
-  return 0;
+  return RecordResult::Applied;
 }
 
-int VLGame::ApplyRecordLine(int index, std::string_view line) {
+RecordResult VLGame::ApplyRecordLine(int index, std::string_view line) {
   int number = 0;
   std::size_t end = 0;
   const NumberParse parse = ParseLeadingNumber(line, number, end);
-  if (parse == NumberParse::None) return 0;
+  if (parse == NumberParse::None) return RecordResult::Applied;
   if (parse == NumberParse::OutOfRange || index < 0 ||
       static_cast<std::size_t>(index) != history_.size()) {
-    return -1;
+    return RecordResult::Refused;
   }
   const std::string_view rest = SkipBlanks(line.substr(end));
   // The players' initial draws first, in player order, then the turns.
   const bool initial = index < numPlayers_;
   const bool isDraw = !rest.empty() && rest.front() == 'I';
-  if (initial ? number != 0 || !isDraw : number != moves_ + 1 || isDraw) return -1;
+  if (initial ? number != 0 || !isDraw : number != moves_ + 1 || isDraw) {
+    return RecordResult::Refused;
+  }
   return ApplyRecord(index, rest);
 }
 
@@ -299,8 +293,9 @@ int VLGame::UndoTurns(int n) {
 
 bool VLGame::HoldsWord(int fromPosition, int toPosition) const {
   for (int position = fromPosition; position < toPosition; ++position) {
-    for (const std::string_view item : SplitItems(history_[static_cast<std::size_t>(position)])) {
-      if (!item.empty() && (item.front() == 'A' || item.front() == 'D')) return true;
+    for (const std::string_view item :
+         SplitMoveRecord(history_[static_cast<std::size_t>(position)])) {
+      if (!item.empty() && MoveItem::FromRecord(item).IsWord()) return true;
     }
   }
   return false;
@@ -310,44 +305,35 @@ void VLGame::UndoRecord(Player& player, std::string_view text) {
   while (!text.empty() && (IsBlank(text.front()) || (text.front() >= '0' && text.front() <= '9'))) {
     text.remove_prefix(1);
   }
-  const std::vector<std::string_view> items = SplitItems(text);
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    if (item->empty()) continue;
-    const std::string_view rest = item->substr(1);
-    switch (item->front()) {
-      case 'T':
-        for (const char ch : rest) {
+  const std::vector<std::string_view> items = SplitMoveRecord(text);
+  for (auto text = items.rbegin(); text != items.rend(); ++text) {
+    if (text->empty()) continue;
+    const MoveItem item = MoveItem::FromRecord(*text);
+    switch (item.kind) {
+      case MoveItemKind::Draw:
+        for (const char ch : item.text) {
           if (!IsTileChar(ch)) break;
           player.RemoveLetter(ch, 1);
           pool_->Add(ch, 1);
         }
         break;
-      case 'P':
-        player.TakeTiles(rest);
+      case MoveItemKind::Exchange:
+        player.TakeTiles(item.text);
         break;
-      case 'A':
-      case 'D': {
+      case MoveItemKind::Across:
+      case MoveItemKind::Down: {
         // Items of the history were made by DoCommand: row, column, word.
-        assert(rest.size() >= 3 && "MOVE: word item");
-        if (rest.size() < 3) break;
-        const bool across = item->front() == 'A';
-        int r = static_cast<unsigned char>((*item)[1]) - 64;
-        int c = static_cast<unsigned char>((*item)[2]) - 64;
-        const std::string_view numbers = rest.substr(std::min(rest.find(' '), rest.size()));
-        const std::string_view word = rest.substr(2, rest.size() - numbers.size() - 2);
-        int mask = 0;
-        int score = 0;
-        std::size_t end = 0;
-        ParseLeadingNumber(numbers, mask, end);
-        ParseLeadingNumber(numbers.substr(end), score, end);
-        for (std::size_t i = 0; i < word.size(); ++i) {
-          if ((mask >> i) & 1) {
+        assert(text->size() >= 4 && "MOVE: word item");
+        int r = item.row;
+        int c = item.col;
+        for (std::size_t i = 0; i < item.text.size(); ++i) {
+          if ((item.mask >> i) & 1) {
             board_->ClearSquare(r, c);
-            player.ReturnLetter(word[i], 1);
+            player.ReturnLetter(item.text[i], 1);
           }
-          across ? ++c : ++r;
+          item.IsAcross() ? ++c : ++r;
         }
-        player.AddScore(-score);
+        player.AddScore(-item.score);
         break;
       }
       default:
@@ -368,7 +354,7 @@ int VLGame::Redo(int n) {
     const auto position = static_cast<std::size_t>(numPlayers_ + moves_);
     if (position >= history_.size()) break;
     const std::string record = history_[position];
-    if (ApplyRecord(-1, record) != 0) break;
+    if (ApplyRecord(-1, record) != RecordResult::Applied) break;
     ++replayed;
   }
   board_->SetReplaying(0);
@@ -398,7 +384,7 @@ int VLGame::Load(std::istream& in) {
     const LineRead read = ReadSavedGameLine(in, line, kMaxHistoryLine);
     if (read == LineRead::End) break;
     if (read == LineRead::TooLong ||
-        ApplyRecordLine(static_cast<int>(history_.size()), line) != 0) {
+        ApplyRecordLine(static_cast<int>(history_.size()), line) != RecordResult::Applied) {
       result = -1;
       break;
     }

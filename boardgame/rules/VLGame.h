@@ -12,6 +12,7 @@
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
+#include "boardgame/rules/TurnResult.h"
 #include "gamewin/core/Game.h"
 
 class Dictionary;
@@ -57,25 +58,25 @@ class VLGame : public Game, public GameNotices {
   // A new game: Reset and the initial draws.
   void Start();
   // One computer-chosen turn of the player to move (forceComputer: even for
-  // a human player); 1 when the game is over after it.
-  int PlayMove(int forceComputer);
+  // a human player).
+  TurnEnd PlayMove(int forceComputer);
   // The turn of the player to move with a typed command such as "AHDHEARTS"
   // or "PA_": "" when carried out, else the message and nothing changed.
   std::string ApplyMoveCommand(std::string command);
   // Takes back the last turn and plays the computer's next-best candidate
-  // for that position instead; 1 when the game is over after it.
-  int NextAlternative();
+  // for that position instead.
+  TurnEnd NextAlternative();
   void MakeAllHuman();
 
   // History: stores TheMoveRecord at a position (-1 the turn just played);
   // a different record drops the turns after it.
   void RecordMove(int index);
-  // Replays one record for the player to move; -1, with nothing changed,
-  // when one of its items is refused.
-  int ApplyRecord(int index, std::string_view text);
+  // Replays one record for the player to move; refused, with nothing
+  // changed, when one of its items is.
+  RecordResult ApplyRecord(int index, std::string_view text);
   // One line of a saved game at history position index (which must be the
   // number of entries so far); lines without a leading number are skipped.
-  int ApplyRecordLine(int index, std::string_view line);
+  RecordResult ApplyRecordLine(int index, std::string_view line);
 
   // A whole *.gam file (header line, then the history), written through a
   // temporary file renamed into place: "" or the text of the failure.
@@ -112,7 +113,7 @@ class VLGame : public Game, public GameNotices {
   // Tiles of an "I" or "T" item that the pool holds and the rack can take.
   bool CanTakeTiles(const Player& player, std::string_view tiles) const;
   void PassTurn() { current_ = (current_ + 1) % numPlayers_; }
-  int FinishTurn(Player& player);
+  TurnEnd FinishTurn(Player& player);
 
   Dictionary* dictionary_;
   std::unique_ptr<LetterPool> pool_;

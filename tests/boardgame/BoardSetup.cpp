@@ -25,14 +25,20 @@ std::vector<std::string> TileRows(const TavlorBoard& board) {
   return rows;
 }
 
-BoardSetup::BoardSetup(const std::vector<std::string>& words, const BoardRules& rules)
+GameRules BoardTestRules() {
+  GameRules rules;
+  rules.firstDirection = FirstDirection::Either;
+  return rules;
+}
+
+BoardSetup::BoardSetup(const std::vector<std::string>& words, const GameRules& rules)
     : dictionary(MakeTestDictionary(words)),
       pool(&rules.counts, &rules.scores),
       board(*dictionary, pool, rules.rows, rules.cols, rules.firstRow, rules.firstCol,
-            rules.firstDir, rules.bonus, rules.bonusTiles, rules.layout, rules.freeForm,
+            rules.firstDirection, rules.bonus, rules.bonusTiles, rules.layout, rules.freeForm,
             rules.hotSquares),
-      player(0, 0, *dictionary, board, pool, rules.rackSize, nullptr),
-      other(1, 0, *dictionary, board, pool, rules.rackSize, nullptr) {
+      player(0, 0, *dictionary, board, pool, rules.rackTiles, nullptr),
+      other(1, 0, *dictionary, board, pool, rules.rackTiles, nullptr) {
   board.ResetCells();
 }
 

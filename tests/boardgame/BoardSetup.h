@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "boardgame/rules/DefaultRules.h"
+#include "boardgame/rules/GameRules.h"
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
@@ -17,27 +17,15 @@ std::vector<std::string> PlainLayout(int rows, int cols);
 // 'A'-'Z' a tile, 'a'-'z' a blank tile playing that letter.
 std::vector<std::string> TileRows(const TavlorBoard& board);
 
-// Rule values of a test board; the defaults are the standard game.
-struct BoardRules {
-  int rows = 15;
-  int cols = 15;
-  int firstRow = 8;
-  int firstCol = 8;
-  int firstDir = 2;
-  int bonus = 50;
-  int bonusTiles = 7;
-  int freeForm = 0;
-  int hotSquares = 0;
-  std::vector<std::string> layout = DefaultLayoutRows;
-  LetterTable counts = DefaultLetterCounts;
-  LetterTable scores = DefaultLetterScores;
-  int rackSize = 7;
-};
+// The rules of a test board: the standard game, but a first word may go
+// either way.
+GameRules BoardTestRules();
 
 // A dictionary, a pool, a board with its cells reset, and players 0 and 1,
 // both computer-controlled with an empty rack.
 struct BoardSetup {
-  explicit BoardSetup(const std::vector<std::string>& words, const BoardRules& rules = {});
+  explicit BoardSetup(const std::vector<std::string>& words,
+                      const GameRules& rules = BoardTestRules());
 
   // Tiles from text rows, row 1 first: '.' or ' ' nothing, 'A'-'Z' a tile,
   // 'a'-'z' a blank tile playing that letter; placed for owner, taken from

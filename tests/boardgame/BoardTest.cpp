@@ -19,7 +19,7 @@ LetterSet Letters(const std::string& letters) {
 
 // Guards against border cells and masks read before they were ever set.
 TEST(BoardTest, EmptyBoardMasksAndBorder) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.rows = 7;
   rules.cols = 9;
   rules.layout.assign(7, std::string(9, 'a'));
@@ -134,8 +134,8 @@ TEST(BoardTest, PremiumRules) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("HotSquares ") + std::to_string(c.hotSquares) + " code " + c.code +
                  (c.old ? " old" : " new") + " isMain " + std::to_string(c.isMain));
-    BoardRules rules;
-    rules.hotSquares = c.hotSquares;
+    GameRules rules = BoardTestRules();
+    rules.hotSquares = static_cast<HotSquaresRule>(c.hotSquares);
     rules.layout[0][0] = c.code;
     BoardSetup setup(kWords, rules);
     if (c.old) setup.board.PlaceTile(0, 1, 1, 'A');
@@ -148,8 +148,8 @@ TEST(BoardTest, AnchorRules) {
   SeedRandom(3);
   {
     // FreeForm 1, no own tile: the middle third of the board.
-    BoardRules rules;
-    rules.freeForm = 1;
+    GameRules rules = BoardTestRules();
+    rules.freeForm = FreeFormRule::NearOwnTiles;
     BoardSetup setup(kWords, rules);
     setup.PutTiles({"", "", "", "", "", "", "", "....CAT"}, 1);
     TavlorBoard& board = setup.board;
@@ -178,8 +178,8 @@ TEST(BoardTest, AnchorRules) {
     EXPECT_TRUE(board.IsAnchor(setup.player, 7, 5, false)) << "typed words ignore AnchorSkip";
   }
   {
-    BoardRules rules;
-    rules.freeForm = 2;
+    GameRules rules = BoardTestRules();
+    rules.freeForm = FreeFormRule::Anywhere;
     BoardSetup setup(kWords, rules);
     setup.PutTiles({"A"});
     EXPECT_TRUE(setup.board.IsAnchor(setup.player, 15, 15));
@@ -189,7 +189,7 @@ TEST(BoardTest, AnchorRules) {
 
 // Boards up to 21 x 21: a run as long as the board; odd sizes are kept in range.
 TEST(BoardTest, LargestBoard) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.rows = 40;
   rules.cols = 21;
   rules.layout = {"aB"};
@@ -211,7 +211,8 @@ TEST(BoardTest, LargestBoard) {
 TEST(BoardTest, NoDictionaryNodes) {
   BoardSetup setup({"AT"});
   Dictionary empty;
-  TavlorBoard board(empty, setup.pool, 5, 5, 3, 3, 2, 50, 7, {}, 0, 0);
+  TavlorBoard board(empty, setup.pool, 5, 5, 3, 3, FirstDirection::Either, 50, 7, {},
+                    FreeFormRule::TouchTiles, HotSquaresRule::NewTilesOnly);
   board.ResetCells();
   board.PlaceTile(0, 3, 3, 'A');
   board.ComputeCrossChecks();

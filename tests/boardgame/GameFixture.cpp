@@ -12,8 +12,7 @@ std::unique_ptr<ScriptedGame> MakeGame(Dictionary& dictionary, const GameRules& 
   SeedRandom(seed);
   for (int i = 0; i < rules.numPlayers; ++i) game->AddPlayer(1, nullptr);
   game->Reset();
-  for (int i = 0; i < rules.numPlayers; ++i)
-    game->GetPlayer(i).SetRackType(static_cast<int>(rules.rackType));
+  for (int i = 0; i < rules.numPlayers; ++i) game->GetPlayer(i).SetRackType(rules.rackType);
   return game;
 }
 

@@ -74,9 +74,10 @@ TEST(GameTest, GameOverRule) {
       game->GetPlayer(i).SetFudge(1);
       game->GetPlayer(i).SetComputer();
     }
-    for (int pass = 1; pass < row.overAtPass; ++pass) ASSERT_EQ(game->PlayMove(1), 0) << pass;
+    for (int pass = 1; pass < row.overAtPass; ++pass)
+      ASSERT_EQ(game->PlayMove(1), TurnEnd::GameGoesOn) << pass;
     EXPECT_TRUE(game->GetPlayer(0).IsComputer());
-    EXPECT_EQ(game->PlayMove(1), 1);
+    EXPECT_EQ(game->PlayMove(1), TurnEnd::GameOver);
     EXPECT_EQ(game->Passes(), row.overAtPass);
     EXPECT_FALSE(game->GetPlayer(0).IsComputer());
     EXPECT_FALSE(game->GetPlayer(1).IsComputer());
@@ -276,7 +277,7 @@ TEST(GameTest, RefusedRecordChangesNothing) {
     SCOPED_TRACE(record);
     auto game = LoadedGame(*dictionary, {}, kOpening);
     const GameState before = TakeState(*game);
-    EXPECT_EQ(game->ApplyRecord(-1, record), -1);
+    EXPECT_EQ(game->ApplyRecord(-1, record), RecordResult::Refused);
     EXPECT_EQ(TakeState(*game), before);
   }
 }
@@ -321,7 +322,7 @@ TEST(GameTest, NextAlternative) {
   for (int step = 0; step < 2; ++step) {
     SCOPED_TRACE(step);
     const Move expected = TheHintGroup.Entry((TheHintGroup.Cursor() + count - 1) % count);
-    EXPECT_EQ(game->NextAlternative(), 0);
+    EXPECT_EQ(game->NextAlternative(), TurnEnd::GameGoesOn);
     EXPECT_EQ(TheHintGroup.Count(), count);
     EXPECT_EQ(game->MoveNumber(), 2);
     EXPECT_EQ(game->CurrentPlayer(), 1);

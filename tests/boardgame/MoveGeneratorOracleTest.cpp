@@ -35,14 +35,14 @@ std::string RandomRack(std::mt19937& rng, int blanks) {
   return rack + std::string(blanks, '_');
 }
 
-BoardRules RandomRules(std::mt19937& rng) {
-  BoardRules rules;
+GameRules RandomRules(std::mt19937& rng) {
+  GameRules rules = BoardTestRules();
   rules.rows = 5 + static_cast<int>(rng() % 5);
   rules.cols = 5 + static_cast<int>(rng() % 5);
   rules.firstRow = 1 + static_cast<int>(rng() % rules.rows);
   rules.firstCol = 1 + static_cast<int>(rng() % rules.cols);
-  rules.firstDir = static_cast<int>(rng() % 3);
-  rules.freeForm = static_cast<int>(rng() % 3);
+  rules.firstDirection = static_cast<FirstDirection>(rng() % 3);
+  rules.freeForm = static_cast<FreeFormRule>(rng() % 3);
   rules.layout.assign(rules.rows, std::string(rules.cols, 'a'));
   for (std::string& row : rules.layout) {
     for (char& code : row) {
@@ -98,8 +98,9 @@ std::string Show(const BoardSetup& setup, const std::string& rack) {
   std::ostringstream text;
   const TavlorBoard& board = setup.board;
   text << board.Rows() << "x" << board.Cols() << " first (" << board.FirstRow() << ","
-       << board.FirstCol() << ") dir " << board.FirstDir() << " FreeForm " << board.FreeForm()
-       << " rack " << rack << " type " << setup.player.RackType() << "\n";
+       << board.FirstCol() << ") dir " << static_cast<int>(board.FirstDir()) << " FreeForm "
+       << static_cast<int>(board.FreeForm()) << " rack " << rack << " type "
+       << static_cast<int>(setup.player.RackType()) << "\n";
   for (const std::string& row : setup.Tiles()) text << "  " << row << "\n";
   return text.str();
 }
@@ -160,17 +161,18 @@ TEST(MoveGeneratorOracleTest, CandidatesAreExactlyTheLegalPlacements) {
     for (int position = 0; position < 25; ++position, ++trials) {
       BoardSetup setup(wordList, RandomRules(rng));
       FillBoard(rng, setup, words);
-      const int rackType = rng() % 6 == 0 ? 1 + static_cast<int>(rng() % 2) : 0;
+      const RackType rackType =
+          rng() % 6 == 0 ? static_cast<RackType>(1 + rng() % 2) : RackType::Own;
       const std::string rack = RandomRack(rng, static_cast<int>(rng() % 3));
       setup.SetRack(setup.player, rack);
-      if (rackType == 1) {
+      if (rackType == RackType::Pool) {
         // A small pool, so that type 1 runs out of letters.
         setup.player.Rack()->ReturnAll();
         LetterTable counts{};
         for (char letter : rack) ++counts[letter == '_' ? kBlankIndex : letter - 'A'];
         setup.pool.Set(&counts, nullptr);
       }
-      if (rackType != 0) setup.player.SetRackType(rackType);
+      if (rackType != RackType::Own) setup.player.SetRackType(rackType);
       const int firstMove = BoardIsEmpty(setup.board) ? 1 : 0;
 
       const std::set<Placement> expected =
@@ -192,7 +194,7 @@ TEST(MoveGeneratorOracleTest, CandidatesAreExactlyTheLegalPlacements) {
         char missing = 0;
         EXPECT_EQ(board.PlaceWord(notices, move.word, move.row, move.col, firstMove, missing,
                                   setup.player, move.across, score, placed),
-                  0)
+                  PlaceResult::Placed)
             << Describe(ToPlacement(move));
         for (int k = 0; move.pattern[k] != '\0'; ++k) {
           if (move.pattern[k] != '-') setup.player.ReturnLetter(move.pattern[k], 1);

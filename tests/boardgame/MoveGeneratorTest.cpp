@@ -18,11 +18,11 @@ namespace {
 const std::string kLongWord = "ABCDEFGHIJKLMNOPQRSTU";
 
 // A plain 21 x 21 board whose first word goes across through the centre.
-BoardRules LargestBoard() {
-  BoardRules rules;
+GameRules LargestBoard() {
+  GameRules rules = BoardTestRules();
   rules.rows = rules.cols = 21;
   rules.firstRow = rules.firstCol = 11;
-  rules.firstDir = 0;
+  rules.firstDirection = FirstDirection::Across;
   rules.layout = PlainLayout(21, 21);
   return rules;
 }
@@ -56,8 +56,8 @@ TEST_F(MoveGeneratorTest, FirstMoveCoversTheFirstSquare) {
   const std::vector<std::string> words = {"AT", "CAT", "CATS", "SCAT", "TACT"};
   for (int firstDir : {0, 1, 2}) {
     SCOPED_TRACE(firstDir);
-    BoardRules rules;
-    rules.firstDir = firstDir;
+    GameRules rules = BoardTestRules();
+    rules.firstDirection = static_cast<FirstDirection>(firstDir);
     BoardSetup setup(words, rules);
     setup.SetRack(setup.player, "CATSXYZ");
     const std::vector<Move> moves = Candidates(setup.player, 1);
@@ -112,10 +112,10 @@ TEST_F(MoveGeneratorTest, NoWordEndsOnATile) {
 
 // Guards against words that run over a blocked square.
 TEST_F(MoveGeneratorTest, BlockedSquareEndsTheWord) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   rules.layout[7][8] = '@';
-  rules.firstDir = 0;
+  rules.firstDirection = FirstDirection::Across;
   BoardSetup setup({"CAT", "CATS", "AT"}, rules);
   setup.SetRack(setup.player, "CATS");
   for (const Move& move : Candidates(setup.player, 1)) {
@@ -139,10 +139,10 @@ TEST_F(MoveGeneratorTest, BlockedSquareEndsTheWord) {
 TEST_F(MoveGeneratorTest, LongestWordIsPlayedAndRecorded) {
   BoardSetup setup({kLongWord}, LargestBoard());
   Player& player = setup.player;
-  player.SetRackType(2);
+  player.SetRackType(RackType::Unlimited);
   TheMoveRecord.clear();
   int firstMove = 1;
-  EXPECT_EQ(player.ComputerMove(firstMove, 0), 3);
+  EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::Word);
   EXPECT_EQ(firstMove, 0);
   EXPECT_EQ(player.Best().Word(), kLongWord);
   const int points =
@@ -156,7 +156,7 @@ TEST_F(MoveGeneratorTest, LongestWordIsPlayedAndRecorded) {
 TEST_F(MoveGeneratorTest, FudgeAtTheEdgeOfTheLargestBoard) {
   BoardSetup setup({kLongWord, kLongWord + "V"}, LargestBoard());
   Player& player = setup.player;
-  player.SetRackType(2);
+  player.SetRackType(RackType::Unlimited);
   player.SetFudge(1000);
   std::set<std::string> words;
   for (int run = 0; run < 5; ++run) {
@@ -169,32 +169,33 @@ TEST_F(MoveGeneratorTest, FudgeAtTheEdgeOfTheLargestBoard) {
 TEST_F(MoveGeneratorTest, NoDictionaryNodesMeansNoWord) {
   BoardSetup setup({"AT"});
   Dictionary empty;
-  TavlorBoard board(empty, setup.pool, 15, 15, 8, 8, 2, 50, 7, DefaultLayoutRows, 0, 0);
+  TavlorBoard board(empty, setup.pool, 15, 15, 8, 8, FirstDirection::Either, 50, 7,
+                    DefaultLayoutRows, FreeFormRule::TouchTiles, HotSquaresRule::NewTilesOnly);
   board.ResetCells();
   Player player(0, 0, empty, board, setup.pool, 7, nullptr);
-  player.SetRackType(0);
+  player.SetRackType(RackType::Own);
   EXPECT_TRUE(Candidates(player, 1).empty());
   EXPECT_EQ(player.Best().score, 0);
   TheMoveRecord.clear();
   int firstMove = 1;
-  EXPECT_EQ(player.ComputerMove(firstMove, 0), 2);
+  EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::NoWord);
   EXPECT_EQ(firstMove, 1);
   EXPECT_EQ(TheMoveRecord[0], 'P') << "the computer exchanges instead";
 }
 
 TEST_F(MoveGeneratorTest, ComputerMoveRecordsTheWord) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   rules.layout[7][4] = 'b';
   rules.layout[7][7] = 'B';
   rules.layout[7][2] = '@';
   rules.layout[7][9] = '@';
-  rules.firstDir = 0;
+  rules.firstDirection = FirstDirection::Across;
   BoardSetup setup({"HEARTS"}, rules);
   Player& player = setup.player;
   setup.SetRack(player, "HEARTSX");
   int firstMove = 1;
-  EXPECT_EQ(player.ComputerMove(firstMove, 0), 3);
+  EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::Word);
   EXPECT_EQ(TheMoveRecord, "AHDHEARTS 63 20");
   EXPECT_EQ(player.Score(), 20);
   EXPECT_EQ(player.GetRack().Total(), 1);
@@ -212,7 +213,7 @@ TEST_F(MoveGeneratorTest, NextAlternativeTakesTheListInTurn) {
   const int cursor = TheHintGroup.Cursor();
   const Move expected = TheHintGroup.Entry((cursor + count - 1) % count);
   int firstMove = 1;
-  EXPECT_EQ(player.ComputerMove(firstMove, 1), 3);
+  EXPECT_EQ(player.ComputerMove(firstMove, 1), TurnResult::Word);
   EXPECT_EQ(player.Best().Word(), expected.Word());
   EXPECT_EQ(player.Best().row, expected.row);
   EXPECT_EQ(player.Best().col, expected.col);
@@ -222,15 +223,15 @@ TEST_F(MoveGeneratorTest, NextAlternativeTakesTheListInTurn) {
 TEST_F(MoveGeneratorTest, NoPlayableLetterPassesOrExchanges) {
   const struct {
     const char* name;
-    int rackType;
+    RackType rackType;
     int fudge;
     bool emptyPool;
     const char* recordStart;
   } cases[] = {
-      {"fudge 1, rack type 0", 0, 1, false, "P"},
-      {"fudge 1, rack type 1", 1, 1, false, ""},
-      {"fudge 1, rack type 2", 2, 1, false, ""},
-      {"no letters, empty pool", 0, 0, true, ""},
+      {"fudge 1, rack type 0", RackType::Own, 1, false, "P"},
+      {"fudge 1, rack type 1", RackType::Pool, 1, false, ""},
+      {"fudge 1, rack type 2", RackType::Unlimited, 1, false, ""},
+      {"no letters, empty pool", RackType::Own, 0, true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,11 +242,11 @@ TEST_F(MoveGeneratorTest, NoPlayableLetterPassesOrExchanges) {
       const LetterTable none{};
       setup.pool.Set(&none, nullptr);
     }
-    if (c.rackType != 0) player.SetRackType(c.rackType);
+    if (c.rackType != RackType::Own) player.SetRackType(c.rackType);
     player.SetFudge(c.fudge);
     TheMoveRecord.clear();
     int firstMove = 1;
-    EXPECT_EQ(player.ComputerMove(firstMove, 0), 2);
+    EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::NoWord);
     EXPECT_EQ(TheMoveRecord.substr(0, 1), c.recordStart);
   }
 }
@@ -295,7 +296,7 @@ TEST_F(MoveGeneratorTest, ExchangeChoices) {
 
 TEST_F(MoveGeneratorTest, ExchangeOnlyFromARack) {
   BoardSetup setup({"AT"});
-  setup.player.SetRackType(1);
+  setup.player.SetRackType(RackType::Pool);
   TheMoveRecord.clear();
   setup.player.ChooseExchange();
   EXPECT_EQ(TheMoveRecord, "");
@@ -313,8 +314,8 @@ TEST_F(MoveGeneratorTest, SelfPlayKeepsTheBooks) {
       "ONSET", "STARE", "RATES", "TEARS", "INERT", "INTER", "NITRE"};
   BoardSetup setup(words);
   const std::set<std::string> dictionary(words.begin(), words.end());
-  setup.player.SetRackType(0);
-  setup.other.SetRackType(0);
+  setup.player.SetRackType(RackType::Own);
+  setup.other.SetRackType(RackType::Own);
   Player* players[2] = {&setup.player, &setup.other};
   const int totalTiles = setup.pool.Total() + 14;
   int firstMove = 1;
@@ -323,8 +324,8 @@ TEST_F(MoveGeneratorTest, SelfPlayKeepsTheBooks) {
     Player& player = *players[turn % 2];
     TheMoveRecord.clear();
     const int before = player.Score();
-    const int result = player.ComputerMove(firstMove, 0);
-    if (result == 3) {
+    const TurnResult result = player.ComputerMove(firstMove, 0);
+    if (result == TurnResult::Word) {
       passes = 0;
       int mask = 0;
       int points = 0;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "boardgame/rules/HintGroup.h"
+#include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
 #include "tests/boardgame/GameFixture.h"
 #include "tests/support/TestDictionary.h"
@@ -118,6 +119,54 @@ TEST(MoveTextTest, CommandsGiveTheirMessagesAndRecords) {
       EXPECT_EQ(player.Score(), scoreBefore + player.Best().score);
     }
   }
+}
+
+// Items read from a record and from a command, and written back as they
+// stood; a record's word stops at its first blank, a command's does not.
+TEST(MoveTextTest, MoveItemsReadAndWriteTheirText) {
+  const struct {
+    const char* text;
+    bool fromRecord;
+    MoveItemKind kind;
+    int row;
+    int col;
+    const char* word;  // or the tiles
+    int mask;
+    int score;
+    const char* command;
+    const char* record;
+  } cases[] = {
+      {"AHDHEARTS 63 20", true, MoveItemKind::Across, 8, 4, "HEARTS", 63, 20, "AHDHEARTS",
+       "AHDHEARTS 63 20"},
+      {"DUAhEART 30 7", true, MoveItemKind::Down, 21, 1, "hEART", 30, 7, "DUAhEART",
+       "DUAhEART 30 7"},
+      {"TEQONI_", true, MoveItemKind::Draw, 0, 0, "EQONI_", 0, 0, "TEQONI_", "TEQONI_"},
+      {"IAEHRST_", true, MoveItemKind::Initial, 0, 0, "AEHRST_", 0, 0, "IAEHRST_", "IAEHRST_"},
+      {"PA[", true, MoveItemKind::Exchange, 0, 0, "A[", 0, 0, "PA[", "PA["},
+      {"P", true, MoveItemKind::Exchange, 0, 0, "", 0, 0, "P", "P"},
+      {"PA B", true, MoveItemKind::Exchange, 0, 0, "A B", 0, 0, "PA B", "PA B"},
+      {"AHD HEARTS", true, MoveItemKind::Across, 8, 4, "", 0, 0, "AHD", "AHD 0 0"},
+      {"AHD HEARTS", false, MoveItemKind::Across, 8, 4, " HEARTS", 0, 0, "AHD HEARTS",
+       "AHD HEARTS 0 0"},
+      {"AHDHEARTS", false, MoveItemKind::Across, 8, 4, "HEARTS", 0, 0, "AHDHEARTS",
+       "AHDHEARTS 0 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const MoveItem item =
+        c.fromRecord ? MoveItem::FromRecord(c.text) : MoveItem::FromCommand(c.text);
+    EXPECT_EQ(item.kind, c.kind);
+    EXPECT_EQ(item.row, c.row);
+    EXPECT_EQ(item.col, c.col);
+    EXPECT_EQ(item.text, c.word);
+    EXPECT_EQ(item.mask, c.mask);
+    EXPECT_EQ(item.score, c.score);
+    EXPECT_EQ(item.Command(), c.command);
+    EXPECT_EQ(item.RecordText(), c.record);
+  }
+  EXPECT_EQ(MoveItem::Word(0, 5, 8, "HEaRT", 23, 8).RecordText(), "DEHHEaRT 23 8");
+  EXPECT_EQ(MoveItem::Tiles(MoveItemKind::Draw, "EQONI_").RecordText(), "TEQONI_");
+  EXPECT_EQ(MoveItem::Tiles(MoveItemKind::Exchange, "").RecordText(), "P");
 }
 
 // The record's mask marks only the new letters: HEART down through an R
@@ -252,17 +301,19 @@ TEST(MoveTextTest, ConsoleMove) {
   struct {
     const char* what;
     const char* input;
-    int result;
+    TurnResult result;
     const char* output;
     const char* record;
   } const cases[] = {
-      {"a word", "AHDHEARTS\n", 3, "Move?\n", "AHDHEARTS 63 26"},
-      {"refused, then a pass", "AH\n\nP\n", 2, "Move?\nInvalid command!\nMove?\nMove?\n", "P"},
-      {"a line end from another system", "PA\r\n", 2, "Move?\n", "PA"},
-      {"a message with its own line end", "AGAHEART\nP", 2,
+      {"a word", "AHDHEARTS\n", TurnResult::Word, "Move?\n", "AHDHEARTS 63 26"},
+      {"refused, then a pass", "AH\n\nP\n", TurnResult::NoWord,
+       "Move?\nInvalid command!\nMove?\nMove?\n", "P"},
+      {"a line end from another system", "PA\r\n", TurnResult::NoWord, "Move?\n", "PA"},
+      {"a message with its own line end", "AGAHEART\nP", TurnResult::NoWord,
        "Move?\nFirst word must cross row 8!\nMove?\n", "P"},
-      {"end of input", "", 2, "Move?\n", ""},
-      {"end of input after a refusal", "AZAHEART\n", 2, "Move?\nInvalid row\nMove?\n", ""},
+      {"end of input", "", TurnResult::NoWord, "Move?\n", ""},
+      {"end of input after a refusal", "AZAHEART\n", TurnResult::NoWord,
+       "Move?\nInvalid row\nMove?\n", ""},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.what);

@@ -57,10 +57,10 @@ bool IsAnchorSquare(const TavlorBoard& board, const Player& player, int r, int c
     return TileAt(board, rr, cc) && board.Owner(rr, cc) == player.Index();
   };
   switch (board.FreeForm()) {
-    case 0:
+    case FreeFormRule::TouchTiles:
       return TileAt(board, r - 1, c) || TileAt(board, r + 1, c) || TileAt(board, r, c - 1) ||
              TileAt(board, r, c + 1);
-    case 1: {
+    case FreeFormRule::NearOwnTiles: {
       bool hasOwn = false;
       for (int rr = 1; rr <= board.Rows(); ++rr) {
         for (int cc = 1; cc <= board.Cols(); ++cc) hasOwn = hasOwn || own(rr, cc);
@@ -81,10 +81,10 @@ std::array<int, kLetterKinds> Letters(const Player& player) {
   std::array<int, kLetterKinds> letters{};
   for (int i = 0; i < kLetterKinds; ++i) {
     switch (player.RackType()) {
-      case 0:
+      case RackType::Own:
         letters[i] = player.GetRack().Count(i);
         break;
-      case 1:
+      case RackType::Pool:
         letters[i] = player.GetPool().Count(i);
         break;
       default:
@@ -147,7 +147,9 @@ std::set<Placement> FindPlacements(const TavlorBoard& board, const Player& playe
                                    const std::set<std::string>& words, int firstMove) {
   std::set<Placement> found;
   for (int across = 1; across >= 0; --across) {
-    if (firstMove && board.FirstDir() == (across ? 1 : 0)) continue;
+    if (firstMove && board.FirstDir() == (across ? FirstDirection::Down : FirstDirection::Across)) {
+      continue;
+    }
     const int lines = across ? board.Rows() : board.Cols();
     for (int index = 1; index <= lines; ++index) {
       const Line line{board, across, index};

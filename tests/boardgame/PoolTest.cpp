@@ -179,7 +179,7 @@ TEST_F(PoolTest, PlayerDefaults) {
   EXPECT_EQ(player.Lead(), 0);
   EXPECT_EQ(player.AnchorSkip(), 0);
   EXPECT_EQ(player.Fudge(), 0);
-  EXPECT_EQ(player.RackType(), 0);
+  EXPECT_EQ(player.RackType(), RackType::Own);
   EXPECT_EQ(player.IsAdaptive(), 1);
   EXPECT_EQ(player.LengthWeight(), 1);
   EXPECT_EQ(player.BlankThreshold(), 20);
@@ -197,7 +197,7 @@ TEST_F(PoolTest, PlayerDefaults) {
 
 // LetterCount, TileCount, RackSize, Refill, IsOut and RackValue by rack type.
 TEST_F(PoolTest, RackTypes) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.counts = Table({{'E', 8}, {kBlankIndex, 1}});
   BoardSetup setup({"CAT"}, rules);
   Player& player = setup.player;
@@ -210,7 +210,7 @@ TEST_F(PoolTest, RackTypes) {
   ASSERT_NE(player.Rack(), nullptr);
 
   TheMoveRecord.clear();
-  player.SetRackType(1);
+  player.SetRackType(RackType::Pool);
   EXPECT_EQ(TheMoveRecord, "") << "leaving type 0 returns the tiles without a record";
   EXPECT_EQ(setup.pool.Count('E'), 8);
   EXPECT_EQ(player.LetterCount('E'), 1);
@@ -221,21 +221,21 @@ TEST_F(PoolTest, RackTypes) {
   EXPECT_EQ(player.Refill(), 9);
   EXPECT_EQ(player.Rack(), nullptr);
 
-  player.SetRackType(2);
+  player.SetRackType(RackType::Unlimited);
   EXPECT_EQ(player.LetterCount('Q'), 1);
   EXPECT_EQ(player.TileCount(), 27);
   EXPECT_EQ(player.Refill(), 999);
   EXPECT_EQ(player.TakeTiles("AB"), 999);
   EXPECT_EQ(TheMoveRecord, "") << "type 2 draws and records nothing";
 
-  player.SetRackType(0);
+  player.SetRackType(RackType::Own);
   EXPECT_EQ(player.TileCount(), 7);
   EXPECT_EQ(TheMoveRecord.size(), 8u);
   EXPECT_EQ(TheMoveRecord[0], 'T');
 }
 
 TEST_F(PoolTest, IsOutOnceThePoolIsEmpty) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.counts = Table({{'E', 2}});
   BoardSetup setup({"CAT"}, rules);
   Player& player = setup.player;
@@ -244,12 +244,12 @@ TEST_F(PoolTest, IsOutOnceThePoolIsEmpty) {
   EXPECT_EQ(player.IsOut(), 0) << "two tiles left";
   player.RemoveLetter('E', 2);
   EXPECT_EQ(player.IsOut(), 1);
-  player.SetRackType(1);
+  player.SetRackType(RackType::Pool);
   EXPECT_EQ(player.IsOut(), 1);
-  player.SetRackType(2);
+  player.SetRackType(RackType::Unlimited);
   EXPECT_EQ(player.IsOut(), 0);
   setup.pool.Add('E', 1);
-  player.SetRackType(1);
+  player.SetRackType(RackType::Pool);
   EXPECT_EQ(player.IsOut(), 0) << "nobody is out while the pool holds tiles";
 }
 

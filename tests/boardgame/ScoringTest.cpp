@@ -41,7 +41,7 @@ class ScoringTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ScoringTest, BonusForExactlyBonusTilesNewTiles) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
   EXPECT_EQ(TypedPoints(setup, "ABCDEFG", 1, 8, 8), 16 + 50);
@@ -55,7 +55,7 @@ TEST_F(ScoringTest, BonusForExactlyBonusTilesNewTiles) {
 }
 
 TEST_F(ScoringTest, LetterAndWordMultipliers) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   rules.layout[0] = "BacBaaaaaaaaaaa";
   BoardSetup setup(kWords, rules);
@@ -65,7 +65,7 @@ TEST_F(ScoringTest, LetterAndWordMultipliers) {
 
 // Layout codes up to 26: scores well past 16 bits.
 TEST_F(ScoringTest, LargeMultipliersStayExact) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.rows = 21;
   rules.cols = 21;
   rules.layout = PlainLayout(21, 21);
@@ -87,10 +87,10 @@ TEST_F(ScoringTest, PremiumsUnderOldTiles) {
   } cases[] = {{0, 5, 2 + 2}, {1, 15, 2 + 2}, {2, 15, 2 + 6}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hotSquares);
-    BoardRules rules;
+    GameRules rules = BoardTestRules();
     rules.layout = PlainLayout(15, 15);
     rules.layout[7][7] = 'C';
-    rules.hotSquares = c.hotSquares;
+    rules.hotSquares = static_cast<HotSquaresRule>(c.hotSquares);
     BoardSetup setup(kWords, rules);
     setup.PutTiles({"", "", "", "", "", "", "", ".......A"});
     setup.board.ComputeCrossChecks();
@@ -100,7 +100,7 @@ TEST_F(ScoringTest, PremiumsUnderOldTiles) {
 }
 
 TEST_F(ScoringTest, BlanksScoreAsBlanks) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   rules.layout[0][0] = 'c';
   rules.scores[kBlankIndex] = 5;
@@ -119,7 +119,7 @@ TEST_F(ScoringTest, BlanksScoreAsBlanks) {
 }
 
 TEST_F(ScoringTest, AdaptiveValues) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
   setup.PutTiles({"", "", "", "", "", "", "", "", ".......A"});
@@ -142,7 +142,7 @@ TEST_F(ScoringTest, AdaptiveValues) {
 }
 
 TEST_F(ScoringTest, NonAdaptiveValues) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
   Player& player = setup.player;
@@ -180,7 +180,7 @@ TEST_F(ScoringTest, FiltersApplyWhileThePoolHoldsTiles) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    BoardRules rules;
+    GameRules rules = BoardTestRules();
     rules.layout = PlainLayout(15, 15);
     BoardSetup setup(kWords, rules);
     c.set(setup.player);
@@ -201,7 +201,7 @@ TEST_F(ScoringTest, FiltersApplyWhileThePoolHoldsTiles) {
 }
 
 TEST_F(ScoringTest, CrossWordLimitAndBlankThreshold) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
   setup.PutTiles({"", "", "", "", "", "", "", "", "A.A"});
@@ -231,7 +231,7 @@ TEST_F(ScoringTest, CrossWordLimitAndBlankThreshold) {
 
 // Each of k equal candidates ends up best with probability 1/k.
 TEST_F(ScoringTest, TiesAreBrokenUniformly) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
   int kept[3] = {};
@@ -251,7 +251,7 @@ TEST_F(ScoringTest, TiesAreBrokenUniformly) {
 }
 
 TEST_F(ScoringTest, NegativeValuesStayOutOfTheList) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
   LetterTable weights{};
@@ -284,7 +284,7 @@ TEST_F(ScoringTest, SquarePenalty) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    BoardRules rules;
+    GameRules rules = BoardTestRules();
     rules.rows = rules.cols = 7;
     rules.layout = PlainLayout(7, 7);
     rules.layout[c.multiplierRow - 1][c.multiplierCol - 1] = c.code;
@@ -298,7 +298,7 @@ TEST_F(ScoringTest, SquarePenalty) {
 }
 
 TEST_F(ScoringTest, PenaltyLowersTheValue) {
-  BoardRules rules;
+  GameRules rules = BoardTestRules();
   rules.rows = rules.cols = 7;
   rules.layout = PlainLayout(7, 7);
   rules.layout[2][3] = 'C';

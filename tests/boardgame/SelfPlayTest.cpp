@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "boardgame/rules/MoveItem.h"
+#include "boardgame/rules/MoveRecord.h"
 #include "tests/boardgame/GameFixture.h"
 #include "tests/support/RunDir.h"
 #include "tests/support/TestDictionary.h"
@@ -35,11 +37,10 @@ std::vector<int> RecordedScores(const std::string& saved, int numPlayers) {
   for (std::string line; std::getline(lines, line);) {
     const int turn = std::stoi(line);
     if (turn == 0) continue;
-    std::istringstream items(line.substr(line.find(' ') + 1));
-    for (std::string item; std::getline(items, item, ',');) {
-      if (item.empty() || (item[0] != 'A' && item[0] != 'D')) continue;
-      scores[static_cast<std::size_t>((turn - 1) % numPlayers)] +=
-          std::stoi(item.substr(item.rfind(' ') + 1));
+    for (const std::string_view text :
+         SplitMoveRecord(std::string_view(line).substr(line.find(' ') + 1))) {
+      const MoveItem item = MoveItem::FromRecord(text);
+      if (item.IsWord()) scores[static_cast<std::size_t>((turn - 1) % numPlayers)] += item.score;
     }
   }
   return scores;
@@ -59,9 +60,9 @@ void ExpectTilesConserved(const VLGame& game, int rackType, const LetterTable& i
 // Plays computer turns until the game is over or maxTurns were played.
 void PlayOut(ScriptedGame& game, int rackType, const LetterTable& initial, int maxTurns) {
   for (int turn = 0; turn < maxTurns; ++turn) {
-    const int over = game.PlayMove(1);
+    const TurnEnd end = game.PlayMove(1);
     ExpectTilesConserved(game, rackType, initial);
-    if (over != 0 || game.IsOver() != 0) return;
+    if (end == TurnEnd::GameOver || game.IsOver() != 0) return;
   }
 }
 
