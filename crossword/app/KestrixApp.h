@@ -1,0 +1,26 @@
+#pragma once
+
+#include <wx/app.h>
+
+#include <string>
+
+class KestrixFrame;
+
+// The crossword program: loads the dictionary named by [Misc] Dictionary
+// of "winkx.ini", opens the main frame without a grid, and runs the cycle
+// callbacks (a background consult search) whenever the event loop is idle
+// as well as on the timer.
+class KestrixApp : public wxApp {
+ public:
+  bool OnInit() override;
+
+  // Loads the ini's dictionary into a new object that becomes TheDictionary
+  // when it loaded; "" or the error text (TheDictionary then stays as it
+  // was).
+  static std::string LoadDictionary();
+  // Start-up after the dictionary: the frame, built and shown.
+  static KestrixFrame* OpenMainFrame();
+
+ private:
+  void OnIdle(wxIdleEvent& event);
+};
