@@ -7,8 +7,8 @@
 #include "crossword/model/CrossWord.h"
 #include "gamewin/ColourNames.h"
 
-KestrixCanvas::KestrixCanvas(KestrixFrame* frame, int width, int height, const IniFile& ini)
-    : GameCanvas(frame, width, height, kSlotCount, 0) {
+KestrixCanvas::KestrixCanvas(wxFrame* frame, int width, int height, const IniFile& ini)
+    : ProgramWindow(frame, width, height, kSlotCount, 0) {
   AddColourResource(ini, kBackground, "Background", "CanvasBackground", kWhite);
   AddColourResource(ini, kBlock, "Unplayable Square", "BlackSquare", kBlack);
   AddColourResource(ini, kSquare, "Normal Square", "NormalSquare", kWhite);
@@ -17,10 +17,6 @@ KestrixCanvas::KestrixCanvas(KestrixFrame* frame, int width, int height, const I
   AddColourResource(ini, kWordStart, "Word Start Marks", "WordStart", 13);
   AddColourResource(ini, kBypass, "Dictionary Bypass Marks", "Bypass", kBlack);
 }
-
-KestrixFrame& KestrixCanvas::Frame() const { return static_cast<KestrixFrame&>(*GetParent()); }
-
-CrossWord* KestrixCanvas::CurrentGame() const { return Frame().CurrentGame(); }
 
 void KestrixCanvas::SetGame(Game* game) {
   GameCanvas::SetGame(game);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gamewin/GameCanvas.h"
+#include "gamewin/ProgramWindow.h"
 
-class CrossWord;
 class IniFile;
 class KestrixFrame;
 
@@ -13,7 +13,7 @@ class KestrixFrame;
 // run); a click outside the grid solves it. Cursor keys move the cursor,
 // characters go to the grid. Only the squares a click or key can have
 // changed are drawn again.
-class KestrixCanvas : public GameCanvas {
+class KestrixCanvas : public ProgramWindow<GameCanvas, KestrixFrame> {
  public:
   // Colour slots, with their keys in section "Colours".
   enum : int {
@@ -27,7 +27,7 @@ class KestrixCanvas : public GameCanvas {
     kSlotCount = 7,
   };
 
-  KestrixCanvas(KestrixFrame* frame, int width, int height, const IniFile& ini);
+  KestrixCanvas(wxFrame* frame, int width, int height, const IniFile& ini);
 
   void SetGame(Game* game) override;
   // The whole grid and the cursor, over what is there.
@@ -42,9 +42,6 @@ class KestrixCanvas : public GameCanvas {
   void OnKey(int keyCode) override;
 
  private:
-  KestrixFrame& Frame() const;
-  CrossWord* CurrentGame() const;
-
   void MoveCursor(int row, int col);
   // After a key or click: the panel, then the cursor square (the panel's
   // computation may have placed a letter there) with the cursor.

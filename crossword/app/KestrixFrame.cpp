@@ -17,12 +17,7 @@
 #include "gamewin/UserPrompts.h"
 #include "gamewin/core/TempFile.h"
 
-KestrixFrame::KestrixFrame() : GameFrame(kKestrixTitle, 650, 600, kKestrixAppName, "*.grd") {}
-
-CrossWord* KestrixFrame::CurrentGame() const {
-  // Every game of this frame is made by its own factories.
-  return static_cast<CrossWord*>(GetGame());
-}
+KestrixFrame::KestrixFrame() : ProgramFrame(kKestrixTitle, 650, 600, kKestrixAppName, "*.grd") {}
 
 std::unique_ptr<Game> KestrixFrame::CreateGame() {
   int rows = 0;

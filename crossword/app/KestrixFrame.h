@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "crossword/app/LengthList.h"
-#include "gamewin/GameFrame.h"
+#include "crossword/model/CrossWord.h"
+#include "gamewin/ProgramWindow.h"
 
-class CrossWord;
 class Dictionary;
 class KestrixCanvas;
 class KestrixMenuBar;
@@ -15,12 +15,10 @@ class KestrixPanel;
 // loaded grids (*.grd), the lock state of the Grid menu, solving, the
 // word-list panel and the commands of the Solver and Grid menus. Every
 // grid starts unlocked with constraints off.
-class KestrixFrame : public GameFrame {
+class KestrixFrame : public ProgramFrame<CrossWord> {
  public:
   KestrixFrame();
 
-  // The current grid, or nullptr.
-  CrossWord* CurrentGame() const;
   KestrixCanvas* GetKestrixCanvas() const { return canvas_; }
   KestrixPanel* GetKestrixPanel() const { return panel_; }
   KestrixMenuBar* GetKestrixMenuBar() const { return menuBar_; }

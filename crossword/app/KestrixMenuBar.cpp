@@ -42,12 +42,8 @@ bool IsOwnCommand(int id) {
 }  // namespace
 
 KestrixMenuBar::KestrixMenuBar(GameCanvas* canvas)
-    : GameMenu(kKestrixAppName, kKestrixTitle, KestrixAboutText(), IniFile(kKestrixIniFile), canvas,
-               2) {}
-
-KestrixFrame& KestrixMenuBar::Frame() const { return static_cast<KestrixFrame&>(*GetFrame()); }
-
-CrossWord* KestrixMenuBar::CurrentGame() const { return Frame().CurrentGame(); }
+    : ProgramWindow(kKestrixAppName, kKestrixTitle, KestrixAboutText(), IniFile(kKestrixIniFile),
+                    canvas, 2) {}
 
 wxMenu* KestrixMenuBar::MakeOptionsMenu() {
   wxMenu* menu = GameMenu::MakeOptionsMenu();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewin/GameMenu.h"
+#include "gamewin/ProgramWindow.h"
 
 class CrossWord;
 class KestrixFrame;
@@ -9,7 +10,7 @@ class KestrixFrame;
 // Options"), Help. The Solver and Grid items that need a grid are greyed
 // out without one; locking greys out Flip, the Reflects and Set Grid
 // Symmetry.
-class KestrixMenuBar : public GameMenu {
+class KestrixMenuBar : public ProgramWindow<GameMenu, KestrixFrame> {
  public:
   enum : int {
     kConfigureOptions = 101,
@@ -45,9 +46,6 @@ class KestrixMenuBar : public GameMenu {
   void DisableGameItems() override;
 
  private:
-  KestrixFrame& Frame() const;
-  CrossWord* CurrentGame() const;
-
   void RunGridCommand(int id, CrossWord& grid);
   void EnableGridItems(bool enable);
   void EnableSolverItems(bool enable);
