@@ -14,6 +14,7 @@
 #include "crossword/model/CrossWord.h"
 #include "dictionary/Dictionary.h"
 #include "gamewin/FileBrowser.h"
+#include "gamewin/HelpBook.h"
 #include "gamewin/IniFile.h"
 #include "tests/crossword/app/KestrixFixture.h"
 
@@ -46,6 +47,7 @@ class KestrixFrameTest : public KestrixFixture {
 TEST_F(KestrixFrameTest, StartsWithoutAGridAndItsItemsGreyedOut) {
   EXPECT_EQ(frame_->GetTitle(), "Kestrix for Windows");
   EXPECT_EQ(frame_->CurrentGame(), nullptr);
+  EXPECT_TRUE(HelpBookLoaded());  // "winkx", beside the program
   const char* const tops[] = {"&File", "&Solver", "&Grid", "&Options", "&Help"};
   ASSERT_EQ(Menu().GetMenuCount(), 5u);
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(Menu().GetMenuLabel(i), tops[i]);
