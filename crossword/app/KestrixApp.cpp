@@ -32,10 +32,13 @@ KestrixFrame* KestrixApp::OpenMainFrame() {
   return frame;
 }
 
+bool KestrixApp::RunIdleWork() {
+  if (CycleCallbacks.CountRegistered() == 0) return false;
+  RunCycleCallbacks();
+  return CycleCallbacks.CountRegistered() > 0;
+}
+
 void KestrixApp::OnIdle(wxIdleEvent& event) {
   event.Skip();
-  if (CycleCallbacks.CountRegistered() == 0) return;
-  RunCycleCallbacks();
-  // More idle time only while a callback still waits for it.
-  if (CycleCallbacks.CountRegistered() > 0) event.RequestMore();
+  if (RunIdleWork()) event.RequestMore();
 }

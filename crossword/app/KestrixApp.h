@@ -20,6 +20,10 @@ class KestrixApp : public wxApp {
   static std::string LoadDictionary();
   // Start-up after the dictionary: the frame, built and shown.
   static KestrixFrame* OpenMainFrame();
+  // The idle work: one run of the registered cycle callbacks. True while a
+  // callback is still registered, so the loop asks for more idle time only
+  // then and does not spin.
+  static bool RunIdleWork();
 
  private:
   void OnIdle(wxIdleEvent& event);

@@ -13,6 +13,8 @@
 #include "crossword/app/KestrixApp.h"
 #include "crossword/model/CrossWord.h"
 #include "dictionary/Dictionary.h"
+#include "gamewin/BackgroundSearch.h"
+#include "gamewin/CycleTimer.h"
 #include "gamewin/FileBrowser.h"
 #include "gamewin/HelpBook.h"
 #include "gamewin/IniFile.h"
@@ -31,6 +33,13 @@ std::vector<std::string> StrayFiles(const std::string& dir) {
     if (name != "winkx.ini") names.push_back(name);
   }
   return names;
+}
+
+int runs = 0;
+
+void RunOnce(void*) {
+  ++runs;
+  UnregisterCycleCallback(RunOnce);
 }
 
 class KestrixFrameTest : public KestrixFixture {
@@ -338,6 +347,30 @@ TEST_F(KestrixFrameTest, SetGridSymmetryChangesOnlyTheType) {
 }  // namespace
 
 namespace {
+
+// Without words every word is too long to search: every letter stays valid.
+TEST_F(KestrixFrameTest, WithoutAnyWordsEveryLetterStaysValid) {
+  const auto words = ReplaceDictionary(std::make_unique<Dictionary>());
+  NewGridOf({"CA.", "..."});
+  Grid().SetRow(0);
+  Grid().SetCol(2);
+  Command(Ids::kToggleConstraints);
+  EXPECT_EQ(Status(), "Valid choices: ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(Panel().GetMessage(0), "    0 ACROSS");
+  EXPECT_EQ(Panel().GetMessage(9), "    0 DOWN");
+}
+
+// The idle work runs the cycle callbacks, and wants more idle time only
+// while one is registered.
+TEST_F(KestrixFrameTest, IdleWorkRunsTheCycleCallbacks) {
+  runs = 0;
+  EXPECT_FALSE(KestrixApp::RunIdleWork());
+  ASSERT_EQ(RegisterCycleCallback(RunOnce, nullptr), 0);
+  EXPECT_FALSE(KestrixApp::RunIdleWork());  // it unregistered itself
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(KestrixApp::RunIdleWork());
+  EXPECT_EQ(runs, 1);
+}
 
 TEST_F(KestrixFrameTest, ConsultAndBrowseThenCancelWriteNothing) {
   ModalScript script;
