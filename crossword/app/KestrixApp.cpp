@@ -1,6 +1,7 @@
 #include "crossword/app/KestrixApp.h"
 
 #include <memory>
+#include <utility>
 
 #include "crossword/app/KestrixDefaults.h"
 #include "crossword/app/KestrixFrame.h"
@@ -10,12 +11,13 @@
 #include "gamewin/IniFile.h"
 #include "gamewin/UserPrompts.h"
 
+KestrixApp::KestrixApp() { Bind(wxEVT_IDLE, &KestrixApp::OnIdle, this); }
+
 bool KestrixApp::OnInit() {
   if (const std::string error = LoadDictionary(); !error.empty()) {
     Prompts().Message(wxString::FromUTF8(error), "Dictionary Load Error", wxOK | wxCENTRE, nullptr);
   }
   SetTopWindow(OpenMainFrame());
-  Bind(wxEVT_IDLE, &KestrixApp::OnIdle, this);
   return true;
 }
 

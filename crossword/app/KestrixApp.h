@@ -12,6 +12,8 @@ class KestrixFrame;
 // as well as on the timer.
 class KestrixApp : public wxApp {
  public:
+  KestrixApp();
+
   bool OnInit() override;
 
   // Loads the ini's dictionary into a new object that becomes TheDictionary

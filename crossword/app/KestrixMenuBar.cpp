@@ -1,7 +1,5 @@
 #include "crossword/app/KestrixMenuBar.h"
 
-#include <wx/utils.h>
-
 #include "crossword/app/KestrixDefaults.h"
 #include "crossword/app/KestrixFrame.h"
 #include "crossword/model/CrossWord.h"
