@@ -5,6 +5,8 @@
 #include <wx/checkbox.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/window.h>
 
 #include "gamewin/IniFile.h"
 #include "tests/crossword/GridText.h"
@@ -268,6 +270,26 @@ TEST_F(KestrixCanvasTest, LetterPlacedAtTheNewCursorIsDrawnAtOnce) {
   Key('O');
   EXPECT_EQ(Grid().Col(), 2);
   EXPECT_GT(CountInSquare(0, 2, kRedPixel), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// Real key presses through the X server: the arrow keys arrive as wx 3.2's
+// codes and letters as characters.
+TEST_F(KestrixCanvasTest, RealKeyPressesReachTheGrid) {
+  NewGridOf({"...", "..."});
+  frame_->Raise();
+  Canvas().SetFocus();
+  ASSERT_TRUE(PumpUntil([this] { return wxWindow::FindFocus() == &Canvas(); }));
+  wxUIActionSimulator keys;
+  keys.Char(WXK_DOWN);
+  keys.Char(WXK_RIGHT);
+  keys.Char('c');
+  EXPECT_TRUE(PumpUntil([this] { return Grid().Letter(1, 1) == 'C'; }));
+  EXPECT_EQ(Grid().Row(), 1);
+  EXPECT_EQ(Grid().Col(), 2);
 }
 
 }  // namespace
