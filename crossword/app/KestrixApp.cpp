@@ -14,11 +14,15 @@
 KestrixApp::KestrixApp() { Bind(wxEVT_IDLE, &KestrixApp::OnIdle, this); }
 
 bool KestrixApp::OnInit() {
+  SetTopWindow(StartUp());
+  return true;
+}
+
+KestrixFrame* KestrixApp::StartUp() {
   if (const std::string error = LoadDictionary(); !error.empty()) {
     Prompts().Message(wxString::FromUTF8(error), "Dictionary Load Error", wxOK | wxCENTRE, nullptr);
   }
-  SetTopWindow(OpenMainFrame());
-  return true;
+  return OpenMainFrame();
 }
 
 std::string KestrixApp::LoadDictionary() {

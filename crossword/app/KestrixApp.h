@@ -20,7 +20,10 @@ class KestrixApp : public wxApp {
   // when it loaded; "" or the error text (TheDictionary then stays as it
   // was).
   static std::string LoadDictionary();
-  // Start-up after the dictionary: the frame, built and shown.
+  // Start-up: the dictionary (a failure shown in a "Dictionary Load Error"
+  // box; the program goes on with the words it has), then the frame.
+  static KestrixFrame* StartUp();
+  // The main frame, built and shown, without a grid.
   static KestrixFrame* OpenMainFrame();
   // The idle work: one run of the registered cycle callbacks. True while a
   // callback is still registered, so the loop asks for more idle time only

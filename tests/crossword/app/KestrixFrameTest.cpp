@@ -312,12 +312,31 @@ TEST_F(KestrixFrameTest, DefaultOptionsWithABadThenAGoodDictionary) {
   Grid().SetCol(2);
   Command(Ids::kToggleConstraints);
   EXPECT_EQ(Status(), "Valid choices: B");
-  // Start-up loads what the ini names.
+}
+
+// Start-up loads what the ini names; one that does not load is reported
+// and the program opens with the words it had.
+TEST_F(KestrixFrameTest, StartUpLoadsTheIniDictionaryOrSaysWhy) {
+  ASSERT_EQ(WriteTestDictionary(dir_.Path("good.dic"), {"CAB"}), "");
+  IniFile("winkx.ini").WriteText("Misc", "Dictionary", "good.dic");
+  Dictionary* const before = TheDictionary.get();
   EXPECT_EQ(KestrixApp::LoadDictionary(), "");
+  EXPECT_NE(TheDictionary.get(), before);
+  EXPECT_EQ(TheDictionary->GetMaxDepth(), 2);
   IniFile("winkx.ini").WriteText("Misc", "Dictionary", "missing.dic");
   Dictionary* const loaded = TheDictionary.get();
-  EXPECT_NE(KestrixApp::LoadDictionary(), "");
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxOK);
+  wxWeakRef<KestrixFrame> started = KestrixApp::StartUp();
+  ASSERT_EQ(prompts.CountQuestions("message"), 1);
+  EXPECT_EQ(prompts.GetQuestions()[0].caption, "Dictionary Load Error");
+  EXPECT_NE(prompts.GetQuestions()[0].message, "");
   EXPECT_EQ(TheDictionary.get(), loaded);
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(started->IsShown());
+  EXPECT_EQ(started->GetStatusBar()->GetStatusText(0), "Welcome!");
+  started->Close(true);
+  PumpEvents(10);
 }
 
 TEST_F(KestrixFrameTest, SetGridSymmetryChangesOnlyTheType) {
