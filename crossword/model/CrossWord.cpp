@@ -11,6 +11,13 @@ const std::string kNoText;
 
 }  // namespace
 
+GridSymmetry ToGridSymmetry(int number) {
+  return number >= static_cast<int>(GridSymmetry::None) &&
+                 number <= static_cast<int>(GridSymmetry::MirrorAndFlip)
+             ? static_cast<GridSymmetry>(number)
+             : GridSymmetry::None;
+}
+
 CrossWord::CrossWord(int cols, int rows, Dictionary& dictionary) : CrossWord(dictionary) {
   if (cols < 1 || cols > kMaxSize || rows < 1 || rows > kMaxSize) {
     throw std::invalid_argument("A grid is 1 to 255 squares each way");
@@ -143,12 +150,12 @@ void CrossWord::MoveLeft() {
 
 void CrossWord::MoveDown() {
   if (cursorRow_ < rows_ - 1) ++cursorRow_;
-  if (automove_ == 1) automove_ = 0;
+  if (automove_ == TypingDirection::Across) automove_ = TypingDirection::Down;
 }
 
 void CrossWord::MoveRight() {
   if (cursorCol_ < cols_ - 1) ++cursorCol_;
-  if (automove_ == 0) automove_ = 1;
+  if (automove_ == TypingDirection::Down) automove_ = TypingDirection::Across;
 }
 
 void CrossWord::KeyIn(int row, int col, int key) {
@@ -169,64 +176,60 @@ void CrossWord::KeyIn(int row, int col, int key) {
   }
 }
 
-void CrossWord::MirrorSquares(int row, int col, std::vector<std::pair<int, int>>& squares) const {
+std::vector<std::pair<int, int>> CrossWord::MirrorSquares(int row, int col) const {
   const int mirrorRow = rows_ - 1 - row;
   const int mirrorCol = cols_ - 1 - col;
   switch (symmetry_) {
-    case 1:
-      squares = {{row, mirrorCol}};
-      break;
-    case 2:
-      squares = {{mirrorRow, col}};
-      break;
-    case 3:
-      squares = {{row, mirrorCol}, {mirrorRow, col}, {mirrorRow, mirrorCol}};
-      break;
-    case 4:
-      squares = {{mirrorRow, mirrorCol}};
-      break;
+    case GridSymmetry::MirrorLeftToRight:
+      return {{row, mirrorCol}};
+    case GridSymmetry::MirrorTopToBottom:
+      return {{mirrorRow, col}};
+    case GridSymmetry::Quadrants:
+      return {{row, mirrorCol}, {mirrorRow, col}, {mirrorRow, mirrorCol}};
+    case GridSymmetry::MirrorAndFlip:
+      return {{mirrorRow, mirrorCol}};
     default:
-      squares.clear();
+      return {};
   }
 }
 
 void CrossWord::MirrorBlock(int row, int col, char ch) {
-  std::vector<std::pair<int, int>> squares;
-  MirrorSquares(row, col, squares);
-  for (const auto& [mirrorRow, mirrorCol] : squares) SetSquare(mirrorRow, mirrorCol, ch);
+  for (const auto& [mirrorRow, mirrorCol] : MirrorSquares(row, col)) {
+    SetSquare(mirrorRow, mirrorCol, ch);
+  }
 }
 
 void CrossWord::AutoMove() {
-  if (automove_ < 0) return;
+  if (automove_ == TypingDirection::Off) return;
   const int row = cursorRow_;
   const int col = cursorCol_;
   if (!locked_) {
-    if (automove_ == 1) {
+    if (automove_ == TypingDirection::Across) {
       if (AtRight()) {
-        automove_ = 0;
+        automove_ = TypingDirection::Down;
         MoveDown();
       } else {
         MoveRight();
       }
     } else if (AtBottom()) {
-      automove_ = 1;
+      automove_ = TypingDirection::Across;
       MoveRight();
     } else {
       MoveDown();
     }
     return;
   }
-  if (automove_ == 1) {
+  if (automove_ == TypingDirection::Across) {
     if (!EndsAcross(row, col)) {
       MoveRight();
     } else if (!EndsDown(row, col)) {
-      automove_ = 0;
+      automove_ = TypingDirection::Down;
       MoveDown();
     }
   } else if (!EndsDown(row, col)) {
     MoveDown();
   } else if (!EndsAcross(row, col)) {
-    automove_ = 1;
+    automove_ = TypingDirection::Across;
     MoveRight();
   }
 }
@@ -343,7 +346,7 @@ void CrossWord::ReflectHorizontally() {
 
 void CrossWord::Lock() {
   locked_ = true;
-  symmetry_ = 0;
+  symmetry_ = GridSymmetry::None;
 }
 
 void CrossWord::SetText(std::vector<std::string>& texts, int row, int col, std::string_view text) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "crossword/model/SolveCache.h"
@@ -15,6 +16,26 @@
 #include "dictionary/Hash.h"
 #include "dictionary/LetterSet.h"
 #include "gamewin/core/Game.h"
+
+// The mirror squares that typing a block or an empty square also sets, by
+// the number the settings store (0 to 4).
+enum class GridSymmetry : int {
+  None = 0,
+  MirrorLeftToRight = 1,  // (r, cols-1-c)
+  MirrorTopToBottom = 2,  // (rows-1-r, c)
+  Quadrants = 3,          // all three of the square's mirror squares
+  MirrorAndFlip = 4,      // (rows-1-r, cols-1-c)
+};
+
+// A stored symmetry number as a type; anything outside 0 to 4 is None.
+GridSymmetry ToGridSymmetry(int number);
+
+// The direction in which the cursor moves on after a key, by its number.
+enum class TypingDirection : int {
+  Off = -1,  // the cursor stays
+  Down = 0,
+  Across = 1,
+};
 
 // How Solve finds the words of a slot; both give the same grid.
 enum class SolveMode {
@@ -143,11 +164,16 @@ class CrossWord : public Game {
   void Lock();
   void Unlock() { locked_ = false; }
   bool IsLocked() const { return locked_; }
-  int Symmetry() const { return symmetry_; }
-  void SetSymmetry(int type) { symmetry_ = type; }
-  // 1 across, 0 down, negative: the cursor does not move by itself.
-  int Automove() const { return automove_; }
-  void ToggleAutomove() { automove_ = automove_ < 0 ? 1 : -1; }
+  GridSymmetry Symmetry() const { return symmetry_; }
+  // The squares that a block or an empty square typed at (row, col) also
+  // goes to, in order; none for GridSymmetry::None.
+  std::vector<std::pair<int, int>> MirrorSquares(int row, int col) const;
+  void SetSymmetry(GridSymmetry type) { symmetry_ = type; }
+  TypingDirection Automove() const { return automove_; }
+  // Off becomes Across, anything else Off.
+  void ToggleAutomove() {
+    automove_ = automove_ == TypingDirection::Off ? TypingDirection::Across : TypingDirection::Off;
+  }
   bool ConstraintsEnabled() const { return constraintsOn_; }
   void SetConstraintsEnabled(bool on) { constraintsOn_ = on; }
 
@@ -283,7 +309,6 @@ class CrossWord : public Game {
   void SwapStorage(CrossWord& other) noexcept;
   int ReadCell(int row, int col, char ch);
   void MirrorBlock(int row, int col, char ch);
-  void MirrorSquares(int row, int col, std::vector<std::pair<int, int>>& squares) const;
 
   // Grid file.
   int ReadGrid(std::istream& in);
@@ -315,14 +340,14 @@ class CrossWord : public Game {
   int cursorCol_ = 0;
   Storage grid_;
   std::array<std::string, 2 * kShownMatches> matches_;  // down 0-7, across 8-15
-  int automove_ = 1;
+  TypingDirection automove_ = TypingDirection::Across;
   std::ofstream matchFile_;
   Slot word_;
   long acrossCount_ = 0;
   long downCount_ = 0;
   bool constraintsOn_ = false;
   bool locked_ = false;
-  int symmetry_ = 0;
+  GridSymmetry symmetry_ = GridSymmetry::None;
   Dictionary* dictionary_;
   int maxLen_ = 0;
   WordLengthIndex lengths_;

@@ -12,13 +12,19 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-// Sets the typing direction: 1 across, 0 down, -1 off.
-void SetDirection(CrossWord& grid, int direction) {
+constexpr TypingDirection kAcross = TypingDirection::Across;
+constexpr TypingDirection kDown = TypingDirection::Down;
+constexpr TypingDirection kOff = TypingDirection::Off;
+
+std::string Name(TypingDirection direction) { return std::to_string(static_cast<int>(direction)); }
+
+// Sets the typing direction.
+void SetDirection(CrossWord& grid, TypingDirection direction) {
   const int row = grid.Row();
   const int col = grid.Col();
-  if (grid.Automove() < 0) grid.ToggleAutomove();
-  if (direction == 0) grid.MoveDown();
-  if (direction < 0) grid.ToggleAutomove();
+  if (grid.Automove() == kOff) grid.ToggleAutomove();
+  if (direction == kDown) grid.MoveDown();
+  if (direction == kOff) grid.ToggleAutomove();
   grid.SetRow(row);
   grid.SetCol(col);
   ASSERT_EQ(grid.Automove(), direction);
@@ -32,9 +38,9 @@ TEST(CrossWordStorage, NewGridIsAllBlocksWithDefaults) {
   EXPECT_EQ(GridRows(grid), (Rows{"####", "####", "####"}));
   EXPECT_EQ(grid.Row(), 0);
   EXPECT_EQ(grid.Col(), 0);
-  EXPECT_EQ(grid.Automove(), 1);
+  EXPECT_EQ(grid.Automove(), kAcross);
   EXPECT_FALSE(grid.IsLocked());
-  EXPECT_EQ(grid.Symmetry(), 0);
+  EXPECT_EQ(grid.Symmetry(), GridSymmetry::None);
   EXPECT_FALSE(grid.ConstraintsEnabled());
   EXPECT_EQ(grid.AcrossCount(), 0);
   EXPECT_EQ(grid.DownCount(), 0);
@@ -139,15 +145,15 @@ TEST(CrossWordCursor, MovesStopAtTheEdgesAndTurnTheDirection) {
   EXPECT_EQ(grid.Col(), 0);
   grid.MoveRight();
   EXPECT_EQ(grid.Col(), 1);
-  EXPECT_EQ(grid.Automove(), 1);
+  EXPECT_EQ(grid.Automove(), kAcross);
   grid.MoveDown();
   EXPECT_EQ(grid.Row(), 1);
-  EXPECT_EQ(grid.Automove(), 0);  // across turns down
+  EXPECT_EQ(grid.Automove(), kDown);  // across turns down
   grid.MoveDown();
   EXPECT_EQ(grid.Row(), 1);
   EXPECT_TRUE(grid.AtBottom());
   grid.MoveRight();
-  EXPECT_EQ(grid.Automove(), 1);  // down turns across
+  EXPECT_EQ(grid.Automove(), kAcross);  // down turns across
   grid.End();
   EXPECT_TRUE(grid.AtRight());
   grid.MoveRight();
@@ -158,12 +164,12 @@ TEST(CrossWordCursor, MovesStopAtTheEdgesAndTurnTheDirection) {
   grid.Bottom();
   EXPECT_EQ(grid.Row(), 1);
   grid.ToggleAutomove();
-  EXPECT_EQ(grid.Automove(), -1);
+  EXPECT_EQ(grid.Automove(), kOff);
   grid.MoveDown();
   grid.MoveRight();
-  EXPECT_EQ(grid.Automove(), -1);  // off stays off
+  EXPECT_EQ(grid.Automove(), kOff);  // off stays off
   grid.ToggleAutomove();
-  EXPECT_EQ(grid.Automove(), 1);
+  EXPECT_EQ(grid.Automove(), kAcross);
 }
 
 TEST(CrossWordCursor, AutoMoveFollowsRowsUnlockedAndWordsLocked) {
@@ -173,30 +179,31 @@ TEST(CrossWordCursor, AutoMoveFollowsRowsUnlockedAndWordsLocked) {
                        "#.."};
   struct Case {
     bool locked;
-    int direction, row, col;
-    int wantRow, wantCol, wantDirection;
+    TypingDirection direction;
+    int row, col;
+    int wantRow, wantCol;
+    TypingDirection wantDirection;
   };
   const Case cases[] = {
-      {false, 1, 0, 0, 0, 1, 1},    // across along the row, blocks or not
-      {false, 1, 0, 1, 0, 2, 1},    // onto the block
-      {false, 1, 0, 2, 1, 2, 0},    // last column: turn down
-      {false, 1, 2, 2, 2, 2, 0},    // bottom-right corner: only the direction alternates
-      {false, 0, 0, 0, 1, 0, 0},    // down
-      {false, 0, 2, 1, 2, 2, 1},    // last row: turn across
-      {false, 0, 2, 2, 2, 2, 1},    // corner again
-      {false, -1, 0, 0, 0, 0, -1},  // off
-      {true, 1, 0, 0, 0, 1, 1},     // along the word
-      {true, 1, 0, 1, 1, 1, 0},     // word ends at the block: down the down word
-      {true, 1, 1, 2, 2, 2, 0},     // edge ends the word: down
-      {true, 1, 2, 2, 2, 2, 1},     // both end: stays
-      {true, 0, 0, 1, 1, 1, 0},     // down the word
-      {true, 0, 1, 0, 1, 1, 1},     // block below: across
-      {true, 0, 2, 2, 2, 2, 0},     // both end: stays
+      {false, kAcross, 0, 0, 0, 1, kAcross},  // across along the row, blocks or not
+      {false, kAcross, 0, 1, 0, 2, kAcross},  // onto the block
+      {false, kAcross, 0, 2, 1, 2, kDown},    // last column: turn down
+      {false, kAcross, 2, 2, 2, 2, kDown},    // bottom-right corner: only the direction alternates
+      {false, kDown, 0, 0, 1, 0, kDown},      // down
+      {false, kDown, 2, 1, 2, 2, kAcross},    // last row: turn across
+      {false, kDown, 2, 2, 2, 2, kAcross},    // corner again
+      {false, kOff, 0, 0, 0, 0, kOff},        // off
+      {true, kAcross, 0, 0, 0, 1, kAcross},   // along the word
+      {true, kAcross, 0, 1, 1, 1, kDown},     // word ends at the block: down the down word
+      {true, kAcross, 1, 2, 2, 2, kDown},     // edge ends the word: down
+      {true, kAcross, 2, 2, 2, 2, kAcross},   // both end: stays
+      {true, kDown, 0, 1, 1, 1, kDown},       // down the word
+      {true, kDown, 1, 0, 1, 1, kAcross},     // block below: across
+      {true, kDown, 2, 2, 2, 2, kDown},       // both end: stays
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.locked ? "locked" : "unlocked") + " direction " +
-                 std::to_string(c.direction) + " from " + std::to_string(c.row) + "," +
-                 std::to_string(c.col));
+    SCOPED_TRACE(std::string(c.locked ? "locked" : "unlocked") + " direction " + Name(c.direction) +
+                 " from " + std::to_string(c.row) + "," + std::to_string(c.col));
     auto grid = MakeGrid(dictionary, layout);
     if (c.locked) grid->Lock();
     grid->SetRow(c.row);
@@ -237,7 +244,7 @@ TEST(CrossWordKeys, BlocksAndEmptySquaresAreMirroredBySymmetryType) {
     SCOPED_TRACE("symmetry " + std::to_string(c.symmetry) + " key " +
                  std::string(1, static_cast<char>(c.key)));
     CrossWord grid(5, 5, dictionary);
-    grid.SetSymmetry(c.symmetry);
+    grid.SetSymmetry(static_cast<GridSymmetry>(c.symmetry));
     grid.KeyIn(c.row, c.col, c.key);
     EXPECT_EQ(GridRows(grid), c.want);
     EXPECT_EQ(grid.Row(), c.row);
@@ -248,7 +255,7 @@ TEST(CrossWordKeys, BlocksAndEmptySquaresAreMirroredBySymmetryType) {
 TEST(CrossWordKeys, QuadrantSymmetryOnAFifteenGrid) {
   Dictionary dictionary;
   CrossWord grid(15, 15, dictionary);
-  grid.SetSymmetry(3);
+  grid.SetSymmetry(GridSymmetry::Quadrants);
   for (int row = 0; row < 15; ++row) {
     for (int col = 0; col < 15; ++col) grid.ApplyCode(row, col, '?');
   }
@@ -264,9 +271,9 @@ TEST(CrossWordKeys, QuadrantSymmetryOnAFifteenGrid) {
 TEST(CrossWordKeys, LockedGridKeepsItsBlocks) {
   Dictionary dictionary;
   auto grid = MakeGrid(dictionary, {"#..", "..."});
-  grid->SetSymmetry(1);
+  grid->SetSymmetry(GridSymmetry::MirrorLeftToRight);
   grid->Lock();
-  EXPECT_EQ(grid->Symmetry(), 0);
+  EXPECT_EQ(grid->Symmetry(), GridSymmetry::None);
   grid->KeyIn(0, 1, '#');
   grid->KeyIn(0, 0, '?');
   grid->KeyIn(0, 0, 'a');
@@ -287,7 +294,7 @@ TEST(CrossWordKeys, LockedGridKeepsItsBlocks) {
   EXPECT_EQ(GridRows(*grid), (Rows{"#A.", "..."}));
   grid->Unlock();
   EXPECT_FALSE(grid->IsLocked());
-  EXPECT_EQ(grid->Symmetry(), 0);
+  EXPECT_EQ(grid->Symmetry(), GridSymmetry::None);
   grid->FillBlocks();
   EXPECT_EQ(GridRows(*grid), (Rows{"###", "###"}));
   EXPECT_EQ(grid->Flags(0, 2), 0u);
@@ -409,7 +416,7 @@ TEST(CrossWordKeys, DotEmptiesWithoutResetOrMirror) {
   EXPECT_EQ(GridRows(*grid), (Rows{"A.", "##"}));
   EXPECT_TRUE(grid->IsAutoPlaced(0, 1));  // until the next reset
   EXPECT_EQ(Letters(grid->Candidates(0, 1)), "B");
-  grid->SetSymmetry(1);
+  grid->SetSymmetry(GridSymmetry::MirrorLeftToRight);
   grid->KeyIn(1, 0, '.');
   EXPECT_EQ(GridRows(*grid), (Rows{"A.", ".#"}));
   grid->ResetConstraints(true, false);

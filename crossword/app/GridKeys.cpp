@@ -1,0 +1,69 @@
+#include "crossword/app/GridKeys.h"
+
+#include <wx/defs.h>
+
+#include "crossword/model/CrossWord.h"
+
+GridKey ClassifyGridKey(int keyCode) {
+  switch (keyCode) {
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
+      return GridKey::Top;
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN:
+      return GridKey::Bottom;
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+      return GridKey::Home;
+    case WXK_END:
+    case WXK_NUMPAD_END:
+      return GridKey::End;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+      return GridKey::Left;
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+      return GridKey::Up;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+      return GridKey::Right;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+      return GridKey::Down;
+    default:
+      return keyCode >= 32 && keyCode <= 255 ? GridKey::Character : GridKey::Ignored;
+  }
+}
+
+bool MoveCursorByKey(CrossWord& grid, GridKey key) {
+  switch (key) {
+    case GridKey::Top:
+      grid.Top();
+      return true;
+    case GridKey::Bottom:
+      grid.Bottom();
+      return true;
+    case GridKey::Home:
+      grid.Home();
+      return true;
+    case GridKey::End:
+      grid.End();
+      return true;
+    case GridKey::Left:
+      grid.MoveLeft();
+      return true;
+    case GridKey::Up:
+      grid.MoveUp();
+      return true;
+    case GridKey::Right:
+      grid.MoveRight();
+      return true;
+    case GridKey::Down:
+      grid.MoveDown();
+      return true;
+    case GridKey::Ignored:
+    case GridKey::Character:
+      break;
+  }
+  return false;
+}

@@ -1,0 +1,154 @@
+#include "crossword/app/KestrixFrame.h"
+
+#include <wx/utils.h>
+
+#include "crossword/app/GridSizeDlg.h"
+#include "crossword/app/KestrixCanvas.h"
+#include "crossword/app/KestrixDefaults.h"
+#include "crossword/app/KestrixMenuBar.h"
+#include "crossword/app/KestrixPanel.h"
+#include "crossword/app/OptionsDlg.h"
+#include "crossword/app/SymmetryDlg.h"
+#include "crossword/model/CrossWord.h"
+#include "dictionary/Dictionary.h"
+#include "gamewin/BackgroundSearch.h"
+#include "gamewin/FileBrowser.h"
+#include "gamewin/IniFile.h"
+#include "gamewin/UserPrompts.h"
+#include "gamewin/core/TempFile.h"
+
+KestrixFrame::KestrixFrame() : ProgramFrame(kKestrixTitle, 650, 600, kKestrixAppName, "*.grd") {}
+
+std::unique_ptr<Game> KestrixFrame::CreateGame() {
+  int rows = 0;
+  int cols = 0;
+  AskGridSize(rows, cols);
+  auto grid = std::make_unique<CrossWord>(cols, rows, *TheDictionary);
+  grid->SetSymmetry(KestrixDefaults::Read(IniFile(kKestrixIniFile)).symmetry);
+  StartUnlocked();
+  return grid;
+}
+
+std::unique_ptr<Game> KestrixFrame::CreateGameFromFile(std::istream&) {
+  // CrossWord::Load reads the whole file, its size line included.
+  return std::make_unique<CrossWord>(*TheDictionary);
+}
+
+GamePanel* KestrixFrame::CreatePanel(int x, int width, int height) {
+  panel_ = new KestrixPanel(this, x, width, height);
+  return panel_;
+}
+
+GameCanvas* KestrixFrame::CreateCanvas(int width, int height) {
+  canvas_ = new KestrixCanvas(this, width, height, IniFile(kKestrixIniFile));
+  return canvas_;
+}
+
+GameMenu* KestrixFrame::CreateMenuBar() {
+  menuBar_ = new KestrixMenuBar(canvas_);
+  return menuBar_;
+}
+
+void KestrixFrame::LoadGame() {
+  GameFrame::LoadGame();
+  StartUnlocked();
+}
+
+void KestrixFrame::StartUnlocked() {
+  menuBar_->SetConstraintsLabel(false);
+  if (locked_) ToggleLock();
+}
+
+void KestrixFrame::AskGridSize(int& rows, int& cols) {
+  const KestrixDefaults defaults = KestrixDefaults::Read(IniFile(kKestrixIniFile));
+  rows = defaults.rows;
+  cols = defaults.cols;
+  GridSizeDlg dialog(rows, cols);
+  dialog.ShowModal();
+}
+
+void KestrixFrame::RefreshGrid(bool clearFirst) {
+  if (clearFirst) canvas_->Clear();
+  if (CurrentGame() == nullptr) return;
+  UpdatePanel();
+  canvas_->Redraw();
+}
+
+void KestrixFrame::Solve() {
+  CrossWord* grid = CurrentGame();
+  if (grid == nullptr) return;
+  {
+    wxBusyCursor busy;
+    grid->Solve();
+  }
+  RefreshGrid(false);
+}
+
+void KestrixFrame::ToggleLock() {
+  locked_ = !locked_;
+  CrossWord* grid = CurrentGame();
+  if (locked_) {
+    menuBar_->LockGridItems();
+    if (grid != nullptr) grid->Lock();
+  } else {
+    menuBar_->UnlockGridItems();
+    if (grid != nullptr) grid->Unlock();
+  }
+}
+
+void KestrixFrame::UpdatePanel() {
+  panel_->Clear();
+  CrossWord* grid = CurrentGame();
+  if (grid == nullptr || !grid->ConstraintsEnabled() || !grid->IsEmpty(grid->Row(), grid->Col())) {
+    SetStatusText("", 0);
+    return;
+  }
+  long acrossCount = 0;
+  long downCount = 0;
+  const std::string& choices = grid->ValidChoices(grid->Row(), grid->Col(), acrossCount, downCount);
+  SetStatusText("Valid choices: " + wxString(choices), 0);
+  for (int i = 0; i < KestrixPanel::kShownMatches; ++i) {
+    panel_->SetDownMatch(i, wxString(grid->DownMatch(i)));
+    panel_->SetAcrossMatch(i, wxString(grid->AcrossMatch(i)));
+  }
+  panel_->SetAcrossCount(acrossCount);
+  panel_->SetDownCount(downCount);
+}
+
+void KestrixFrame::ViewMatches(ClueDirection direction) {
+  CrossWord* grid = CurrentGame();
+  if (grid == nullptr) return;
+  TempFile matches;
+  if (const std::string error = matches.Create("winkx-matches"); !error.empty()) {
+    SetStatusText(wxString::FromUTF8(error), 0);
+    return;
+  }
+  const bool across = direction == ClueDirection::Across;
+  grid->SetMatchFile(matches.GetPath());
+  grid->UpdateSquare(grid->Row(), grid->Col(), across ? CrossWord::kAcross : CrossWord::kDown);
+  grid->SetMatchFile("");
+  // The browser reads the whole file; it goes when matches does.
+  OpenFileBrowser(across ? "Across Words" : "Down Words", matches.GetPath());
+}
+
+void KestrixFrame::AskSymmetry() {
+  CrossWord* grid = CurrentGame();
+  if (grid == nullptr) return;
+  GridSymmetry symmetry = grid->Symmetry();
+  SymmetryDlg dialog(symmetry);
+  dialog.ShowModal();
+  grid->SetSymmetry(symmetry);
+}
+
+void KestrixFrame::ConfigureOptions() {
+  OptionsDlg dialog{IniFile(kKestrixIniFile)};
+  dialog.ShowModal();
+  if (std::unique_ptr<Dictionary> loaded = dialog.TakeDictionary())
+    UseDictionary(std::move(loaded));
+}
+
+void KestrixFrame::UseDictionary(std::unique_ptr<Dictionary> loaded) {
+  // The old dictionary lives until the grid has let go of it.
+  const std::unique_ptr<Dictionary> old = ReplaceDictionary(std::move(loaded));
+  if (CrossWord* grid = CurrentGame()) grid->SetDictionary(*TheDictionary);
+}

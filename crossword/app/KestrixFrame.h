@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "crossword/app/LengthList.h"
+#include "crossword/model/CrossWord.h"
+#include "gamewin/ProgramWindow.h"
+
+class Dictionary;
+class KestrixCanvas;
+class KestrixMenuBar;
+class KestrixPanel;
+
+// The crossword program's main window ("Kestrix for Windows"): new and
+// loaded grids (*.grd), the lock state of the Grid menu, solving, the
+// word-list panel and the commands of the Solver and Grid menus. Every
+// grid starts unlocked with constraints off.
+class KestrixFrame : public ProgramFrame<CrossWord> {
+ public:
+  KestrixFrame();
+
+  KestrixCanvas* GetKestrixCanvas() const { return canvas_; }
+  KestrixPanel* GetKestrixPanel() const { return panel_; }
+  KestrixMenuBar* GetKestrixMenuBar() const { return menuBar_; }
+  bool IsLocked() const { return locked_; }
+
+  // The framework's Load, then unlocked with constraints off.
+  void LoadGame() override;
+  // The size of a new grid: the ini's defaults, then "Grid Size".
+  void AskGridSize(int& rows, int& cols);
+  // The panel, then the grid (over a cleared canvas when clearFirst).
+  void RefreshGrid(bool clearFirst);
+  // Propagates the constraints over the whole grid, placing forced letters.
+  void Solve();
+  void ToggleLock();
+  // Counts and first matches of the cursor square when constraints are on
+  // and it is empty, with "Valid choices: ..." in the status line; blank
+  // otherwise.
+  void UpdatePanel();
+  // Every word that fits the cursor square across or down, in a browser
+  // window; the match file is gone once the window has read it.
+  void ViewMatches(ClueDirection direction);
+  // "Grid Symmetry" for the open grid.
+  void AskSymmetry();
+  // "Default Options"; a dictionary it loaded becomes the program's one and
+  // the open grid's.
+  void ConfigureOptions();
+  // Makes the loaded dictionary the program's one (a pending consult
+  // search is finished first) and binds the open grid to it.
+  void UseDictionary(std::unique_ptr<Dictionary> loaded);
+
+ protected:
+  std::unique_ptr<Game> CreateGame() override;
+  std::unique_ptr<Game> CreateGameFromFile(std::istream& in) override;
+  GamePanel* CreatePanel(int x, int width, int height) override;
+  GameCanvas* CreateCanvas(int width, int height) override;
+  GameMenu* CreateMenuBar() override;
+
+ private:
+  void StartUnlocked();
+
+  bool locked_ = false;
+  KestrixPanel* panel_ = nullptr;
+  KestrixCanvas* canvas_ = nullptr;
+  KestrixMenuBar* menuBar_ = nullptr;
+};

@@ -1,0 +1,415 @@
+// The program's frame and menus: start-up without a grid, new grids, the
+// lock, constraints with the panel, solving, View Across, files and the
+// Default Options dialog with its dictionary.
+#include <gtest/gtest.h>
+#include <wx/radiobox.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "crossword/app/KestrixApp.h"
+#include "crossword/model/CrossWord.h"
+#include "dictionary/Dictionary.h"
+#include "gamewin/BackgroundSearch.h"
+#include "gamewin/CycleTimer.h"
+#include "gamewin/FileBrowser.h"
+#include "gamewin/HelpBook.h"
+#include "gamewin/IniFile.h"
+#include "tests/crossword/app/KestrixFixture.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+using Ids = KestrixMenuBar;
+
+// The files of the directory, the ini file aside.
+std::vector<std::string> StrayFiles(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "winkx.ini") names.push_back(name);
+  }
+  return names;
+}
+
+int runs = 0;
+
+void RunOnce(void*) {
+  ++runs;
+  UnregisterCycleCallback(RunOnce);
+}
+
+class KestrixFrameTest : public KestrixFixture {
+ protected:
+  bool Enabled(int id) const { return Menu().IsEnabled(id); }
+  wxString Label(int id) const { return Menu().GetLabel(id); }
+  std::vector<wxString> PanelLines() const {
+    std::vector<wxString> lines;
+    for (int i = 0; i < KestrixPanel::kLineCount; ++i) lines.push_back(Panel().GetMessage(i));
+    return lines;
+  }
+};
+
+TEST_F(KestrixFrameTest, StartsWithoutAGridAndItsItemsGreyedOut) {
+  EXPECT_EQ(frame_->GetTitle(), "Kestrix for Windows");
+  EXPECT_EQ(frame_->CurrentGame(), nullptr);
+  EXPECT_TRUE(HelpBookLoaded());  // "winkx", beside the program
+  const char* const tops[] = {"&File", "&Solver", "&Grid", "&Options", "&Help"};
+  ASSERT_EQ(Menu().GetMenuCount(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(Menu().GetMenuLabel(i), tops[i]);
+  const struct {
+    int id;
+    const char* label;
+    const char* help;
+  } items[] = {
+      {Ids::kToggleConstraints, "&Enable Constraints",
+       "Compute square constraints each time cursor moves"},
+      {Ids::kComputeConstraints, "&Compute Constraints", "Try to solve crossword"},
+      {Ids::kDiscardConstraints, "Discard Constraints", "Discard current (partial) solution"},
+      {Ids::kViewAcross, "View &Across", "Show all legitimate horizontal words for this square"},
+      {Ids::kViewDown, "&View Down", "Show all legitimate vertical words for this square"},
+      {Ids::kConsult, "&Consult", "Consult dictionary"},
+      {Ids::kFlipGrid, "&Flip Grid", "Exchange top left with top right"},
+      {Ids::kReflectHorizontally, "Reflect &Horizontally",
+       "Reflect top half to bottom half (inverted)"},
+      {Ids::kReflectVertically, "Reflect &Vertically", "Copy left half to right half"},
+      {Ids::kSetSymmetry, "Set Grid Symmetry", "Set the grid symmetry type"},
+      {Ids::kToggleLock, "Unlock Grid", "Toggle flip/reflect menu options on/off"},
+      {Ids::kToggleAutomove, "Disable Automove", "Toggle automoving on/off"},
+      {Ids::kConfigureOptions, "&Configure Options", "Set the default options"},
+  };
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.label);
+    EXPECT_EQ(Label(item.id), item.label);
+    EXPECT_EQ(Menu().GetHelpString(item.id), item.help);
+  }
+  EXPECT_EQ(Menu().GetMenu(1)->GetMenuItemCount(), 8u);  // with two separators
+  for (const int id : {124, 122, 123, 126, 127, 119, 120, 121, 135, 137}) {
+    EXPECT_FALSE(Enabled(id)) << id;
+  }
+  for (const int id : {110, 136, 101}) EXPECT_TRUE(Enabled(id)) << id;
+  Command(Ids::kToggleAutomove);  // nothing to toggle, and nothing breaks
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxOK);
+  Command(GameMenu::kAbout);
+  EXPECT_EQ(prompts.GetQuestions().at(0).message, "Kestrix for Windows v2.0");
+  EXPECT_EQ(prompts.GetQuestions().at(0).caption, "About Kestrix for Windows");
+}
+
+TEST_F(KestrixFrameTest, NewGridTakesTheChosenSizeAndTheIniSymmetry) {
+  IniFile ini("winkx.ini");
+  ini.WriteInt("Grid", "Rows", 9);
+  ini.WriteInt("Grid", "Cols", 40);  // an edited file: kept within 7..25
+  ini.WriteInt("Grid", "Symmetry", 4);
+  ModalScript script;
+  script.Then([](wxDialog& dialog) {
+    const std::vector<wxSlider*> sliders = ControlsOf<wxSlider>(dialog);
+    ASSERT_EQ(sliders.size(), 2u);
+    EXPECT_EQ(sliders[0]->GetValue(), 9);
+    EXPECT_EQ(sliders[1]->GetValue(), 25);
+    EXPECT_EQ(sliders[0]->GetMin(), 7);
+    EXPECT_EQ(sliders[0]->GetMax(), 25);
+    sliders[0]->SetValue(8);
+    sliders[1]->SetValue(12);
+    ClickButton(dialog, "OK");
+  });
+  Command(GameMenu::kNewGame);
+  CrossWord& grid = Grid();
+  EXPECT_EQ(grid.GetRows(), 8);
+  EXPECT_EQ(grid.GetCols(), 12);
+  EXPECT_TRUE(grid.IsBlock(0, 0) && grid.IsBlock(7, 11));
+  EXPECT_EQ(grid.Symmetry(), GridSymmetry::MirrorAndFlip);
+  EXPECT_EQ(Canvas().GetRows(), 8);
+  EXPECT_EQ(Canvas().GetCols(), 12);
+  for (const int id : {124, 122, 123, 126, 127, 119, 120, 121, 135, 137}) {
+    EXPECT_TRUE(Enabled(id)) << id;
+  }
+  EXPECT_EQ(Label(Ids::kToggleLock), "Lock Grid");
+  // Closed from its title bar the dialog leaves the ini's size.
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxYES);
+  script.Then([](wxDialog& dialog) { dialog.Close(); });
+  Command(GameMenu::kNewGame);
+  EXPECT_EQ(Grid().GetRows(), 9);
+  EXPECT_EQ(Grid().GetCols(), 25);
+}
+
+TEST_F(KestrixFrameTest, LockGreysOutTheGridItemsAndNewGridsStartUnlocked) {
+  IniFile("winkx.ini").WriteInt("Grid", "Symmetry", 3);
+  NewGrid(7, 7);
+  ASSERT_EQ(Grid().Symmetry(), GridSymmetry::Quadrants);
+  Command(Ids::kToggleLock);
+  EXPECT_TRUE(frame_->IsLocked());
+  EXPECT_TRUE(Grid().IsLocked());
+  EXPECT_EQ(Grid().Symmetry(), GridSymmetry::None);
+  EXPECT_EQ(Label(Ids::kToggleLock), "Unlock Grid");
+  for (const int id : {119, 120, 121, 137}) EXPECT_FALSE(Enabled(id)) << id;
+  EXPECT_TRUE(Enabled(Ids::kToggleLock));
+  Key(' ');  // a locked grid keeps its blocks: nothing opens
+  EXPECT_TRUE(Grid().IsBlock(0, 0));
+  Command(Ids::kToggleLock);
+  EXPECT_FALSE(Grid().IsLocked());
+  EXPECT_EQ(Grid().Symmetry(), GridSymmetry::None);  // unlocking keeps none
+  EXPECT_EQ(Label(Ids::kToggleLock), "Lock Grid");
+  Command(Ids::kToggleLock);
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxYES);
+  NewGrid(7, 7);
+  EXPECT_FALSE(frame_->IsLocked());
+  EXPECT_FALSE(Grid().IsLocked());
+  EXPECT_EQ(Grid().Symmetry(), GridSymmetry::Quadrants);
+  EXPECT_EQ(Label(Ids::kToggleLock), "Lock Grid");
+  for (const int id : {119, 120, 121, 137}) EXPECT_TRUE(Enabled(id)) << id;
+}
+
+TEST_F(KestrixFrameTest, ConstraintsShowCountsWordsAndValidChoices) {
+  NewGridOf({"CA.", "O##", "T##"});
+  Grid().SetRow(0);
+  Grid().SetCol(2);
+  Command(Ids::kToggleConstraints);
+  EXPECT_EQ(Label(Ids::kToggleConstraints), "&Disable Constraints");
+  EXPECT_TRUE(Grid().ConstraintsEnabled());
+  EXPECT_EQ(Status(), "Valid choices: RT");
+  std::vector<wxString> want(18, "");  // empty match slots
+  want[0] = "    2 ACROSS";
+  want[1] = "CAR";
+  want[2] = "CAT";
+  want[9] = "    0 DOWN";
+  EXPECT_EQ(PanelLines(), want);
+  // On a letter the status is empty and the panel blank.
+  Click(0, 0);
+  want = std::vector<wxString>(18, " ");
+  want[0] = wxString(' ', 12);
+  want[9] = wxString(' ', 10);
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(PanelLines(), want);
+  // No letter fits: nothing after the blank.
+  Grid().SetSquare(0, 1, 'X');
+  Click(0, 2);
+  EXPECT_EQ(Status(), "Valid choices: ");
+  EXPECT_EQ(Panel().GetMessage(0), "    0 ACROSS");
+  // New and Load put the label back with constraints off.
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxYES);
+  NewGrid(7, 7);
+  EXPECT_EQ(Label(Ids::kToggleConstraints), "&Enable Constraints");
+  EXPECT_FALSE(Grid().ConstraintsEnabled());
+}
+
+TEST_F(KestrixFrameTest, ComputeConstraintsPlacesForcedLettersAndDiscardTakesThemOut) {
+  NewGridOf({"D.."});
+  // Only DOG fits.
+  Command(Ids::kComputeConstraints);
+  EXPECT_EQ(Grid().Letter(0, 1), 'O');
+  EXPECT_EQ(Grid().Letter(0, 2), 'G');
+  EXPECT_TRUE(Grid().IsAutoPlaced(0, 1));
+  EXPECT_TRUE(Grid().IsAutoPlaced(0, 2));
+  Command(Ids::kDiscardConstraints);
+  EXPECT_TRUE(Grid().IsEmpty(0, 1));
+  EXPECT_TRUE(Grid().IsEmpty(0, 2));
+  // A left click outside the grid solves too.
+  ClickAt(2, 2);
+  EXPECT_EQ(Grid().Letter(0, 2), 'G');
+}
+
+TEST_F(KestrixFrameTest, ViewAcrossListsEveryMatchAndLeavesNoFile) {
+  NewGridOf({"...."});
+  Command(Ids::kToggleConstraints);
+  Command(Ids::kViewAcross);
+  auto* browser = dynamic_cast<FileBrowser*>(FindTopLevel("Across Words"));
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->GetText(), "1      CART\n");
+  EXPECT_TRUE(StrayFiles(dir_.Path()).empty());
+  CloseTopLevels("Across Words");
+  // Constraints off: no search runs and the window is empty.
+  Command(Ids::kToggleConstraints);
+  Command(Ids::kViewDown);
+  browser = dynamic_cast<FileBrowser*>(FindTopLevel("Down Words"));
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->GetText(), "");
+  CloseTopLevels("Down Words");
+  EXPECT_TRUE(StrayFiles(dir_.Path()).empty());
+}
+
+TEST_F(KestrixFrameTest, SaveAndLoadThroughTheFrame) {
+  NewGridOf({"CAT", ".#.", "..."});
+  Grid().SetConceptAcross(0, 0, "animal, pet");
+  Grid().SetPossibleLetters(2, 2, "aeiou");
+  Grid().SetBypassDown(1, 0);
+  const std::string path = dir_.Path("mine.grd");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString(path));
+    Command(GameMenu::kSaveGame);
+  }
+  std::ifstream in(path);
+  const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(saved.substr(0, 27), "7 7\n\n; Created by Kestrix\n\n");
+  Command(Ids::kToggleConstraints);
+  Command(Ids::kToggleLock);
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(wxString(path));
+    Command(GameMenu::kLoadGame);
+    EXPECT_EQ(prompts.GetQuestions().at(0).message, "Discard current game?");
+  }
+  CrossWord& grid = Grid();
+  EXPECT_EQ(grid.Letter(0, 0), 'C');
+  EXPECT_TRUE(grid.IsBlock(1, 1));
+  EXPECT_EQ(grid.ConceptAcross(0, 0), "animal, pet");
+  EXPECT_EQ(grid.UserLetters(2, 2), 1065233u);
+  EXPECT_TRUE(grid.BypassDown(1, 0));
+  EXPECT_FALSE(grid.IsLocked());
+  EXPECT_FALSE(frame_->IsLocked());
+  EXPECT_EQ(Label(Ids::kToggleLock), "Lock Grid");
+  EXPECT_EQ(Label(Ids::kToggleConstraints), "&Enable Constraints");
+}
+
+// The options dialog writes before it loads; a dictionary that does not
+// load leaves the program's one in place and the dialog open, a good one
+// becomes the program's and the open grid's.
+TEST_F(KestrixFrameTest, DefaultOptionsWithABadThenAGoodDictionary) {
+  NewGridOf({"CA."});
+  const std::string good = dir_.Path("good.dic");
+  ASSERT_EQ(WriteTestDictionary(good, {"CAB", "CABBAGES"}), "");
+  Dictionary* const before = TheDictionary.get();
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxOK, [&] {
+    EXPECT_EQ(TheDictionary.get(), before);
+    EXPECT_TRUE(FindTopLevel("Default Options") != nullptr);
+  });
+  ModalScript script;
+  script.Then([&](wxDialog& dialog) {
+    EXPECT_EQ(dialog.GetTitle(), "Default Options");
+    const std::vector<wxSlider*> sliders = ControlsOf<wxSlider>(dialog);
+    EXPECT_EQ(sliders.at(0)->GetValue(), 15);
+    EXPECT_EQ(ControlsOf<wxRadioBox>(dialog).at(0)->GetSelection(), 0);
+    wxTextCtrl* path = ControlsOf<wxTextCtrl>(dialog).at(0);
+    EXPECT_EQ(path->GetValue(), "vlmed.dic");
+    sliders.at(0)->SetValue(11);
+    ControlsOf<wxRadioBox>(dialog).at(0)->SetSelection(2);
+    path->SetValue(dir_.Path("missing.dic"));
+    ClickButton(dialog, "OK");
+    EXPECT_TRUE(dialog.IsModal());
+    EXPECT_EQ(IniFile("winkx.ini").ReadText("Misc", "Dictionary", ""), dir_.Path("missing.dic"));
+    path->SetValue(good);
+    ClickButton(dialog, "OK");
+  });
+  Command(Ids::kConfigureOptions);
+  ASSERT_EQ(script.CountShown(), 1);
+  EXPECT_EQ(prompts.GetQuestions().at(0).caption, "Dictionary Load Error");
+  EXPECT_NE(TheDictionary.get(), before);
+  EXPECT_EQ(Grid().MaxWordLength(), 8);  // CABBAGES
+  const IniFile ini("winkx.ini");
+  EXPECT_EQ(ini.ReadInt("Grid", "Rows", 0), 11);
+  EXPECT_EQ(ini.ReadInt("Grid", "Symmetry", 0), 2);
+  EXPECT_EQ(ini.ReadText("Misc", "Dictionary", ""), good);
+  // The open grid searches the new words.
+  Grid().SetRow(0);
+  Grid().SetCol(2);
+  Command(Ids::kToggleConstraints);
+  EXPECT_EQ(Status(), "Valid choices: B");
+}
+
+// Start-up loads what the ini names; one that does not load is reported
+// and the program opens with the words it had.
+TEST_F(KestrixFrameTest, StartUpLoadsTheIniDictionaryOrSaysWhy) {
+  ASSERT_EQ(WriteTestDictionary(dir_.Path("good.dic"), {"CAB"}), "");
+  IniFile("winkx.ini").WriteText("Misc", "Dictionary", "good.dic");
+  Dictionary* const before = TheDictionary.get();
+  EXPECT_EQ(KestrixApp::LoadDictionary(), "");
+  EXPECT_NE(TheDictionary.get(), before);
+  EXPECT_EQ(TheDictionary->GetMaxDepth(), 2);
+  IniFile("winkx.ini").WriteText("Misc", "Dictionary", "missing.dic");
+  Dictionary* const loaded = TheDictionary.get();
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxOK);
+  wxWeakRef<KestrixFrame> started = KestrixApp::StartUp();
+  ASSERT_EQ(prompts.CountQuestions("message"), 1);
+  EXPECT_EQ(prompts.GetQuestions()[0].caption, "Dictionary Load Error");
+  EXPECT_NE(prompts.GetQuestions()[0].message, "");
+  EXPECT_EQ(TheDictionary.get(), loaded);
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(started->IsShown());
+  EXPECT_EQ(started->GetStatusBar()->GetStatusText(0), "Welcome!");
+  started->Close(true);
+  PumpEvents(10);
+}
+
+TEST_F(KestrixFrameTest, SetGridSymmetryChangesOnlyTheType) {
+  NewGridOf({"..."});
+  ModalScript script;
+  script.Then([](wxDialog& dialog) {
+    EXPECT_EQ(dialog.GetTitle(), "Grid Symmetry");
+    wxRadioBox* box = ControlsOf<wxRadioBox>(dialog).at(0);
+    EXPECT_EQ(box->GetCount(), 5u);
+    EXPECT_EQ(box->GetString(3), "Top left to other quadrants");
+    EXPECT_EQ(box->GetSelection(), 0);
+    box->SetSelection(1);
+    ClickButton(dialog, "OK");
+  });
+  script.Then([](wxDialog& dialog) {
+    EXPECT_EQ(ControlsOf<wxRadioBox>(dialog).at(0)->GetSelection(), 1);
+    ControlsOf<wxRadioBox>(dialog).at(0)->SetSelection(4);
+    dialog.Close();
+  });
+  Command(Ids::kSetSymmetry);
+  EXPECT_EQ(Grid().Symmetry(), GridSymmetry::MirrorLeftToRight);
+  EXPECT_TRUE(Grid().IsEmpty(0, 0));
+  Command(Ids::kSetSymmetry);
+  EXPECT_EQ(Grid().Symmetry(), GridSymmetry::MirrorLeftToRight);
+}
+
+}  // namespace
+
+namespace {
+
+// Without words every word is too long to search: every letter stays valid.
+TEST_F(KestrixFrameTest, WithoutAnyWordsEveryLetterStaysValid) {
+  const auto words = ReplaceDictionary(std::make_unique<Dictionary>());
+  NewGridOf({"CA.", "..."});
+  Grid().SetRow(0);
+  Grid().SetCol(2);
+  Command(Ids::kToggleConstraints);
+  EXPECT_EQ(Status(), "Valid choices: ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(Panel().GetMessage(0), "    0 ACROSS");
+  EXPECT_EQ(Panel().GetMessage(9), "    0 DOWN");
+}
+
+// The idle work runs the cycle callbacks, and wants more idle time only
+// while one is registered.
+TEST_F(KestrixFrameTest, IdleWorkRunsTheCycleCallbacks) {
+  runs = 0;
+  EXPECT_FALSE(KestrixApp::RunIdleWork());
+  ASSERT_EQ(RegisterCycleCallback(RunOnce, nullptr), 0);
+  EXPECT_FALSE(KestrixApp::RunIdleWork());  // it unregistered itself
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(KestrixApp::RunIdleWork());
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(KestrixFrameTest, ConsultAndBrowseThenCancelWriteNothing) {
+  ModalScript script;
+  script.Then([](wxDialog& dialog) {
+    EXPECT_EQ(dialog.GetTitle(), "Consult");
+    ClickButton(dialog, "Cancel");
+  });
+  Command(Ids::kConsult);
+  ScriptedPrompts prompts;
+  prompts.AnswerFile("/somewhere/else.dic");
+  script.Then([](wxDialog& dialog) {
+    ClickButton(dialog, "Browse");
+    EXPECT_TRUE(dialog.IsModal());
+    EXPECT_EQ(ControlsOf<wxTextCtrl>(dialog).at(0)->GetValue(), "/somewhere/else.dic");
+    ClickButton(dialog, "Cancel");
+  });
+  Command(Ids::kConfigureOptions);
+  EXPECT_EQ(script.CountShown(), 2);
+  EXPECT_EQ(prompts.GetQuestions().at(0).message, "Select Dictionary");
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path("winkx.ini")));
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Takes a picture of winkx32 with a 15 x 15 grid and constraints on:
+//   winkx_screenshot winkx32.png
+// Run it in the run directory (it loads the program's dictionary from
+// there) on an X server: tests/gamewin/RunUnderXvfb.sh runs it on a
+// virtual one.
+#include <wx/app.h>
+#include <wx/timer.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "crossword/app/KestrixApp.h"
+#include "crossword/app/KestrixFrame.h"
+#include "crossword/app/KestrixMenuBar.h"
+#include "crossword/model/CrossWord.h"
+#include "gamewin/UserPrompts.h"
+#include "gamewin/core/TempFile.h"
+#include "tests/gamewin/Screenshot.h"
+
+namespace {
+
+// A grid with a few typed letters, a bypassed word and a word start
+// inside a run.
+const char kGrid[] =
+    "15 15\n"
+    "STAR#.....#....\n"
+    "T...#.....#....\n"
+    "....#.....#....\n"
+    "...#...#...#...\n"
+    "###....#....###\n"
+    "....#....#.....\n"
+    ".....#...#.....\n"
+    "....#.....#....\n"
+    ".....#...#.....\n"
+    ".....#....#....\n"
+    "###....#....###\n"
+    "...#...#...#...\n"
+    "....#.....#....\n"
+    "....#.....#....\n"
+    "....#.....#....\n"
+    "\n"
+    "3 6 -\n"
+    "8 9 >\n";
+
+// Answers the Load command's file selector with the grid file.
+class LoadPrompts : public UserPrompts {
+ public:
+  explicit LoadPrompts(std::string path) : path_(std::move(path)) {}
+  int Message(const wxString& message, const wxString&, long, wxWindow*) override {
+    std::cerr << message << "\n";
+    return wxOK;
+  }
+  wxString SelectFile(const wxString&, const wxString&, long, wxWindow*) override {
+    return wxString::FromUTF8(path_);
+  }
+  bool AskText(const wxString&, const wxString&, wxString&, wxWindow*) override { return false; }
+
+ private:
+  std::string path_;
+};
+
+void Command(KestrixFrame& frame, int id) {
+  wxCommandEvent event(wxEVT_MENU, id);
+  frame.ProcessWindowEvent(event);
+}
+
+}  // namespace
+
+class KestrixScreenshotApp : public wxApp {
+ public:
+  bool OnInit() override {
+    if (argc < 2) {
+      std::cerr << "usage: winkx_screenshot winkx32.png\n";
+      return false;
+    }
+    if (const std::string error = KestrixApp::LoadDictionary(); !error.empty()) {
+      std::cerr << error << "\n";
+      return false;
+    }
+    frame_ = KestrixApp::OpenMainFrame();
+    SetTopWindow(frame_);
+    if (!grid_.Create("winkx-shot").empty()) return false;
+    std::ofstream(grid_.GetPath()) << kGrid;
+    LoadPrompts prompts(grid_.GetPath());
+    UserPrompts* const previous = SetPrompts(&prompts);
+    frame_->LoadGame();
+    SetPrompts(previous);
+    CrossWord* grid = frame_->CurrentGame();
+    if (grid == nullptr) return false;
+    Command(*frame_, KestrixMenuBar::kToggleConstraints);
+    grid->SetRow(1);
+    grid->SetCol(1);
+    frame_->RefreshGrid(true);
+    path_ = argv[1];
+    shot_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+      ok_ = SaveWindowShot(*frame_, path_, ShotArea::Whole);
+      if (!ok_) std::cerr << "cannot save " << path_ << "\n";
+      frame_->Close(true);
+    });
+    shot_.StartOnce(700);
+    return true;
+  }
+
+  int OnRun() override {
+    wxApp::OnRun();
+    return ok_ ? 0 : 1;
+  }
+
+ private:
+  KestrixFrame* frame_ = nullptr;
+  TempFile grid_;
+  wxString path_;
+  wxTimer shot_;
+  bool ok_ = false;
+};
+
+wxIMPLEMENT_APP(KestrixScreenshotApp);
