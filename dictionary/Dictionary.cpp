@@ -229,6 +229,10 @@ int Dictionary::ContinueSearch() { return search_->ContinueSearch(); }
 
 long Dictionary::GetMatchCount() const { return search_->GetMatchCount(); }
 
+void Dictionary::SetHitCap(long cap) { search_->SetHitCap(cap); }
+
+bool Dictionary::HitCapReached() const { return search_->HitCapReached(); }
+
 int Dictionary::LookupConcepts(std::string_view key, std::vector<int>& ids) const {
   ThesaurusReader reader(thesaurusPath_);
   ThesaurusReader::Entry entry;

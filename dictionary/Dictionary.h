@@ -85,6 +85,10 @@ class Dictionary {
                    int minCount, int maxCount, std::string_view conceptKeys = {});
   int ContinueSearch();
   long GetMatchCount() const;
+  // Searches set up from now on end once they have found cap hits (0: no
+  // cap, the default); HitCapReached tells whether the last one did.
+  void SetHitCap(long cap);
+  bool HitCapReached() const;
 
   // Thesaurus concept filter over "thes.dat" (path settable for tests).
   void SetThesaurusPath(std::string path) { thesaurusPath_ = std::move(path); }

@@ -1,0 +1,463 @@
+#include "dictionary/PhraseSearch.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace {
+
+constexpr LetterSet LetterBit(int letter) { return LetterSet{1} << letter; }
+
+}  // namespace
+
+// ---- Letter counts and the pool ----
+
+void PhraseSearch::LetterTally::Add(int letter) {
+  lanes[static_cast<std::size_t>(letter >> 3)] += std::uint64_t{1} << ((letter & 7) * 8);
+}
+
+int PhraseSearch::LetterTally::CountOf(int letter) const {
+  return static_cast<int>((lanes[static_cast<std::size_t>(letter >> 3)] >> ((letter & 7) * 8)) &
+                          0xFF);
+}
+
+void PhraseSearch::Pool::Reset(const TilePool& pool) {
+  wildcards_ = pool.HasWildcards();
+  pool_ = pool;
+  guards_ = 0;
+  ones_ = 0;
+  left_ = 0;
+  int bit = 0;
+  for (int letter = 0; letter < TilePool::kLetterCount; ++letter) {
+    const auto at = static_cast<std::size_t>(letter);
+    tiles_[at] = pool.TilesOf(letter);
+    shift_[at] = bit;
+    if (tiles_[at] == 0) continue;
+    left_ |= static_cast<std::uint64_t>(tiles_[at]) << bit;
+    ones_ |= std::uint64_t{1} << bit;
+    bit += std::bit_width(static_cast<unsigned>(tiles_[at]));
+    guards_ |= std::uint64_t{1} << bit;
+    ++bit;
+  }
+  assert(bit <= 64 && "20 tiles need at most 40 bits");
+}
+
+// Each field holds its letter's count below the guard bit, and the guard
+// is set in left_ | guards_: the subtraction keeps a field's guard exactly
+// where the pool has enough of that letter, and never borrows across. A
+// count past the field's room sets the guard in the packed form itself.
+
+void PhraseSearch::Pool::Take(std::uint64_t packed, const LetterTally& letters) {
+  if (!wildcards_) {
+    left_ -= packed;
+    return;
+  }
+  [[maybe_unused]] const bool taken = TakeEach(letters);
+  assert(taken && "a listed word fits the pool it was listed for");
+}
+
+bool PhraseSearch::Pool::TakeIfFits(std::uint64_t packed, const LetterTally& letters) {
+  if (wildcards_) return TakeEach(letters);
+  if (!Fits(packed, letters)) return false;
+  left_ -= packed;
+  return true;
+}
+
+void PhraseSearch::Pool::Return(std::uint64_t packed, const LetterTally& letters) {
+  if (!wildcards_) {
+    left_ += packed;
+    return;
+  }
+  ReturnEach(letters);
+}
+
+bool PhraseSearch::Pool::FitsEach(const LetterTally& letters) {
+  if (!TakeEach(letters)) return false;
+  ReturnEach(letters);
+  return true;
+}
+
+bool PhraseSearch::Pool::TakeEach(const LetterTally& letters) {
+  LetterTally taken;
+  for (int letter = 0; letter < TilePool::kLetterCount; ++letter) {
+    for (int n = letters.CountOf(letter); n > 0; --n) {
+      if (!pool_.Take(letter)) {
+        ReturnEach(taken);
+        return false;
+      }
+      taken.Add(letter);
+    }
+  }
+  return true;
+}
+
+void PhraseSearch::Pool::ReturnEach(const LetterTally& letters) {
+  for (int letter = 0; letter < TilePool::kLetterCount; ++letter) {
+    for (int n = letters.CountOf(letter); n > 0; --n) pool_.Return(letter);
+  }
+}
+
+// ---- Set-up ----
+
+void PhraseSearch::Begin(const Dictionary& dictionary, const SearchPattern& pattern) {
+  pattern_ = pattern;
+  depth_ = -1;
+  allOpen_ = pattern_.FixedPositions() == 0;
+  const int count = pattern_.positionCount;
+  openRun_[static_cast<std::size_t>(count)] = 0;
+  for (int position = count - 1; position >= 0; --position) {
+    const auto at = static_cast<std::size_t>(position);
+    openRun_[at] = pattern_.IsPoolPosition(position) ? openRun_[at + 1] + 1 : 0;
+  }
+  longestOpenRun_ = *std::max_element(openRun_.begin(), openRun_.end());
+  fullPool_.Reset(pattern_.pool);
+  pool_ = fullPool_;
+  CollectWords(dictionary);
+  const auto entriesOf = [](const std::vector<Candidate>& words, std::vector<Entry>& list) {
+    list.clear();
+    for (std::uint32_t index = 0; index < words.size(); ++index) {
+      list.push_back({words[index].packed, index, words[index].length});
+    }
+  };
+  entriesOf(open_, openList_);
+  entriesOf(anchored_, anchoredList_);
+  openUsed_ = static_cast<std::uint32_t>(openList_.size());
+  anchoredUsed_ = static_cast<std::uint32_t>(anchoredList_.size());
+  shortest_ = pattern_.positionCount + 1;
+  for (const auto* words : {&open_, &anchored_}) {
+    for (const Candidate& word : *words) shortest_ = std::min<int>(shortest_, word.length);
+  }
+  if (count > 0 && dictionary.HasNodes()) PushFrame(0, nullptr);
+}
+
+// Open words once, for any run of pool positions; then, offset by offset,
+// the words that cover a fixed position there. The graph's order makes
+// each list rise in byte order.
+void PhraseSearch::CollectWords(const Dictionary& dictionary) {
+  text_.clear();
+  open_.clear();
+  anchored_.clear();
+  anchoredStart_.fill(0);
+  if (!dictionary.HasNodes()) return;
+  TilePool pool = pattern_.pool;
+  Collect(dictionary, pool, 1, 0, 0, false);
+  for (int offset = 0; offset < pattern_.positionCount; ++offset) {
+    anchoredStart_[static_cast<std::size_t>(offset)] = static_cast<std::uint32_t>(anchored_.size());
+    if (!allOpen_) Collect(dictionary, pool, 1, offset, 0, true);
+  }
+  for (auto at = static_cast<std::size_t>(pattern_.positionCount); at < anchoredStart_.size();
+       ++at) {
+    anchoredStart_[at] = static_cast<std::uint32_t>(anchored_.size());
+  }
+}
+
+void PhraseSearch::Collect(const Dictionary& dictionary, TilePool& pool, int listStart, int offset,
+                           int depth, bool anchored) {
+  const int position = offset + depth;
+  const int length = depth + 1;
+  const int longest = anchored ? pattern_.positionCount - offset : longestOpenRun_;
+  const bool onPool = !anchored || pattern_.IsPoolPosition(position);
+  for (int index = listStart;; ++index) {
+    const DictNode& node = dictionary.GetNode(index);
+    const int letter = node.GetLetter() - 1;
+    const bool fits =
+        onPool
+            ? pool.Take(letter)
+            : (pattern_.positionMasks[static_cast<std::size_t>(position)] & LetterBit(letter)) != 0;
+    if (fits) {
+      wordBuffer_[static_cast<std::size_t>(depth)] = static_cast<char>('A' + letter);
+      if (node.IsWordEnd() && length >= pattern_.minLength && length <= pattern_.maxLength) {
+        AddCandidate(offset, length, anchored);
+      }
+      if (node.GetFirstChild() != 0 && length < longest && length < pattern_.maxLength) {
+        Collect(dictionary, pool, node.GetFirstChild(), offset, depth + 1, anchored);
+      }
+      if (onPool) pool.Return(letter);
+    }
+    if (node.IsLastSibling()) break;
+  }
+}
+
+// The word in wordBuffer_; an anchored walk keeps only the words that
+// cover a fixed position.
+void PhraseSearch::AddCandidate(int offset, int length, bool anchored) {
+  Candidate word;
+  bool coversFixed = false;
+  for (int k = 0; k < length; ++k) {
+    const int letter = wordBuffer_[static_cast<std::size_t>(k)] - 'A';
+    if (!anchored || pattern_.IsPoolPosition(offset + k)) {
+      word.letters.Add(letter);
+      fullPool_.AddLetter(letter, word.packed);
+    } else {
+      coversFixed = true;
+    }
+  }
+  if (anchored && !coversFixed) return;
+  word.text = static_cast<std::uint32_t>(text_.size());
+  word.length = static_cast<std::uint8_t>(length);
+  word.offset = static_cast<std::uint8_t>(offset);
+  text_.append(wordBuffer_.data(), static_cast<std::size_t>(length));
+  (anchored ? anchored_ : open_).push_back(word);
+}
+
+// ---- The walk ----
+
+bool PhraseSearch::Run(long maxSteps, HitWriter& hits) {
+  for (long step = 0; depth_ >= 0 && (maxSteps <= 0 || step < maxSteps); ++step) {
+    if (StopRequested || hits.AtCap()) {
+      depth_ = -1;
+      break;
+    }
+    Step(hits);
+  }
+  return depth_ < 0;
+}
+
+// One step gives back the frame's last word and takes its next one,
+// reporting a phrase that is complete or opening the next frame; a frame
+// without words left closes.
+void PhraseSearch::Step(HitWriter& hits) {
+  Frame& frame = frames_[static_cast<std::size_t>(depth_)];
+  if (frame.chosen != nullptr) pool_.Return(frame.chosen->packed, frame.chosen->letters);
+  bool open = false;
+  const Candidate* word = NextChoice(frame, open);
+  frame.chosen = word;
+  if (word == nullptr) {
+    openUsed_ = frame.openBegin;
+    anchoredUsed_ = frame.anchoredBegin;
+    --depth_;
+    return;
+  }
+  pool_.Take(word->packed, word->letters);
+  frame.chosenOpen = open;
+  const int end = frame.offset + word->length;
+  const int wordNumber = depth_ + 1;
+  if (end == pattern_.positionCount) {
+    if (wordNumber >= pattern_.minCount) ReportPhrase(hits);
+  } else if (CanStartWord(end, wordNumber)) {
+    PushFrame(end, &frame);
+  }
+}
+
+// The next frame's words: those that still fit the pool; after an open
+// word, the open words below it are left out (they would only repeat a
+// phrase in a higher order). The frame of the last word allowed keeps only
+// words that fill all that is left.
+void PhraseSearch::PushFrame(int offset, const Frame* parent) {
+  Frame& frame = frames_[static_cast<std::size_t>(depth_ + 1)];
+  frame.offset = offset;
+  frame.chosen = nullptr;
+  const auto remaining = static_cast<std::uint32_t>(pattern_.positionCount - offset);
+  const std::uint32_t exactLength = depth_ + 2 == pattern_.maxCount ? remaining : 0;
+  std::uint64_t coverage = 0;
+
+  frame.openBegin = openUsed_;
+  const bool afterOpen = parent != nullptr && parent->chosenOpen;
+  Filter(openList_, openUsed_, afterOpen ? parent->openAt - 1 : 0,
+         afterOpen ? parent->openEnd : static_cast<std::uint32_t>(open_.size()), open_, exactLength,
+         coverage);
+  frame.openAt = frame.openBegin;
+  frame.openEnd = openUsed_;
+
+  frame.anchoredBegin = anchoredUsed_;
+  const auto group = static_cast<std::size_t>(offset);
+  Filter(anchoredList_, anchoredUsed_, anchoredStart_[group], anchoredStart_[group + 1], anchored_,
+         exactLength, coverage);
+  frame.anchoredAt = frame.anchoredBegin;
+  frame.anchoredEnd = anchoredUsed_;
+
+  // Without fixed positions every later word comes from this list, so a
+  // letter left that none of its words has ends the phrase here.
+  const bool empty = frame.openBegin == frame.openEnd && frame.anchoredBegin == frame.anchoredEnd;
+  const bool uncovered = allOpen_ && !pool_.HasWildcards() &&
+                         (pool_.Present(pool_.Left()) & ~pool_.Present(coverage)) != 0;
+  if (empty || uncovered) {
+    openUsed_ = frame.openBegin;
+    anchoredUsed_ = frame.anchoredBegin;
+    return;
+  }
+  ++depth_;
+}
+
+// Appends to list the entries of list[from, to) that fit the pool (and
+// have exactLength letters, unless it is 0); coverage gathers their
+// letters.
+std::uint32_t PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used,
+                                   std::uint32_t from, std::uint32_t to,
+                                   const std::vector<Candidate>& words, std::uint32_t exactLength,
+                                   std::uint64_t& coverage) {
+  const std::uint32_t count = to - from;
+  if (list.size() < std::size_t{used} + count) {
+    list.resize(std::max(list.size() * 2, std::size_t{used} + count));
+  }
+  const Entry* in = list.data() + from;
+  Entry* out = list.data() + used;
+  std::uint32_t kept = 0;
+  if (!pool_.HasWildcards()) {
+    // Without branches: every entry is copied, and kept only when it fits.
+    const std::uint64_t guards = pool_.Guards();
+    const std::uint64_t room = pool_.Left() | guards;
+    for (std::uint32_t k = 0; k < count; ++k) {
+      const Entry entry = in[k];
+      const bool fits = ((room - entry.packed) & guards) == guards &&
+                        (exactLength == 0 || entry.length == exactLength);
+      out[kept] = entry;
+      kept += fits ? 1 : 0;
+      coverage |= fits ? entry.packed : 0;
+    }
+  } else {
+    for (std::uint32_t k = 0; k < count; ++k) {
+      const Entry entry = in[k];
+      if ((exactLength == 0 || entry.length == exactLength) &&
+          pool_.Fits(entry.packed, words[entry.index].letters)) {
+        out[kept++] = entry;
+      }
+    }
+  }
+  used += kept;
+  return kept;
+}
+
+// The lower of the next open word that fits the frame's run of pool
+// positions and the next anchored word.
+const PhraseSearch::Candidate* PhraseSearch::NextChoice(Frame& frame, bool& open) {
+  const int run = openRun_[static_cast<std::size_t>(frame.offset)];
+  while (frame.openAt < frame.openEnd &&
+         openList_[frame.openAt].length > static_cast<std::uint32_t>(run)) {
+    ++frame.openAt;
+  }
+  const Candidate* openWord =
+      frame.openAt < frame.openEnd ? &open_[openList_[frame.openAt].index] : nullptr;
+  const Candidate* anchoredWord = frame.anchoredAt < frame.anchoredEnd
+                                      ? &anchored_[anchoredList_[frame.anchoredAt].index]
+                                      : nullptr;
+  open =
+      anchoredWord == nullptr || (openWord != nullptr && TextOf(*openWord) < TextOf(*anchoredWord));
+  if (open) {
+    if (openWord != nullptr) ++frame.openAt;
+    return openWord;
+  }
+  ++frame.anchoredAt;
+  return anchoredWord;
+}
+
+// Whether the positions from nextPosition on can still be filled by words
+// of the allowed lengths (and no shorter than the shortest word found) without passing maxCount nor
+// falling short of minCount.
+bool PhraseSearch::CanStartWord(int nextPosition, int wordNumber) const {
+  const int remaining = pattern_.positionCount - nextPosition;
+  const int shortest = std::max(pattern_.minLength, shortest_);
+  if (wordNumber >= pattern_.maxCount || remaining < shortest) return false;
+  const long long most =
+      static_cast<long long>(pattern_.maxCount - wordNumber) * pattern_.maxLength;
+  return most >= remaining && wordNumber + remaining / shortest >= pattern_.minCount;
+}
+
+// "DOG ACT" is written as "ACT DOG ", once.
+void PhraseSearch::ReportPhrase(HitWriter& hits) {
+  wordCount_ = depth_ + 1;
+  for (int k = 0; k < wordCount_; ++k) {
+    const Frame& frame = frames_[static_cast<std::size_t>(k)];
+    words_[static_cast<std::size_t>(k)] = TextOf(*frame.chosen);
+    offsets_[static_cast<std::size_t>(k)] = frame.offset;
+  }
+  std::array<std::string_view, kMaxPositions> sorted = words_;
+  const auto end = sorted.begin() + wordCount_;
+  if (!allOpen_) {
+    if (!IsLowestOrder()) return;
+    std::sort(sorted.begin(), end);
+  }
+  std::array<char, 2 * kMaxPositions + 2> text;
+  std::size_t length = 0;
+  for (auto word = sorted.begin(); word != end; ++word) {
+    std::copy(word->begin(), word->end(), text.begin() + static_cast<std::ptrdiff_t>(length));
+    length += word->size();
+    text[length++] = ' ';
+  }
+  hits.Write({text.data(), length});
+}
+
+// ---- The lowest order of a phrase ----
+//
+// The walk meets word orders in rising order, so an order is the first of
+// its phrase exactly when no lower order of the same words fits the
+// pattern. A lower order shares the first slots with this one and then has
+// a lower word; the rest of it is sought among the orders without a
+// falling pair of open words, since any fitting order can be made into one
+// of those by swapping such pairs, and swapping only lowers it.
+
+bool PhraseSearch::IsLowestOrder() {
+  checkPool_ = fullPool_;
+  std::uint32_t used = 0;
+  for (int slot = 0; slot < wordCount_; ++slot) {
+    const int offset = offsets_[static_cast<std::size_t>(slot)];
+    const std::string_view current = words_[static_cast<std::size_t>(slot)];
+    for (int word = 0; word < wordCount_; ++word) {
+      if ((used & (std::uint32_t{1} << word)) || words_[static_cast<std::size_t>(word)] >= current)
+        continue;
+      LetterTally letters;
+      std::uint64_t packed = 0;
+      bool open = false;
+      if (!PlaceAt(words_[static_cast<std::size_t>(word)], offset, letters, packed, open) ||
+          !checkPool_.TakeIfFits(packed, letters)) {
+        continue;
+      }
+      const int next = offset + static_cast<int>(words_[static_cast<std::size_t>(word)].size());
+      const bool lower = LowerOrderFits(next, used | (std::uint32_t{1} << word), open ? word : -1);
+      checkPool_.Return(packed, letters);
+      if (lower) return false;
+    }
+    LetterTally letters;
+    std::uint64_t packed = 0;
+    bool open = false;
+    PlaceAt(current, offset, letters, packed, open);
+    checkPool_.Take(packed, letters);
+    used |= std::uint32_t{1} << slot;
+  }
+  return true;
+}
+
+// Whether the words not in used can fill the positions from offset on;
+// previous is the open word just before, or -1.
+bool PhraseSearch::LowerOrderFits(int offset, std::uint32_t used, int previous) {
+  if (offset == pattern_.positionCount) return true;
+  for (int word = 0; word < wordCount_; ++word) {
+    if (used & (std::uint32_t{1} << word)) continue;
+    const std::string_view text = words_[static_cast<std::size_t>(word)];
+    LetterTally letters;
+    std::uint64_t packed = 0;
+    bool open = false;
+    if (!PlaceAt(text, offset, letters, packed, open)) continue;
+    if (open && previous >= 0 && text < words_[static_cast<std::size_t>(previous)]) continue;
+    if (!checkPool_.TakeIfFits(packed, letters)) continue;
+    const bool fits = LowerOrderFits(offset + static_cast<int>(text.size()),
+                                     used | (std::uint32_t{1} << word), open ? word : -1);
+    checkPool_.Return(packed, letters);
+    if (fits) return true;
+  }
+  return false;
+}
+
+// Whether word fits the fixed positions from offset on and the pool could
+// give what it needs; letters and packed receive that, open whether it
+// covers no fixed position.
+bool PhraseSearch::PlaceAt(std::string_view word, int offset, LetterTally& letters,
+                           std::uint64_t& packed, bool& open) const {
+  if (offset + static_cast<int>(word.size()) > pattern_.positionCount) return false;
+  open = true;
+  packed = 0;
+  for (std::size_t k = 0; k < word.size(); ++k) {
+    const int position = offset + static_cast<int>(k);
+    const int letter = word[k] - 'A';
+    if (pattern_.IsPoolPosition(position)) {
+      letters.Add(letter);
+      if (!fullPool_.AddLetter(letter, packed)) return false;
+    } else if ((pattern_.positionMasks[static_cast<std::size_t>(position)] & LetterBit(letter)) ==
+               0) {
+      return false;
+    } else {
+      open = false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/Dictionary.h"
+#include "dictionary/HitWriter.h"
+#include "dictionary/SearchPattern.h"
+#include "dictionary/TilePool.h"
+
+// The multi-word anagram search: phrases of dictionary words that one after
+// another fill every position of a pattern. Each phrase is written once,
+// with its words in byte order ("ACT DOG "), in the byte order of the first
+// word sequence that makes it.
+//
+// The words that can stand anywhere in the pattern are collected first; a
+// depth-first walk then picks one word per position range from a list that
+// shrinks at every level to the words that still fit the pool. Two words
+// side by side on pool positions only may swap, so only the order with the
+// lower word first is walked; without fixed positions every phrase is then
+// met once, in order. With fixed positions a phrase may still be met in
+// several orders: a phrase is written only when no lower order of its words
+// fits, which keeps nothing but the walk's own stack.
+//
+// Every step tries one word, so the walk can run in slices; the memory it
+// holds is bounded by the collected words, never by the phrases met.
+class PhraseSearch {
+ public:
+  // Collects the words and starts the walk; the pattern's limits must have
+  // been set up (minLength >= 1 and so on). The dictionary is not kept.
+  void Begin(const Dictionary& dictionary, const SearchPattern& pattern);
+  // Runs at most maxSteps steps, or to the end for 0, stopping early for
+  // StopRequested or the writer's cap; true when the search has ended.
+  bool Run(long maxSteps, HitWriter& hits);
+  void Abandon() { depth_ = -1; }
+
+ private:
+  static constexpr int kMaxPositions = SearchPattern::kMaxPositions;
+
+  // Letter counts, one byte per letter, so that a whole word is tested or
+  // taken with a few word-wide operations.
+  struct LetterTally {
+    std::array<std::uint64_t, 4> lanes{};
+    void Add(int letter);
+    int CountOf(int letter) const;
+  };
+
+  // The pool left for the rest of the phrase. Without wildcards it is one
+  // word of counts, a field per letter of the pool wide enough for its
+  // tiles plus a guard bit above (20 tiles need at most 40 bits), so that a
+  // test, a take or a return is one operation; with wildcards it is the
+  // full bookkeeping of TilePool, letter by letter.
+  class Pool {
+   public:
+    void Reset(const TilePool& pool);
+    // Adds one letter to a packed form; false when the pool has no more of
+    // it (only without wildcards).
+    bool AddLetter(int letter, std::uint64_t& packed) const {
+      if (wildcards_) return true;
+      if (tiles_[static_cast<std::size_t>(letter)] == 0) return false;
+      packed += std::uint64_t{1} << shift_[static_cast<std::size_t>(letter)];
+      return (packed & guards_) == 0;
+    }
+    bool Fits(std::uint64_t packed, const LetterTally& letters) {
+      if (!wildcards_) return (((left_ | guards_) - packed) & guards_) == guards_;
+      return FitsEach(letters);
+    }
+    // Guard bits of the fields whose count is above 0.
+    std::uint64_t Present(std::uint64_t packed) const {
+      return ((packed | guards_) - ones_) & guards_;
+    }
+    bool HasWildcards() const { return wildcards_; }
+    std::uint64_t Left() const { return left_; }
+    std::uint64_t Guards() const { return guards_; }
+    void Take(std::uint64_t packed, const LetterTally& letters);
+    bool TakeIfFits(std::uint64_t packed, const LetterTally& letters);
+    void Return(std::uint64_t packed, const LetterTally& letters);
+
+   private:
+    bool FitsEach(const LetterTally& letters);
+    bool TakeEach(const LetterTally& letters);
+    void ReturnEach(const LetterTally& letters);
+
+    bool wildcards_ = false;
+    std::array<int, TilePool::kLetterCount> shift_{};
+    std::array<int, TilePool::kLetterCount> tiles_{};
+    std::uint64_t guards_ = 0;
+    std::uint64_t ones_ = 0;
+    std::uint64_t left_ = 0;
+    TilePool pool_;
+  };
+
+  // A word as it can stand in the pattern: an open word fits any run of
+  // pool positions; an anchored word covers a fixed position and fits at
+  // its one offset.
+  struct Candidate {
+    LetterTally letters;  // what it takes from the pool
+    std::uint64_t packed = 0;
+    std::uint32_t text = 0;
+    std::uint8_t length = 0;
+    std::uint8_t offset = 0;
+  };
+
+  // A candidate in a frame's list, with what the list's filter reads.
+  struct Entry {
+    std::uint64_t packed = 0;
+    std::uint32_t index = 0;
+    std::uint32_t length = 0;
+  };
+
+  struct Frame {
+    int offset = 0;
+    std::uint32_t openBegin = 0, openAt = 0, openEnd = 0;
+    std::uint32_t anchoredBegin = 0, anchoredAt = 0, anchoredEnd = 0;
+    const Candidate* chosen = nullptr;
+    bool chosenOpen = false;
+  };
+
+  // Set-up.
+  void CollectWords(const Dictionary& dictionary);
+  void Collect(const Dictionary& dictionary, TilePool& pool, int listStart, int offset, int depth,
+               bool anchored);
+  void AddCandidate(int offset, int length, bool anchored);
+  std::string_view TextOf(const Candidate& word) const {
+    return {text_.data() + word.text, word.length};
+  }
+
+  // The walk.
+  void Step(HitWriter& hits);
+  void PushFrame(int offset, const Frame* parent);
+  std::uint32_t Filter(std::vector<Entry>& list, std::uint32_t& used, std::uint32_t from,
+                       std::uint32_t to, const std::vector<Candidate>& words,
+                       std::uint32_t exactLength, std::uint64_t& coverage);
+  const Candidate* NextChoice(Frame& frame, bool& open);
+  bool CanStartWord(int nextPosition, int wordNumber) const;
+  void ReportPhrase(HitWriter& hits);
+
+  // Whether the words of the frames, in this order, are the lowest order
+  // of them that fits.
+  bool IsLowestOrder();
+  bool LowerOrderFits(int offset, std::uint32_t used, int previous);
+  bool PlaceAt(std::string_view word, int offset, LetterTally& letters, std::uint64_t& packed,
+               bool& open) const;
+
+  SearchPattern pattern_;
+  bool allOpen_ = true;
+  // Pool positions from each position on before the next fixed one.
+  std::array<int, kMaxPositions + 1> openRun_{};
+  int longestOpenRun_ = 0;
+
+  std::string text_;
+  std::vector<Candidate> open_;
+  std::vector<Candidate> anchored_;
+  std::array<std::uint32_t, kMaxPositions + 2> anchoredStart_{};
+  std::array<char, 2 * kMaxPositions + 2> wordBuffer_{};
+
+  Pool pool_;
+  Pool fullPool_;
+  Pool checkPool_;
+  // The frames' lists, one after another after the lists of all words:
+  // a frame's list begins where its parent's ends. The vectors only grow;
+  // the used parts end at openUsed_ and anchoredUsed_.
+  std::vector<Entry> openList_;
+  std::vector<Entry> anchoredList_;
+  std::uint32_t openUsed_ = 0;
+  std::uint32_t anchoredUsed_ = 0;
+  int shortest_ = 1;
+  std::array<Frame, kMaxPositions> frames_{};
+  int depth_ = -1;
+
+  // The phrase being checked: its words' texts in walk order.
+  std::array<std::string_view, kMaxPositions> words_{};
+  std::array<int, kMaxPositions> offsets_{};
+  int wordCount_ = 0;
+};
