@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <limits>
 
 namespace {
 
@@ -26,6 +27,7 @@ void PhraseSearch::Pool::Reset(const TilePool& pool) {
   pool_ = pool;
   guards_ = 0;
   ones_ = 0;
+  stateCount_ = 1;
   left_ = 0;
   int bit = 0;
   for (int letter = 0; letter < TilePool::kLetterCount; ++letter) {
@@ -34,6 +36,8 @@ void PhraseSearch::Pool::Reset(const TilePool& pool) {
     shift_[at] = bit;
     if (tiles_[at] == 0) continue;
     left_ |= static_cast<std::uint64_t>(tiles_[at]) << bit;
+    stride_[at] = stateCount_;
+    stateCount_ *= static_cast<std::uint32_t>(tiles_[at] + 1);
     ones_ |= std::uint64_t{1} << bit;
     bit += std::bit_width(static_cast<unsigned>(tiles_[at]));
     guards_ |= std::uint64_t{1} << bit;
@@ -46,6 +50,61 @@ void PhraseSearch::Pool::Reset(const TilePool& pool) {
 // is set in left_ | guards_: the subtraction keeps a field's guard exactly
 // where the pool has enough of that letter, and never borrows across. A
 // count past the field's room sets the guard in the packed form itself.
+
+std::uint32_t PhraseSearch::Pool::StateOf(std::uint64_t packed) const {
+  std::uint32_t state = 0;
+  for (std::size_t at = 0; at < tiles_.size(); ++at) {
+    if (tiles_[at] == 0) continue;
+    const auto mask = (std::uint64_t{1} << std::bit_width(static_cast<unsigned>(tiles_[at]))) - 1;
+    state += static_cast<std::uint32_t>((packed >> shift_[at]) & mask) * stride_[at];
+  }
+  return state;
+}
+
+long PhraseSearch::Pool::SubsetCount(std::uint64_t packed) const {
+  long count = 1;
+  for (std::size_t at = 0; at < tiles_.size(); ++at) {
+    if (tiles_[at] == 0) continue;
+    const auto mask = (std::uint64_t{1} << std::bit_width(static_cast<unsigned>(tiles_[at]))) - 1;
+    count *= tiles_[at] - static_cast<int>((packed >> shift_[at]) & mask) + 1;
+  }
+  return count;
+}
+
+// An odometer over the letters left, lowest digit first, so the states
+// rise.
+template <typename Visit>
+long PhraseSearch::Pool::ForEachSubset(std::uint64_t packed, long limit, Visit visit) const {
+  std::array<int, TilePool::kLetterCount> digit{};
+  std::array<int, TilePool::kLetterCount> most{};
+  std::array<std::uint32_t, TilePool::kLetterCount> stride{};
+  int digits = 0;
+  for (std::size_t at = 0; at < tiles_.size(); ++at) {
+    if (tiles_[at] == 0) continue;
+    const auto mask = (std::uint64_t{1} << std::bit_width(static_cast<unsigned>(tiles_[at]))) - 1;
+    most[static_cast<std::size_t>(digits)] =
+        tiles_[at] - static_cast<int>((packed >> shift_[at]) & mask);
+    stride[static_cast<std::size_t>(digits++)] = stride_[at];
+  }
+  std::uint32_t state = 0;
+  long visits = 0;
+  for (;;) {
+    if (visits++ >= limit) return visits - 1;
+    visit(state);
+    int d = 0;
+    for (; d < digits; ++d) {
+      const auto at = static_cast<std::size_t>(d);
+      if (digit[at] < most[at]) {
+        ++digit[at];
+        state += stride[at];
+        break;
+      }
+      state -= static_cast<std::uint32_t>(digit[at]) * stride[at];
+      digit[at] = 0;
+    }
+    if (d == digits) return visits;
+  }
+}
 
 void PhraseSearch::Pool::Take(std::uint64_t packed, const LetterTally& letters) {
   if (!wildcards_) {
@@ -116,7 +175,7 @@ void PhraseSearch::Begin(const Dictionary& dictionary, const SearchPattern& patt
   const auto entriesOf = [](const std::vector<Candidate>& words, std::vector<Entry>& list) {
     list.clear();
     for (std::uint32_t index = 0; index < words.size(); ++index) {
-      list.push_back({words[index].packed, index, words[index].length});
+      list.push_back({words[index].packed, index, words[index].state, words[index].length});
     }
   };
   entriesOf(open_, openList_);
@@ -127,6 +186,8 @@ void PhraseSearch::Begin(const Dictionary& dictionary, const SearchPattern& patt
   for (const auto* words : {&open_, &anchored_}) {
     for (const Candidate& word : *words) shortest_ = std::min<int>(shortest_, word.length);
   }
+  BuildCompletionTable();
+  leftState_ = pool_.StateCount() - 1;
   if (count > 0 && dictionary.HasNodes()) PushFrame(0, nullptr);
 }
 
@@ -193,6 +254,7 @@ void PhraseSearch::AddCandidate(int offset, int length, bool anchored) {
     }
   }
   if (anchored && !coversFixed) return;
+  if (!fullPool_.HasWildcards()) word.state = fullPool_.StateOf(word.packed);
   word.text = static_cast<std::uint32_t>(text_.size());
   word.length = static_cast<std::uint8_t>(length);
   word.offset = static_cast<std::uint8_t>(offset);
@@ -218,7 +280,10 @@ bool PhraseSearch::Run(long maxSteps, HitWriter& hits) {
 // without words left closes.
 void PhraseSearch::Step(HitWriter& hits) {
   Frame& frame = frames_[static_cast<std::size_t>(depth_)];
-  if (frame.chosen != nullptr) pool_.Return(frame.chosen->packed, frame.chosen->letters);
+  if (frame.chosen != nullptr) {
+    pool_.Return(frame.chosen->packed, frame.chosen->letters);
+    leftState_ += frame.chosen->state;
+  }
   bool open = false;
   const Candidate* word = NextChoice(frame, open);
   frame.chosen = word;
@@ -229,6 +294,7 @@ void PhraseSearch::Step(HitWriter& hits) {
     return;
   }
   pool_.Take(word->packed, word->letters);
+  leftState_ -= word->state;
   frame.chosenOpen = open;
   const int end = frame.offset + word->length;
   const int wordNumber = depth_ + 1;
@@ -243,6 +309,32 @@ void PhraseSearch::Step(HitWriter& hits) {
 // word, the open words below it are left out (they would only repeat a
 // phrase in a higher order). The frame of the last word allowed keeps only
 // words that fill all that is left.
+// Words from the highest index down: a state that is reached for the first
+// time by adding word i to a state that words from i on can spell gets i.
+// States rise with their letters, so a word may repeat within its turn.
+void PhraseSearch::BuildCompletionTable() {
+  // About the work of a small fraction of a second.
+  constexpr long kMostTableWork = 20'000'000;
+  completion_.clear();
+  if (!allOpen_ || pool_.HasWildcards() || open_.empty()) return;
+  long work = 0;
+  for (const Candidate& word : open_) {
+    work += pool_.SubsetCount(word.packed);
+    if (work > kMostTableWork) return;
+  }
+  completion_.assign(pool_.StateCount(), -1);
+  completion_[0] = std::numeric_limits<std::int32_t>::max();
+  for (auto index = static_cast<std::int32_t>(open_.size()) - 1; index >= 0; --index) {
+    const std::uint32_t step = open_[static_cast<std::size_t>(index)].state;
+    pool_.ForEachSubset(open_[static_cast<std::size_t>(index)].packed, kMostTableWork,
+                        [&](std::uint32_t state) {
+                          if (completion_[state] < index) return;
+                          std::int32_t& next = completion_[state + step];
+                          if (next < index) next = index;
+                        });
+  }
+}
+
 void PhraseSearch::PushFrame(int offset, const Frame* parent) {
   Frame& frame = frames_[static_cast<std::size_t>(depth_ + 1)];
   frame.offset = offset;
@@ -321,11 +413,14 @@ std::uint32_t PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used
 // The lower of the next open word that fits the frame's run of pool
 // positions and the next anchored word.
 const PhraseSearch::Candidate* PhraseSearch::NextChoice(Frame& frame, bool& open) {
-  const int run = openRun_[static_cast<std::size_t>(frame.offset)];
-  while (frame.openAt < frame.openEnd &&
-         openList_[frame.openAt].length > static_cast<std::uint32_t>(run)) {
-    ++frame.openAt;
-  }
+  const auto run = static_cast<std::uint32_t>(openRun_[static_cast<std::size_t>(frame.offset)]);
+  const std::uint32_t left = leftState_;
+  const auto dead = [&](const Entry& entry) {
+    return entry.length > run ||
+           (!completion_.empty() &&
+            completion_[left - entry.state] < static_cast<std::int32_t>(entry.index));
+  };
+  while (frame.openAt < frame.openEnd && dead(openList_[frame.openAt])) ++frame.openAt;
   const Candidate* openWord =
       frame.openAt < frame.openEnd ? &open_[openList_[frame.openAt].index] : nullptr;
   const Candidate* anchoredWord = frame.anchoredAt < frame.anchoredEnd

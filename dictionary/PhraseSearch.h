@@ -73,6 +73,16 @@ class PhraseSearch {
       return ((packed | guards_) - ones_) & guards_;
     }
     bool HasWildcards() const { return wildcards_; }
+    // The letters as a number from 0 to StateCount() - 1, with a digit per
+    // letter of the pool (only without wildcards).
+    std::uint32_t StateOf(std::uint64_t packed) const;
+    std::uint32_t StateCount() const { return stateCount_; }
+    // Calls visit with the state of every sub-multiset of what is left
+    // after taking packed, in rising order; stops at limit visits and
+    // returns how many it made.
+    template <typename Visit>
+    long ForEachSubset(std::uint64_t packed, long limit, Visit visit) const;
+    long SubsetCount(std::uint64_t packed) const;
     std::uint64_t Left() const { return left_; }
     std::uint64_t Guards() const { return guards_; }
     void Take(std::uint64_t packed, const LetterTally& letters);
@@ -87,6 +97,8 @@ class PhraseSearch {
     bool wildcards_ = false;
     std::array<int, TilePool::kLetterCount> shift_{};
     std::array<int, TilePool::kLetterCount> tiles_{};
+    std::array<std::uint32_t, TilePool::kLetterCount> stride_{};
+    std::uint32_t stateCount_ = 1;
     std::uint64_t guards_ = 0;
     std::uint64_t ones_ = 0;
     std::uint64_t left_ = 0;
@@ -99,6 +111,7 @@ class PhraseSearch {
   struct Candidate {
     LetterTally letters;  // what it takes from the pool
     std::uint64_t packed = 0;
+    std::uint32_t state = 0;  // its number among the pool's sub-multisets
     std::uint32_t text = 0;
     std::uint8_t length = 0;
     std::uint8_t offset = 0;
@@ -108,6 +121,7 @@ class PhraseSearch {
   struct Entry {
     std::uint64_t packed = 0;
     std::uint32_t index = 0;
+    std::uint32_t state = 0;
     std::uint32_t length = 0;
   };
 
@@ -130,6 +144,7 @@ class PhraseSearch {
 
   // The walk.
   void Step(HitWriter& hits);
+  void BuildCompletionTable();
   void PushFrame(int offset, const Frame* parent);
   std::uint32_t Filter(std::vector<Entry>& list, std::uint32_t& used, std::uint32_t from,
                        std::uint32_t to, const std::vector<Candidate>& words,
@@ -168,6 +183,13 @@ class PhraseSearch {
   std::uint32_t openUsed_ = 0;
   std::uint32_t anchoredUsed_ = 0;
   int shortest_ = 1;
+  // Without fixed positions or wildcards, per state of the pool left: the
+  // highest index i of open_ such that words from i on can spell it
+  // exactly, -1 when none can (empty when the table would cost too much).
+  // A word is listed only when what it leaves can be completed by words
+  // not below it, so the walk never enters a dead end.
+  std::vector<std::int32_t> completion_;
+  std::uint32_t leftState_ = 0;
   std::array<Frame, kMaxPositions> frames_{};
   int depth_ = -1;
 
