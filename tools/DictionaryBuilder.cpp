@@ -165,7 +165,8 @@ WordGraph BuildWordGraph(std::vector<std::string> words, GraphShape shape,
   return graph;
 }
 
-void ReadWordLines(std::istream& in, WordFilter filter, std::vector<std::string>& words) {
+void ReadWordLines(std::istream& in, WordFilter filter, std::vector<std::string>& words,
+                   std::size_t minLength) {
   std::string line;
   while (std::getline(in, line)) {
     const std::size_t end = line.find_last_not_of(" \t\r");
@@ -175,6 +176,7 @@ void ReadWordLines(std::istream& in, WordFilter filter, std::vector<std::string>
          !std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; }))) {
       continue;
     }
+    if (line.size() < minLength) continue;
     words.push_back(std::move(line));
   }
 }

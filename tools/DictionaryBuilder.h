@@ -37,8 +37,10 @@ enum class WordFilter {
                   // abbreviations and accented or apostrophe words
 };
 
-// Appends the lines of in to words, without trailing blanks or CR.
-void ReadWordLines(std::istream& in, WordFilter filter, std::vector<std::string>& words);
+// Appends the lines of in to words, without trailing blanks or CR; lines
+// of fewer than minLength characters are left out ("a" and "i" for 2).
+void ReadWordLines(std::istream& in, WordFilter filter, std::vector<std::string>& words,
+                   std::size_t minLength = 0);
 
 // Writes nodes from element 1 on as little-endian 32-bit words, through a
 // temporary file renamed over path. Returns "" or the text of the failure.

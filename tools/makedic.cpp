@@ -1,4 +1,6 @@
 // makedic: packs word lists into a *.dic word graph.
+#include <charconv>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -10,20 +12,23 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: makedic [--trie] [--lower-only] input... output.dic\n"
+    "Usage: makedic [--trie] [--lower-only] [--min-length N] input... output.dic\n"
     "Packs the words of the input files (one a line, '-' for standard input)\n"
     "into a dictionary file. Words are upper-cased; words holding anything but\n"
     "letters are dropped, and duplicates count once.\n"
     "  --trie        one child list per node instead of shared identical lists\n"
     "                (a bigger file, for tests)\n"
     "  --lower-only  keep only lines of lower-case letters a-z, which drops\n"
-    "                proper names, abbreviations and accented words\n";
+    "                proper names, abbreviations and accented words\n"
+    "  --min-length N  keep only lines of at least N characters (2 leaves out\n"
+    "                the single letters)\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   GraphShape shape = GraphShape::Minimised;
   WordFilter filter = WordFilter::AnyLine;
+  std::size_t minLength = 0;
   std::vector<std::string> paths;
   for (int k = 1; k < argc; ++k) {
     const std::string_view arg = argv[k];
@@ -35,6 +40,13 @@ int main(int argc, char** argv) {
       shape = GraphShape::Trie;
     } else if (arg == "--lower-only") {
       filter = WordFilter::LowerCaseOnly;
+    } else if (arg == "--min-length") {
+      const char* const value = k + 1 < argc ? argv[++k] : "";
+      const auto [end, error] = std::from_chars(value, value + std::strlen(value), minLength);
+      if (error != std::errc() || *end != '\0' || *value == '\0') {
+        std::cerr << "makedic: --min-length needs a number\n" << kUsage;
+        return 2;
+      }
     } else if (arg.size() > 1 && arg[0] == '-') {
       std::cerr << "makedic: unknown option " << arg << "\n" << kUsage;
       return 2;
@@ -52,7 +64,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> words;
   for (const std::string& path : paths) {
     if (path == "-") {
-      ReadWordLines(std::cin, filter, words);
+      ReadWordLines(std::cin, filter, words, minLength);
       continue;
     }
     std::ifstream in(path);
@@ -60,7 +72,7 @@ int main(int argc, char** argv) {
       std::cerr << "makedic: cannot open " << path << "\n";
       return 1;
     }
-    ReadWordLines(in, filter, words);
+    ReadWordLines(in, filter, words, minLength);
   }
 
   const WordGraph graph = BuildWordGraph(std::move(words), shape);

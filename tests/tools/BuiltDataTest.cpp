@@ -22,6 +22,14 @@ TEST(BuiltDataTest, DefaultDictionaryHoldsCommonWordsOnly) {
   ASSERT_EQ(large.Load(RunDirFile("vllarge.dic")), "");
   EXPECT_GT(large.GetNodeCount(), medium.GetNodeCount());
   EXPECT_TRUE(large.IsWord("HOUSE"));
+
+  // Guards against single letters as words: a lone tile would score as a
+  // word, and phrases would fill up with "S" and "I".
+  for (const Dictionary* dictionary : {&medium, &large}) {
+    for (const char* word : {"A", "I", "O", "S", "X"})
+      EXPECT_FALSE(dictionary->IsWord(word)) << word;
+    for (const char* word : {"AN", "AT", "OX", "IS"}) EXPECT_TRUE(dictionary->IsWord(word)) << word;
+  }
 }
 
 // Guards the thesaurus grouping as a user meets it through concept keys.

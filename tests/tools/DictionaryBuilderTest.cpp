@@ -193,19 +193,25 @@ TEST(DictionaryBuilderTest, WriteFailureIsReported) {
 // Guards the word list reader: trailing blanks and CR go, and the
 // lower-case filter leaves out names, abbreviations and accented words.
 TEST(DictionaryBuilderTest, ReadsWordLines) {
-  const std::string text = "cat\r\ndog  \nLondon\nNASA\ncafé\nit's\n\nzebra";
+  const std::string text = "cat\r\ndog  \nLondon\nNASA\ncafé\nit's\n\nzebra\na\nI\nox";
   struct Case {
     WordFilter filter;
+    std::size_t minLength;
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {WordFilter::AnyLine, {"cat", "dog", "London", "NASA", "café", "it's", "", "zebra"}},
-      {WordFilter::LowerCaseOnly, {"cat", "dog", "zebra"}},
+      {WordFilter::AnyLine,
+       0,
+       {"cat", "dog", "London", "NASA", "café", "it's", "", "zebra", "a", "I", "ox"}},
+      {WordFilter::LowerCaseOnly, 0, {"cat", "dog", "zebra", "a", "ox"}},
+      // Single letters are no words of their own.
+      {WordFilter::LowerCaseOnly, 2, {"cat", "dog", "zebra", "ox"}},
+      {WordFilter::AnyLine, 4, {"London", "NASA", "café", "it's", "zebra"}},
   };
   for (const Case& test : cases) {
     std::istringstream in(text);
     std::vector<std::string> words;
-    ReadWordLines(in, test.filter, words);
+    ReadWordLines(in, test.filter, words, test.minLength);
     EXPECT_EQ(words, test.expected);
   }
 }
