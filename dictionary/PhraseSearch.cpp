@@ -26,7 +26,6 @@ void PhraseSearch::Pool::Reset(const TilePool& pool) {
   wildcards_ = pool.HasWildcards();
   pool_ = pool;
   guards_ = 0;
-  ones_ = 0;
   stateCount_ = 1;
   left_ = 0;
   int bit = 0;
@@ -38,7 +37,6 @@ void PhraseSearch::Pool::Reset(const TilePool& pool) {
     left_ |= static_cast<std::uint64_t>(tiles_[at]) << bit;
     stride_[at] = stateCount_;
     stateCount_ *= static_cast<std::uint32_t>(tiles_[at] + 1);
-    ones_ |= std::uint64_t{1} << bit;
     bit += std::bit_width(static_cast<unsigned>(tiles_[at]));
     guards_ |= std::uint64_t{1} << bit;
     ++bit;
@@ -172,6 +170,7 @@ void PhraseSearch::Begin(const Dictionary& dictionary, const SearchPattern& patt
   fullPool_.Reset(pattern_.pool);
   pool_ = fullPool_;
   CollectWords(dictionary);
+  RankWords();
   const auto entriesOf = [](const std::vector<Candidate>& words, std::vector<Entry>& list) {
     list.clear();
     for (std::uint32_t index = 0; index < words.size(); ++index) {
@@ -209,6 +208,24 @@ void PhraseSearch::CollectWords(const Dictionary& dictionary) {
   for (auto at = static_cast<std::size_t>(pattern_.positionCount); at < anchoredStart_.size();
        ++at) {
     anchoredStart_[at] = static_cast<std::uint32_t>(anchored_.size());
+  }
+}
+
+// Open words rise in text and are each other's ranks; with fixed positions
+// the anchored words take their places among them.
+void PhraseSearch::RankWords() {
+  for (std::uint32_t index = 0; index < open_.size(); ++index) open_[index].rank = index;
+  if (anchored_.empty()) return;
+  std::vector<Candidate*> all;
+  for (auto* list : {&open_, &anchored_}) {
+    for (Candidate& word : *list) all.push_back(&word);
+  }
+  std::sort(all.begin(), all.end(),
+            [this](const Candidate* a, const Candidate* b) { return TextOf(*a) < TextOf(*b); });
+  std::uint32_t rank = 0;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (k > 0 && TextOf(*all[k]) != TextOf(*all[k - 1])) ++rank;
+    all[k]->rank = rank;
   }
 }
 
@@ -316,23 +333,36 @@ void PhraseSearch::BuildCompletionTable() {
   // About the work of a small fraction of a second.
   constexpr long kMostTableWork = 20'000'000;
   completion_.clear();
-  if (!allOpen_ || pool_.HasWildcards() || open_.empty()) return;
+  if (pool_.HasWildcards()) return;
+  std::vector<const Candidate*> words;
+  for (const auto* list : {&open_, &anchored_}) {
+    for (const Candidate& word : *list) words.push_back(&word);
+  }
   long work = 0;
-  for (const Candidate& word : open_) {
-    work += pool_.SubsetCount(word.packed);
+  for (const Candidate* word : words) {
+    work += pool_.SubsetCount(word->packed);
     if (work > kMostTableWork) return;
   }
   completion_.assign(pool_.StateCount(), -1);
   completion_[0] = std::numeric_limits<std::int32_t>::max();
-  for (auto index = static_cast<std::int32_t>(open_.size()) - 1; index >= 0; --index) {
-    const std::uint32_t step = open_[static_cast<std::size_t>(index)].state;
-    pool_.ForEachSubset(open_[static_cast<std::size_t>(index)].packed, kMostTableWork,
-                        [&](std::uint32_t state) {
-                          if (completion_[state] < index) return;
-                          std::int32_t& next = completion_[state + step];
-                          if (next < index) next = index;
-                        });
+  for (auto index = static_cast<std::int32_t>(words.size()) - 1; index >= 0; --index) {
+    const Candidate& word = *words[static_cast<std::size_t>(index)];
+    pool_.ForEachSubset(word.packed, kMostTableWork, [&](std::uint32_t state) {
+      if (completion_[state] < index) return;
+      std::int32_t& next = completion_[state + word.state];
+      if (next < index) next = index;
+    });
   }
+}
+
+// With fixed positions the table knows nothing of positions or order: it
+// only tells whether the pool left can be spelled at all.
+std::int32_t PhraseSearch::BoundOf(const Entry& entry) const {
+  return allOpen_ ? static_cast<std::int32_t>(entry.index) : 0;
+}
+
+bool PhraseSearch::Completes(const Entry& entry) const {
+  return completion_.empty() || completion_[leftState_ - entry.state] >= BoundOf(entry);
 }
 
 void PhraseSearch::PushFrame(int offset, const Frame* parent) {
@@ -341,29 +371,26 @@ void PhraseSearch::PushFrame(int offset, const Frame* parent) {
   frame.chosen = nullptr;
   const auto remaining = static_cast<std::uint32_t>(pattern_.positionCount - offset);
   const std::uint32_t exactLength = depth_ + 2 == pattern_.maxCount ? remaining : 0;
-  std::uint64_t coverage = 0;
 
+  // After an open word the words to come are not below it, and each of
+  // them must leave what the others can spell.
   frame.openBegin = openUsed_;
   const bool afterOpen = parent != nullptr && parent->chosenOpen;
+  const std::int32_t bound = afterOpen ? BoundOf(openList_[parent->openAt - 1]) : 0;
   Filter(openList_, openUsed_, afterOpen ? parent->openAt - 1 : 0,
          afterOpen ? parent->openEnd : static_cast<std::uint32_t>(open_.size()), open_, exactLength,
-         coverage);
+         bound);
   frame.openAt = frame.openBegin;
   frame.openEnd = openUsed_;
 
   frame.anchoredBegin = anchoredUsed_;
   const auto group = static_cast<std::size_t>(offset);
   Filter(anchoredList_, anchoredUsed_, anchoredStart_[group], anchoredStart_[group + 1], anchored_,
-         exactLength, coverage);
+         exactLength, 0);
   frame.anchoredAt = frame.anchoredBegin;
   frame.anchoredEnd = anchoredUsed_;
 
-  // Without fixed positions every later word comes from this list, so a
-  // letter left that none of its words has ends the phrase here.
-  const bool empty = frame.openBegin == frame.openEnd && frame.anchoredBegin == frame.anchoredEnd;
-  const bool uncovered = allOpen_ && !pool_.HasWildcards() &&
-                         (pool_.Present(pool_.Left()) & ~pool_.Present(coverage)) != 0;
-  if (empty || uncovered) {
+  if (frame.openBegin == frame.openEnd && frame.anchoredBegin == frame.anchoredEnd) {
     openUsed_ = frame.openBegin;
     anchoredUsed_ = frame.anchoredBegin;
     return;
@@ -377,7 +404,7 @@ void PhraseSearch::PushFrame(int offset, const Frame* parent) {
 std::uint32_t PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used,
                                    std::uint32_t from, std::uint32_t to,
                                    const std::vector<Candidate>& words, std::uint32_t exactLength,
-                                   std::uint64_t& coverage) {
+                                   std::int32_t bound) {
   const std::uint32_t count = to - from;
   if (list.size() < std::size_t{used} + count) {
     list.resize(std::max(list.size() * 2, std::size_t{used} + count));
@@ -386,16 +413,21 @@ std::uint32_t PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used
   Entry* out = list.data() + used;
   std::uint32_t kept = 0;
   if (!pool_.HasWildcards()) {
-    // Without branches: every entry is copied, and kept only when it fits.
+    // Without branches: every entry is copied, and kept only when it fits
+    // (and, with the table, what it leaves can be spelled by words not
+    // below the bound; 0 is the empty state, which always can).
     const std::uint64_t guards = pool_.Guards();
     const std::uint64_t room = pool_.Left() | guards;
+    const std::int32_t* const completion = completion_.empty() ? nullptr : completion_.data();
     for (std::uint32_t k = 0; k < count; ++k) {
       const Entry entry = in[k];
-      const bool fits = ((room - entry.packed) & guards) == guards &&
-                        (exactLength == 0 || entry.length == exactLength);
+      bool keep = ((room - entry.packed) & guards) == guards &&
+                  (exactLength == 0 || entry.length == exactLength);
+      if (completion != nullptr) {
+        keep = keep && completion[keep ? leftState_ - entry.state : 0] >= bound;
+      }
       out[kept] = entry;
-      kept += fits ? 1 : 0;
-      coverage |= fits ? entry.packed : 0;
+      kept += keep ? 1 : 0;
     }
   } else {
     for (std::uint32_t k = 0; k < count; ++k) {
@@ -414,13 +446,13 @@ std::uint32_t PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used
 // positions and the next anchored word.
 const PhraseSearch::Candidate* PhraseSearch::NextChoice(Frame& frame, bool& open) {
   const auto run = static_cast<std::uint32_t>(openRun_[static_cast<std::size_t>(frame.offset)]);
-  const std::uint32_t left = leftState_;
-  const auto dead = [&](const Entry& entry) {
-    return entry.length > run ||
-           (!completion_.empty() &&
-            completion_[left - entry.state] < static_cast<std::int32_t>(entry.index));
-  };
-  while (frame.openAt < frame.openEnd && dead(openList_[frame.openAt])) ++frame.openAt;
+  while (frame.openAt < frame.openEnd &&
+         (openList_[frame.openAt].length > run || !Completes(openList_[frame.openAt]))) {
+    ++frame.openAt;
+  }
+  while (frame.anchoredAt < frame.anchoredEnd && !Completes(anchoredList_[frame.anchoredAt])) {
+    ++frame.anchoredAt;
+  }
   const Candidate* openWord =
       frame.openAt < frame.openEnd ? &open_[openList_[frame.openAt].index] : nullptr;
   const Candidate* anchoredWord = frame.anchoredAt < frame.anchoredEnd
@@ -451,22 +483,25 @@ bool PhraseSearch::CanStartWord(int nextPosition, int wordNumber) const {
 // "DOG ACT" is written as "ACT DOG ", once.
 void PhraseSearch::ReportPhrase(HitWriter& hits) {
   wordCount_ = depth_ + 1;
+  std::array<int, kMaxPositions> order;
   for (int k = 0; k < wordCount_; ++k) {
     const Frame& frame = frames_[static_cast<std::size_t>(k)];
+    chosen_[static_cast<std::size_t>(k)] = frame.chosen;
     words_[static_cast<std::size_t>(k)] = TextOf(*frame.chosen);
     offsets_[static_cast<std::size_t>(k)] = frame.offset;
+    order[static_cast<std::size_t>(k)] = k;
   }
-  std::array<std::string_view, kMaxPositions> sorted = words_;
-  const auto end = sorted.begin() + wordCount_;
+  const auto end = order.begin() + wordCount_;
   if (!allOpen_) {
     if (!IsLowestOrder()) return;
-    std::sort(sorted.begin(), end);
+    std::sort(order.begin(), end, [this](int a, int b) { return RankOf(a) < RankOf(b); });
   }
   std::array<char, 2 * kMaxPositions + 2> text;
   std::size_t length = 0;
-  for (auto word = sorted.begin(); word != end; ++word) {
-    std::copy(word->begin(), word->end(), text.begin() + static_cast<std::ptrdiff_t>(length));
-    length += word->size();
+  for (auto word = order.begin(); word != end; ++word) {
+    const std::string_view letters = words_[static_cast<std::size_t>(*word)];
+    std::copy(letters.begin(), letters.end(), text.begin() + static_cast<std::ptrdiff_t>(length));
+    length += letters.size();
     text[length++] = ' ';
   }
   hits.Write({text.data(), length});
@@ -486,10 +521,8 @@ bool PhraseSearch::IsLowestOrder() {
   std::uint32_t used = 0;
   for (int slot = 0; slot < wordCount_; ++slot) {
     const int offset = offsets_[static_cast<std::size_t>(slot)];
-    const std::string_view current = words_[static_cast<std::size_t>(slot)];
     for (int word = 0; word < wordCount_; ++word) {
-      if ((used & (std::uint32_t{1} << word)) || words_[static_cast<std::size_t>(word)] >= current)
-        continue;
+      if ((used & (std::uint32_t{1} << word)) || RankOf(word) >= RankOf(slot)) continue;
       LetterTally letters;
       std::uint64_t packed = 0;
       bool open = false;
@@ -502,11 +535,8 @@ bool PhraseSearch::IsLowestOrder() {
       checkPool_.Return(packed, letters);
       if (lower) return false;
     }
-    LetterTally letters;
-    std::uint64_t packed = 0;
-    bool open = false;
-    PlaceAt(current, offset, letters, packed, open);
-    checkPool_.Take(packed, letters);
+    const Candidate& current = *chosen_[static_cast<std::size_t>(slot)];
+    checkPool_.Take(current.packed, current.letters);
     used |= std::uint32_t{1} << slot;
   }
   return true;
@@ -523,7 +553,7 @@ bool PhraseSearch::LowerOrderFits(int offset, std::uint32_t used, int previous) 
     std::uint64_t packed = 0;
     bool open = false;
     if (!PlaceAt(text, offset, letters, packed, open)) continue;
-    if (open && previous >= 0 && text < words_[static_cast<std::size_t>(previous)]) continue;
+    if (open && previous >= 0 && RankOf(word) < RankOf(previous)) continue;
     if (!checkPool_.TakeIfFits(packed, letters)) continue;
     const bool fits = LowerOrderFits(offset + static_cast<int>(text.size()),
                                      used | (std::uint32_t{1} << word), open ? word : -1);

@@ -68,10 +68,6 @@ class PhraseSearch {
       if (!wildcards_) return (((left_ | guards_) - packed) & guards_) == guards_;
       return FitsEach(letters);
     }
-    // Guard bits of the fields whose count is above 0.
-    std::uint64_t Present(std::uint64_t packed) const {
-      return ((packed | guards_) - ones_) & guards_;
-    }
     bool HasWildcards() const { return wildcards_; }
     // The letters as a number from 0 to StateCount() - 1, with a digit per
     // letter of the pool (only without wildcards).
@@ -100,7 +96,6 @@ class PhraseSearch {
     std::array<std::uint32_t, TilePool::kLetterCount> stride_{};
     std::uint32_t stateCount_ = 1;
     std::uint64_t guards_ = 0;
-    std::uint64_t ones_ = 0;
     std::uint64_t left_ = 0;
     TilePool pool_;
   };
@@ -112,6 +107,7 @@ class PhraseSearch {
     LetterTally letters;  // what it takes from the pool
     std::uint64_t packed = 0;
     std::uint32_t state = 0;  // its number among the pool's sub-multisets
+    std::uint32_t rank = 0;   // of its text among all texts
     std::uint32_t text = 0;
     std::uint8_t length = 0;
     std::uint8_t offset = 0;
@@ -135,6 +131,7 @@ class PhraseSearch {
 
   // Set-up.
   void CollectWords(const Dictionary& dictionary);
+  void RankWords();
   void Collect(const Dictionary& dictionary, TilePool& pool, int listStart, int offset, int depth,
                bool anchored);
   void AddCandidate(int offset, int length, bool anchored);
@@ -145,10 +142,12 @@ class PhraseSearch {
   // The walk.
   void Step(HitWriter& hits);
   void BuildCompletionTable();
+  std::int32_t BoundOf(const Entry& entry) const;
+  bool Completes(const Entry& entry) const;
   void PushFrame(int offset, const Frame* parent);
   std::uint32_t Filter(std::vector<Entry>& list, std::uint32_t& used, std::uint32_t from,
                        std::uint32_t to, const std::vector<Candidate>& words,
-                       std::uint32_t exactLength, std::uint64_t& coverage);
+                       std::uint32_t exactLength, std::int32_t bound);
   const Candidate* NextChoice(Frame& frame, bool& open);
   bool CanStartWord(int nextPosition, int wordNumber) const;
   void ReportPhrase(HitWriter& hits);
@@ -157,6 +156,7 @@ class PhraseSearch {
   // of them that fits.
   bool IsLowestOrder();
   bool LowerOrderFits(int offset, std::uint32_t used, int previous);
+  std::uint32_t RankOf(int word) const { return chosen_[static_cast<std::size_t>(word)]->rank; }
   bool PlaceAt(std::string_view word, int offset, LetterTally& letters, std::uint64_t& packed,
                bool& open) const;
 
@@ -183,11 +183,12 @@ class PhraseSearch {
   std::uint32_t openUsed_ = 0;
   std::uint32_t anchoredUsed_ = 0;
   int shortest_ = 1;
-  // Without fixed positions or wildcards, per state of the pool left: the
-  // highest index i of open_ such that words from i on can spell it
-  // exactly, -1 when none can (empty when the table would cost too much).
-  // A word is listed only when what it leaves can be completed by words
-  // not below it, so the walk never enters a dead end.
+  // Without wildcards, per state of the pool left: the highest index i of
+  // the words (open_, then anchored_) such that words from i on can spell
+  // it exactly, -1 when none can (empty when the table would cost too
+  // much). Without fixed positions a word is listed only when what it
+  // leaves can be completed by words not below it, so the walk never
+  // enters a dead end.
   std::vector<std::int32_t> completion_;
   std::uint32_t leftState_ = 0;
   std::array<Frame, kMaxPositions> frames_{};
@@ -195,6 +196,7 @@ class PhraseSearch {
 
   // The phrase being checked: its words' texts in walk order.
   std::array<std::string_view, kMaxPositions> words_{};
+  std::array<const Candidate*, kMaxPositions> chosen_{};
   std::array<int, kMaxPositions> offsets_{};
   int wordCount_ = 0;
 };
