@@ -185,6 +185,14 @@ void PhraseSearch::Begin(const Dictionary& dictionary, const SearchPattern& patt
   for (const auto* words : {&open_, &anchored_}) {
     for (const Candidate& word : *words) shortest_ = std::min<int>(shortest_, word.length);
   }
+  for (int position = 0; position <= count; ++position) {
+    int longestAfter = 0;
+    for (int later = position + openRun_[static_cast<std::size_t>(position)] + 1; later < count;
+         ++later) {
+      longestAfter = std::max(longestAfter, openRun_[static_cast<std::size_t>(later)]);
+    }
+    lastRun_[static_cast<std::size_t>(position)] = longestAfter < shortest_;
+  }
   BuildCompletionTable();
   leftState_ = pool_.StateCount() - 1;
   if (count > 0 && dictionary.HasNodes()) PushFrame(0, nullptr);
@@ -202,12 +210,26 @@ void PhraseSearch::CollectWords(const Dictionary& dictionary) {
   TilePool pool = pattern_.pool;
   Collect(dictionary, pool, 1, 0, 0, false);
   for (int offset = 0; offset < pattern_.positionCount; ++offset) {
-    anchoredStart_[static_cast<std::size_t>(offset)] = static_cast<std::uint32_t>(anchored_.size());
+    const auto at = static_cast<std::size_t>(offset);
+    anchoredStart_[at] = static_cast<std::uint32_t>(anchored_.size());
     if (!allOpen_) Collect(dictionary, pool, 1, offset, 0, true);
+    // The words that end the pattern must take exactly the pool left:
+    // they go last in their group, by pool letters, to be looked up.
+    const auto begin = anchored_.begin() + anchoredStart_[at];
+    const auto final =
+        fullPool_.HasWildcards()
+            ? anchored_.end()
+            : std::stable_partition(begin, anchored_.end(), [&](const Candidate& word) {
+                return offset + word.length < pattern_.positionCount;
+              });
+    std::stable_sort(final, anchored_.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.packed < b.packed; });
+    finalStart_[at] = static_cast<std::uint32_t>(final - anchored_.begin());
   }
   for (auto at = static_cast<std::size_t>(pattern_.positionCount); at < anchoredStart_.size();
        ++at) {
     anchoredStart_[at] = static_cast<std::uint32_t>(anchored_.size());
+    finalStart_[at] = anchoredStart_[at];
   }
 }
 
@@ -355,14 +377,16 @@ void PhraseSearch::BuildCompletionTable() {
   }
 }
 
-// With fixed positions the table knows nothing of positions or order: it
-// only tells whether the pool left can be spelled at all.
-std::int32_t PhraseSearch::BoundOf(const Entry& entry) const {
-  return allOpen_ ? static_cast<std::int32_t>(entry.index) : 0;
+// The anchored words come after all open ones in the table, so in the last
+// run what an open word leaves must be spelled by open words not below it
+// and anchored words. Elsewhere the table only tells whether the pool left
+// can be spelled at all.
+std::int32_t PhraseSearch::BoundOf(const Entry& entry, int offset) const {
+  return lastRun_[static_cast<std::size_t>(offset)] ? static_cast<std::int32_t>(entry.index) : 0;
 }
 
-bool PhraseSearch::Completes(const Entry& entry) const {
-  return completion_.empty() || completion_[leftState_ - entry.state] >= BoundOf(entry);
+bool PhraseSearch::Completes(const Entry& entry, int offset) const {
+  return completion_.empty() || completion_[leftState_ - entry.state] >= BoundOf(entry, offset);
 }
 
 void PhraseSearch::PushFrame(int offset, const Frame* parent) {
@@ -376,7 +400,7 @@ void PhraseSearch::PushFrame(int offset, const Frame* parent) {
   // them must leave what the others can spell.
   frame.openBegin = openUsed_;
   const bool afterOpen = parent != nullptr && parent->chosenOpen;
-  const std::int32_t bound = afterOpen ? BoundOf(openList_[parent->openAt - 1]) : 0;
+  const std::int32_t bound = afterOpen ? BoundOf(openList_[parent->openAt - 1], parent->offset) : 0;
   Filter(openList_, openUsed_, afterOpen ? parent->openAt - 1 : 0,
          afterOpen ? parent->openEnd : static_cast<std::uint32_t>(open_.size()), open_, exactLength,
          bound);
@@ -385,8 +409,25 @@ void PhraseSearch::PushFrame(int offset, const Frame* parent) {
 
   frame.anchoredBegin = anchoredUsed_;
   const auto group = static_cast<std::size_t>(offset);
-  Filter(anchoredList_, anchoredUsed_, anchoredStart_[group], anchoredStart_[group + 1], anchored_,
+  Filter(anchoredList_, anchoredUsed_, anchoredStart_[group], finalStart_[group], anchored_,
          exactLength, 0);
+  const std::uint32_t scanned = anchoredUsed_;
+  const auto finalBegin = anchoredList_.begin() + finalStart_[group];
+  const auto finalWords = std::equal_range(
+      finalBegin, anchoredList_.begin() + anchoredStart_[group + 1], Entry{pool_.Left(), 0, 0, 0},
+      [](const Entry& a, const Entry& b) { return a.packed < b.packed; });
+  const auto first = static_cast<std::size_t>(finalWords.first - anchoredList_.begin());
+  const auto last = static_cast<std::size_t>(finalWords.second - anchoredList_.begin());
+  for (std::size_t at = first; at < last; ++at) {
+    if (anchoredList_.size() <= anchoredUsed_) anchoredList_.resize(anchoredList_.size() * 2 + 1);
+    anchoredList_[anchoredUsed_++] = anchoredList_[at];
+  }
+  if (scanned != frame.anchoredBegin && scanned != anchoredUsed_) {
+    std::sort(anchoredList_.begin() + frame.anchoredBegin, anchoredList_.begin() + anchoredUsed_,
+              [this](const Entry& a, const Entry& b) {
+                return anchored_[a.index].rank < anchored_[b.index].rank;
+              });
+  }
   frame.anchoredAt = frame.anchoredBegin;
   frame.anchoredEnd = anchoredUsed_;
 
@@ -446,11 +487,12 @@ std::uint32_t PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used
 // positions and the next anchored word.
 const PhraseSearch::Candidate* PhraseSearch::NextChoice(Frame& frame, bool& open) {
   const auto run = static_cast<std::uint32_t>(openRun_[static_cast<std::size_t>(frame.offset)]);
-  while (frame.openAt < frame.openEnd &&
-         (openList_[frame.openAt].length > run || !Completes(openList_[frame.openAt]))) {
+  while (frame.openAt < frame.openEnd && (openList_[frame.openAt].length > run ||
+                                          !Completes(openList_[frame.openAt], frame.offset))) {
     ++frame.openAt;
   }
-  while (frame.anchoredAt < frame.anchoredEnd && !Completes(anchoredList_[frame.anchoredAt])) {
+  while (frame.anchoredAt < frame.anchoredEnd && completion_.empty() == false &&
+         completion_[leftState_ - anchoredList_[frame.anchoredAt].state] < 0) {
     ++frame.anchoredAt;
   }
   const Candidate* openWord =
@@ -517,6 +559,10 @@ void PhraseSearch::ReportPhrase(HitWriter& hits) {
 // of those by swapping such pairs, and swapping only lowers it.
 
 bool PhraseSearch::IsLowestOrder() {
+  // Words in rising order are the lowest order of all.
+  int rising = 1;
+  while (rising < wordCount_ && RankOf(rising - 1) <= RankOf(rising)) ++rising;
+  if (rising == wordCount_) return true;
   checkPool_ = fullPool_;
   std::uint32_t used = 0;
   for (int slot = 0; slot < wordCount_; ++slot) {

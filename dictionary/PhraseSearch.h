@@ -142,8 +142,8 @@ class PhraseSearch {
   // The walk.
   void Step(HitWriter& hits);
   void BuildCompletionTable();
-  std::int32_t BoundOf(const Entry& entry) const;
-  bool Completes(const Entry& entry) const;
+  std::int32_t BoundOf(const Entry& entry, int offset) const;
+  bool Completes(const Entry& entry, int offset) const;
   void PushFrame(int offset, const Frame* parent);
   std::uint32_t Filter(std::vector<Entry>& list, std::uint32_t& used, std::uint32_t from,
                        std::uint32_t to, const std::vector<Candidate>& words,
@@ -165,11 +165,17 @@ class PhraseSearch {
   // Pool positions from each position on before the next fixed one.
   std::array<int, kMaxPositions + 1> openRun_{};
   int longestOpenRun_ = 0;
+  // Whether no open word fits after the fixed position that ends the run
+  // of pool positions at each position: the words after an open word there
+  // are then open words not below it and anchored words.
+  std::array<bool, kMaxPositions + 1> lastRun_{};
 
   std::string text_;
   std::vector<Candidate> open_;
   std::vector<Candidate> anchored_;
   std::array<std::uint32_t, kMaxPositions + 2> anchoredStart_{};
+  // Where the words of each group that end the pattern begin.
+  std::array<std::uint32_t, kMaxPositions + 2> finalStart_{};
   std::array<char, 2 * kMaxPositions + 2> wordBuffer_{};
 
   Pool pool_;
