@@ -4,13 +4,13 @@
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
 #include <utility>
 
 #include "gamewin/BackgroundSearch.h"
 #include "gamewin/ConsultSettings.h"
 #include "gamewin/FileBrowser.h"
+#include "gamewin/SearchProgressDlg.h"
 #include "gamewin/UserPrompts.h"
 
 namespace {
@@ -115,10 +115,10 @@ bool ConsultDlg::StartSearch(bool background) {
     StartBackgroundSearch(std::move(search));
     return true;
   }
-  {
-    const wxBusyCursor busy;
-    search->Run();
-  }
+  // In slices under a progress window; a stopped search shows what it
+  // found, marked as interrupted.
+  SearchProgressDlg::Run(*search);
+  search->Finish();
   OpenFileBrowser("Search Results", search->GetPath());
   return true;
 }

@@ -10,9 +10,10 @@ class wxTextCtrl;
 
 // "Consult": a pattern search of TheDictionary with the settings of the
 // last search (section "Consult" of the program's ini file). "OK" searches
-// at once, "Background" a slice at a time on the cycle timer; either way
-// the results open in a "Search Results" browser. Opening the dialog
-// first finishes a pending background search.
+// now, slice after slice under a "Searching" window whose Cancel stops it;
+// "Background" a slice at a time on the cycle timer; either way the results
+// open in a "Search Results" browser. Opening the dialog first finishes a
+// pending background search.
 class ConsultDlg : public GameDialog {
  public:
   explicit ConsultDlg(IniFile ini);

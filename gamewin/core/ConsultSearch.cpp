@@ -22,8 +22,11 @@ void WriteConsultHeader(std::ostream& out, const ConsultQuery& query) {
       << "Concept constraints: " << query.conceptKeys << "\n";
 }
 
-void WriteConsultFooter(std::ostream& out, long matchCount, bool interrupted) {
-  if (interrupted) out << "INTERRUPTED!\n";
+void WriteConsultFooter(std::ostream& out, long matchCount, SearchEnd end) {
+  if (end == SearchEnd::Interrupted) out << "INTERRUPTED!\n";
+  if (end == SearchEnd::AtCap) {
+    out << "The search stopped here, at " << kResultLineCap << " matches.\n";
+  }
   out << matchCount << " matches found\n\n\n\n";
 }
 
@@ -53,16 +56,20 @@ ConsultSearch::ConsultSearch(Dictionary& dictionary, ConsultQuery query, TempFil
 
 ConsultSearch::~ConsultSearch() { Close(); }
 
+// The cap holds for this search only: the dictionary takes it at set-up.
 void ConsultSearch::Run() {
+  dictionary_.SetHitCap(kResultLineCap);
   dictionary_.Search(query_.pattern, query_.type, query_.minLength, query_.maxLength,
                      query_.minCount, query_.maxCount, query_.conceptKeys);
-  WriteConsultFooter(out_, dictionary_.GetMatchCount(), false);
-  Close();
+  dictionary_.SetHitCap(0);
+  WriteFooter(false);
 }
 
 void ConsultSearch::Begin() {
+  dictionary_.SetHitCap(kResultLineCap);
   dictionary_.BeginSearch(query_.pattern, query_.type, query_.minLength, query_.maxLength,
                           query_.minCount, query_.maxCount, query_.conceptKeys);
+  dictionary_.SetHitCap(0);
 }
 
 bool ConsultSearch::Step() {
@@ -72,7 +79,17 @@ bool ConsultSearch::Step() {
 
 void ConsultSearch::Finish() {
   if (IsFinished()) return;
-  WriteConsultFooter(out_, dictionary_.GetMatchCount(), StopRequested);
+  WriteFooter(StopRequested);
+}
+
+void ConsultSearch::WriteFooter(bool interrupted) {
+  SearchEnd end = SearchEnd::Done;
+  if (interrupted) {
+    end = SearchEnd::Interrupted;
+  } else if (dictionary_.HitCapReached()) {
+    end = SearchEnd::AtCap;
+  }
+  WriteConsultFooter(out_, dictionary_.GetMatchCount(), end);
   Close();
 }
 

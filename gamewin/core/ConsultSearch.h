@@ -23,6 +23,10 @@ struct ConsultQuery {
   int maxCount = 0;
 };
 
+// A result file holds at most this many hit lines; the search stops there
+// and the file says so.
+inline constexpr long kResultLineCap = 100'000;
+
 // Pattern and concept keys are cut to this many characters.
 inline constexpr std::size_t kConsultTextLimit = 255;
 
@@ -31,10 +35,12 @@ inline constexpr std::size_t kConsultTextLimit = 255;
 const char* ConsultTypeLabel(SearchType type);
 
 // The result file around the engine's hit lines: six header lines, then
-// after the hits "INTERRUPTED!" for a stopped search and the match count
-// followed by three empty lines.
+// after the hits "INTERRUPTED!" for a stopped search, or a line saying that
+// the search stopped at the cap, and the match count followed by three
+// empty lines.
+enum class SearchEnd { Done, Interrupted, AtCap };
 void WriteConsultHeader(std::ostream& out, const ConsultQuery& query);
-void WriteConsultFooter(std::ostream& out, long matchCount, bool interrupted);
+void WriteConsultFooter(std::ostream& out, long matchCount, SearchEnd end);
 
 // One consult search writing into its own private result file, which is
 // removed when the object goes. The dictionary must outlive the object;
@@ -59,12 +65,14 @@ class ConsultSearch {
   // The footer ("INTERRUPTED!" when StopRequested is set); the file is
   // complete.
   void Finish();
+  long GetMatchCount() const { return dictionary_.GetMatchCount(); }
 
   const std::string& GetPath() const { return file_.GetPath(); }
   bool IsFinished() const { return !out_.is_open(); }
 
  private:
   ConsultSearch(Dictionary& dictionary, ConsultQuery query, TempFile file);
+  void WriteFooter(bool interrupted);
   void Close();
 
   Dictionary& dictionary_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/radiobox.h>
 #include <wx/slider.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cstdlib>
@@ -35,6 +36,27 @@ const char kCatResults[] =
 
 void SetPattern(wxDialog& dialog, const wxString& pattern) {
   ControlsOf<wxTextCtrl>(dialog).at(0)->ChangeValue(pattern);
+}
+
+// 11^5 five-letter words: ":::::" finds more than a result file holds, in
+// several slices.
+std::vector<std::string> FiveLetterWords() {
+  std::vector<std::string> words;
+  const std::string letters = "ABCDEFGHIJK";
+  for (const char a : letters)
+    for (const char b : letters)
+      for (const char c : letters)
+        for (const char d : letters)
+          for (const char e : letters) words.push_back({a, b, c, d, e});
+  return words;
+}
+
+long CountOf(const wxString& text, const wxString& what) {
+  long count = 0;
+  for (std::size_t at = text.find(what); at != wxString::npos; at = text.find(what, at + 1)) {
+    ++count;
+  }
+  return count;
 }
 
 wxString ResultsText() {
@@ -226,5 +248,65 @@ TEST_F(ConsultDlgTest, SettingsThatCannotBeSavedAreReported) {
   EXPECT_TRUE(question.message.Contains(kIni)) << question.message;
   EXPECT_TRUE(question.style & wxICON_ERROR);
   EXPECT_EQ(ResultsText(), kCatResults);
+  EXPECT_TRUE(NoResultFilesLeft());
+}
+
+// Guards against a frozen window: a search of more than one slice runs
+// under "Searching", which shows the matches so far; its Cancel stops the
+// search, and what it found is shown, marked as interrupted.
+TEST_F(ConsultDlgTest, OkShowsProgressAndCancelStopsTheSearch) {
+  ReplaceDictionary(MakeTestDictionary(FiveLetterWords()));
+  const ScriptedPrompts prompts;
+  wxString shown;
+  ModalScript script;
+  script.Then([](wxDialog& dialog) {
+    SetPattern(dialog, ":::::");
+    ClickButton(dialog, "OK");
+  });
+  script.Then([&shown](wxDialog& progress) {
+    EXPECT_EQ(progress.GetTitle(), "Searching");
+    shown = ControlsOf<wxStaticText>(progress).at(0)->GetLabel();
+    ClickButton(progress, "Cancel");
+  });
+  {
+    ConsultDlg dialog{IniFile(kIni)};
+    dialog.ShowModal();
+  }
+  EXPECT_EQ(script.CountShown(), 2);
+  EXPECT_EQ(FindTopLevel("Searching"), nullptr);
+  long found = 0;
+  ASSERT_TRUE(shown.BeforeFirst(' ').ToLong(&found)) << shown;
+  EXPECT_GT(found, 0);
+  EXPECT_LT(found, kResultLineCap);
+  EXPECT_TRUE(StopRequested);
+  const wxString text = ResultsText();
+  EXPECT_TRUE(text.EndsWith(wxString::Format("INTERRUPTED!\n%ld matches found\n\n\n\n", found)))
+      << text.Right(200);
+  EXPECT_EQ(CountOf(text, "\n"), found + 6 + 5);
+  EXPECT_TRUE(NoResultFilesLeft());
+}
+
+// The progress window closes by itself when the search ends; a search with
+// more hits than a result file holds ends at the cap and says so.
+TEST_F(ConsultDlgTest, OkRunsALongSearchToTheCap) {
+  ReplaceDictionary(MakeTestDictionary(FiveLetterWords()));
+  const ScriptedPrompts prompts;
+  ModalScript script;
+  script.Then([](wxDialog& dialog) {
+    SetPattern(dialog, ":::::");
+    ClickButton(dialog, "OK");
+  });
+  script.Then([](wxDialog&) {});  // no click: the window ends with the search
+  {
+    ConsultDlg dialog{IniFile(kIni)};
+    dialog.ShowModal();
+  }
+  EXPECT_EQ(script.CountShown(), 2);
+  const wxString text = ResultsText();
+  EXPECT_TRUE(text.EndsWith(
+      wxString::Format("The search stopped here, at %ld matches.\n%ld matches found\n\n\n\n",
+                       kResultLineCap, kResultLineCap)))
+      << text.Right(200);
+  EXPECT_EQ(CountOf(text, "INTERRUPTED!"), 0);
   EXPECT_TRUE(NoResultFilesLeft());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "gamewin/core/ConsultSearch.h"
 #include "tests/gamewin/ScopedTmpDir.h"
@@ -64,7 +66,7 @@ TEST(ConsultText, HeaderAndFooterLines) {
   query.maxCount = 25;
   std::ostringstream out;
   WriteConsultHeader(out, query);
-  WriteConsultFooter(out, 12, true);
+  WriteConsultFooter(out, 12, SearchEnd::Interrupted);
   EXPECT_EQ(out.str(),
             "Looking for words that are multi-word anagrams of ab c\n"
             "Min Length: 2\n"
@@ -148,4 +150,41 @@ TEST_F(ConsultSearchTest, AFileThatCannotBeMadeIsReported) {
   EXPECT_FALSE(ConsultSearch::Create(*dictionary_, AnagramsOf("cat"), error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(dictionary_->GetOutput(), nullptr);
+}
+
+// Guards the size of a result file: a search with more hits than the cap
+// stops there, in both forms, and the file says so after the last hit.
+TEST_F(ConsultSearchTest, AResultFileStopsAtTheCap) {
+  std::vector<std::string> words;
+  const std::string letters = "ABCDEFGHIJK";  // 11^5 words, above the cap
+  for (const char a : letters)
+    for (const char b : letters)
+      for (const char c : letters)
+        for (const char d : letters)
+          for (const char e : letters) words.push_back({a, b, c, d, e});
+  const auto many = MakeTestDictionary(words);
+  for (const bool resumable : {false, true}) {
+    SCOPED_TRACE(resumable ? "resumable" : "at once");
+    auto search = Create(*many, AnagramsOf(":::::"));
+    ASSERT_TRUE(search);
+    if (resumable) {
+      search->Begin();
+      while (!search->Step()) {
+      }
+      search->Finish();
+    } else {
+      search->Run();
+    }
+    const std::string text = FileText(search->GetPath());
+    const std::string lastHit = std::to_string(kResultLineCap) + " GJBEJ\n";
+    const std::string end = lastHit + "The search stopped here, at " +
+                            std::to_string(kResultLineCap) + " matches.\n" +
+                            std::to_string(kResultLineCap) + " matches found\n\n\n\n";
+    ASSERT_GE(text.size(), end.size());
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kResultLineCap + 6 + 5);
+  }
+  // The cap is the consult search's own: a plain search finds all.
+  many->Search(":::::", SearchType::Anagram, 0, 0, 0, 0);
+  EXPECT_EQ(many->GetMatchCount(), 161051);
 }

@@ -1,0 +1,53 @@
+#include "gamewin/SearchProgressDlg.h"
+
+#include <wx/event.h>
+#include <wx/stattext.h>
+
+#include "dictionary/Dictionary.h"
+#include "gamewin/core/ConsultSearch.h"
+
+namespace {
+
+wxString CountText(long matches) { return wxString::Format("%ld matches found so far", matches); }
+
+}  // namespace
+
+SearchProgressDlg::SearchProgressDlg(ConsultSearch& search)
+    : GameDialog("Searching", 300, 120), search_(search) {
+  // Room for a seven-figure count.
+  countText_ = new wxStaticText(this, wxID_ANY, CountText(1'000'000));
+  Flow().Add(countText_);
+  Flow().NewLine();
+  Flow().Tab();
+  AddButton(0, "Cancel");
+  Flow().Fit();
+  ShowCount();
+  Bind(wxEVT_IDLE, &SearchProgressDlg::OnIdle, this);
+}
+
+bool SearchProgressDlg::Run(ConsultSearch& search) {
+  search.Begin();
+  if (search.Step()) return !StopRequested;
+  SearchProgressDlg progress(search);
+  if (progress.ShowModal() == kFinished) return true;
+  StopRequested = true;
+  return false;
+}
+
+void SearchProgressDlg::OnButton(int id) {
+  if (id == 0) StopRequested = true;
+  GameDialog::OnButton(id);
+}
+
+void SearchProgressDlg::OnIdle(wxIdleEvent& event) {
+  if (StopRequested || !IsModal()) return;  // stopped, or ending already
+  const bool ended = search_.Step();
+  ShowCount();
+  if (ended) {
+    EndDialogWith(StopRequested ? kClosedWithoutButton : kFinished);
+  } else {
+    event.RequestMore();
+  }
+}
+
+void SearchProgressDlg::ShowCount() { countText_->SetLabel(CountText(search_.GetMatchCount())); }
