@@ -68,8 +68,8 @@ void BM_PhrasesOf14(benchmark::State& state) {
 }
 BENCHMARK(BM_PhrasesOf14)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The same with its first letter fixed: the phrases are no longer met in
-// sorted order, so each written one is remembered.
+// The same with its first letter fixed: a phrase may be met in several
+// orders, and each is checked for a lower order that fits.
 void BM_PhrasesOf14FixedFirst(benchmark::State& state) {
   RunSearch(state, "Conversational", SearchType::MultiWord);
 }
