@@ -304,12 +304,14 @@ void PhraseSearch::AddCandidate(int offset, int length, bool anchored) {
 // ---- The walk ----
 
 bool PhraseSearch::Run(long maxSteps, HitWriter& hits) {
-  for (long step = 0; depth_ >= 0 && (maxSteps <= 0 || step < maxSteps); ++step) {
+  for (long steps = 0; depth_ >= 0 && (maxSteps <= 0 || steps < maxSteps);) {
     if (StopRequested || hits.AtCap()) {
       depth_ = -1;
       break;
     }
+    filtered_ = 0;
     Step(hits);
+    steps += 1 + static_cast<long>(filtered_ / kEntriesPerStep);
   }
   return depth_ < 0;
 }
@@ -447,6 +449,8 @@ std::uint32_t PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used
                                    const std::vector<Candidate>& words, std::uint32_t exactLength,
                                    std::int32_t bound) {
   const std::uint32_t count = to - from;
+  // With wildcards an entry is tried letter by letter: about a step each.
+  filtered_ += pool_.HasWildcards() ? count * kEntriesPerStep : count;
   if (list.size() < std::size_t{used} + count) {
     list.resize(std::max(list.size() * 2, std::size_t{used} + count));
   }

@@ -33,12 +33,16 @@ class PhraseSearch {
   // been set up (minLength >= 1 and so on). The dictionary is not kept.
   void Begin(const Dictionary& dictionary, const SearchPattern& pattern);
   // Runs at most maxSteps steps, or to the end for 0, stopping early for
-  // StopRequested or the writer's cap; true when the search has ended.
+  // StopRequested or the writer's cap; true when the search has ended. A
+  // step tries one word; one that filters a long list counts as more, so
+  // that a slice takes about the same time whatever the lists.
   bool Run(long maxSteps, HitWriter& hits);
   void Abandon() { depth_ = -1; }
 
  private:
   static constexpr int kMaxPositions = SearchPattern::kMaxPositions;
+  // Filtering this many list entries costs about as much as one step.
+  static constexpr std::size_t kEntriesPerStep = 16;
 
   // Letter counts, one byte per letter, so that a whole word is tested or
   // taken with a few word-wide operations.
@@ -199,6 +203,7 @@ class PhraseSearch {
   std::uint32_t leftState_ = 0;
   std::array<Frame, kMaxPositions> frames_{};
   int depth_ = -1;
+  std::size_t filtered_ = 0;  // list entries filtered by the step under way
 
   // The phrase being checked: its words' texts in walk order.
   std::array<std::string_view, kMaxPositions> words_{};
