@@ -283,8 +283,10 @@ void PhraseSearch::Collect(const Dictionary& dictionary, TilePool& pool, int lis
 void PhraseSearch::AddCandidate(int offset, int length, bool anchored) {
   Candidate word;
   bool coversFixed = false;
+  word.wholeFits = true;
   for (int k = 0; k < length; ++k) {
     const int letter = wordBuffer_[static_cast<std::size_t>(k)] - 'A';
+    word.wholeFits = word.wholeFits && fullPool_.AddLetter(letter, word.wholePacked);
     if (!anchored || pattern_.IsPoolPosition(offset + k)) {
       word.letters.Add(letter);
       fullPool_.AddLetter(letter, word.packed);
@@ -567,16 +569,25 @@ bool PhraseSearch::IsLowestOrder() {
   int rising = 1;
   while (rising < wordCount_ && RankOf(rising - 1) <= RankOf(rising)) ++rising;
   if (rising == wordCount_) return true;
+  for (int word = 0; word < wordCount_; ++word) byRank_[static_cast<std::size_t>(word)] = word;
+  std::sort(byRank_.begin(), byRank_.begin() + wordCount_,
+            [this](int a, int b) { return RankOf(a) < RankOf(b); });
   checkPool_ = fullPool_;
   std::uint32_t used = 0;
   for (int slot = 0; slot < wordCount_; ++slot) {
     const int offset = offsets_[static_cast<std::size_t>(slot)];
-    for (int word = 0; word < wordCount_; ++word) {
-      if ((used & (std::uint32_t{1} << word)) || RankOf(word) >= RankOf(slot)) continue;
+    std::uint32_t lastRank = 0;
+    bool tried = false;
+    for (int k = 0; k < wordCount_; ++k) {
+      const int word = byRank_[static_cast<std::size_t>(k)];
+      if (RankOf(word) >= RankOf(slot)) break;
+      if ((used & (std::uint32_t{1} << word)) || (tried && RankOf(word) == lastRank)) continue;
+      tried = true;
+      lastRank = RankOf(word);
       LetterTally letters;
       std::uint64_t packed = 0;
       bool open = false;
-      if (!PlaceAt(words_[static_cast<std::size_t>(word)], offset, letters, packed, open) ||
+      if (!PlaceWord(word, offset, letters, packed, open) ||
           !checkPool_.TakeIfFits(packed, letters)) {
         continue;
       }
@@ -596,21 +607,43 @@ bool PhraseSearch::IsLowestOrder() {
 // previous is the open word just before, or -1.
 bool PhraseSearch::LowerOrderFits(int offset, std::uint32_t used, int previous) {
   if (offset == pattern_.positionCount) return true;
-  for (int word = 0; word < wordCount_; ++word) {
+  std::uint32_t lastRank = 0;
+  bool tried = false;
+  for (int k = 0; k < wordCount_; ++k) {
+    const int word = byRank_[static_cast<std::size_t>(k)];
     if (used & (std::uint32_t{1} << word)) continue;
-    const std::string_view text = words_[static_cast<std::size_t>(word)];
+    // The same text again would only repeat the same orders.
+    if (tried && RankOf(word) == lastRank) continue;
+    tried = true;
+    lastRank = RankOf(word);
     LetterTally letters;
     std::uint64_t packed = 0;
     bool open = false;
-    if (!PlaceAt(text, offset, letters, packed, open)) continue;
+    if (!PlaceWord(word, offset, letters, packed, open)) continue;
     if (open && previous >= 0 && RankOf(word) < RankOf(previous)) continue;
     if (!checkPool_.TakeIfFits(packed, letters)) continue;
-    const bool fits = LowerOrderFits(offset + static_cast<int>(text.size()),
-                                     used | (std::uint32_t{1} << word), open ? word : -1);
+    const bool fits =
+        LowerOrderFits(offset + static_cast<int>(words_[static_cast<std::size_t>(word)].size()),
+                       used | (std::uint32_t{1} << word), open ? word : -1);
     checkPool_.Return(packed, letters);
     if (fits) return true;
   }
   return false;
+}
+
+// A word wholly on pool positions takes all its letters, known already
+// without wildcards; elsewhere PlaceAt works it out.
+bool PhraseSearch::PlaceWord(int word, int offset, LetterTally& letters, std::uint64_t& packed,
+                             bool& open) const {
+  const auto at = static_cast<std::size_t>(word);
+  const std::string_view text = words_[at];
+  if (!fullPool_.HasWildcards() &&
+      static_cast<int>(text.size()) <= openRun_[static_cast<std::size_t>(offset)]) {
+    packed = chosen_[at]->wholePacked;
+    open = true;
+    return chosen_[at]->wholeFits;
+  }
+  return PlaceAt(text, offset, letters, packed, open);
 }
 
 // Whether word fits the fixed positions from offset on and the pool could

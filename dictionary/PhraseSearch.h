@@ -110,6 +110,10 @@ class PhraseSearch {
   struct Candidate {
     LetterTally letters;  // what it takes from the pool
     std::uint64_t packed = 0;
+    // Without wildcards: all its letters, as it takes them on pool
+    // positions only, and whether the pool has them at all.
+    std::uint64_t wholePacked = 0;
+    bool wholeFits = false;
     std::uint32_t state = 0;  // its number among the pool's sub-multisets
     std::uint32_t rank = 0;   // of its text among all texts
     std::uint32_t text = 0;
@@ -161,6 +165,8 @@ class PhraseSearch {
   bool IsLowestOrder();
   bool LowerOrderFits(int offset, std::uint32_t used, int previous);
   std::uint32_t RankOf(int word) const { return chosen_[static_cast<std::size_t>(word)]->rank; }
+  bool PlaceWord(int word, int offset, LetterTally& letters, std::uint64_t& packed,
+                 bool& open) const;
   bool PlaceAt(std::string_view word, int offset, LetterTally& letters, std::uint64_t& packed,
                bool& open) const;
 
@@ -209,5 +215,6 @@ class PhraseSearch {
   std::array<std::string_view, kMaxPositions> words_{};
   std::array<const Candidate*, kMaxPositions> chosen_{};
   std::array<int, kMaxPositions> offsets_{};
+  std::array<int, kMaxPositions> byRank_{};  // the words in rising text
   int wordCount_ = 0;
 };
