@@ -389,8 +389,8 @@ std::int32_t PhraseSearch::BoundOf(const Entry& entry, int offset) const {
   return lastRun_[static_cast<std::size_t>(offset)] ? static_cast<std::int32_t>(entry.index) : 0;
 }
 
-bool PhraseSearch::Completes(const Entry& entry, int offset) const {
-  return completion_.empty() || completion_[leftState_ - entry.state] >= BoundOf(entry, offset);
+bool PhraseSearch::Completes(const Entry& entry, std::int32_t bound) const {
+  return completion_.empty() || completion_[leftState_ - entry.state] >= bound;
 }
 
 void PhraseSearch::PushFrame(int offset, const Frame* parent) {
@@ -446,10 +446,9 @@ void PhraseSearch::PushFrame(int offset, const Frame* parent) {
 // Appends to list the entries of list[from, to) that fit the pool (and
 // have exactLength letters, unless it is 0); coverage gathers their
 // letters.
-std::uint32_t PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used,
-                                   std::uint32_t from, std::uint32_t to,
-                                   const std::vector<Candidate>& words, std::uint32_t exactLength,
-                                   std::int32_t bound) {
+void PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used, std::uint32_t from,
+                          std::uint32_t to, const std::vector<Candidate>& words,
+                          std::uint32_t exactLength, std::int32_t bound) {
   const std::uint32_t count = to - from;
   // With wildcards an entry is tried letter by letter: about a step each.
   filtered_ += pool_.HasWildcards() ? count * kEntriesPerStep : count;
@@ -486,19 +485,17 @@ std::uint32_t PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used
     }
   }
   used += kept;
-  return kept;
 }
 
 // The lower of the next open word that fits the frame's run of pool
 // positions and the next anchored word.
 const PhraseSearch::Candidate* PhraseSearch::NextChoice(Frame& frame, bool& open) {
   const auto run = static_cast<std::uint32_t>(openRun_[static_cast<std::size_t>(frame.offset)]);
-  while (frame.openAt < frame.openEnd && (openList_[frame.openAt].length > run ||
-                                          !Completes(openList_[frame.openAt], frame.offset))) {
-    ++frame.openAt;
-  }
-  while (frame.anchoredAt < frame.anchoredEnd && completion_.empty() == false &&
-         completion_[leftState_ - anchoredList_[frame.anchoredAt].state] < 0) {
+  const auto usable = [&](const Entry& entry) {
+    return entry.length <= run && Completes(entry, BoundOf(entry, frame.offset));
+  };
+  while (frame.openAt < frame.openEnd && !usable(openList_[frame.openAt])) ++frame.openAt;
+  while (frame.anchoredAt < frame.anchoredEnd && !Completes(anchoredList_[frame.anchoredAt], 0)) {
     ++frame.anchoredAt;
   }
   const Candidate* openWord =

@@ -16,17 +16,20 @@
 // with its words in byte order ("ACT DOG "), in the byte order of the first
 // word sequence that makes it.
 //
-// The words that can stand anywhere in the pattern are collected first; a
+// The words that can stand anywhere in the pattern are collected first,
+// with a table of the pool remainders that they can spell exactly; a
 // depth-first walk then picks one word per position range from a list that
-// shrinks at every level to the words that still fit the pool. Two words
-// side by side on pool positions only may swap, so only the order with the
-// lower word first is walked; without fixed positions every phrase is then
-// met once, in order. With fixed positions a phrase may still be met in
-// several orders: a phrase is written only when no lower order of its words
-// fits, which keeps nothing but the walk's own stack.
+// shrinks at every level to the words that still fit the pool and leave a
+// remainder that can be completed. Two words side by side on pool
+// positions only may swap, so only the order with the lower word first is
+// walked; without fixed positions every phrase is then met once, in order.
+// With fixed positions a phrase may still be met in several orders: a
+// phrase is written only when no lower order of its words fits, which keeps
+// nothing but the walk's own stack.
 //
 // Every step tries one word, so the walk can run in slices; the memory it
-// holds is bounded by the collected words, never by the phrases met.
+// holds is bounded by the collected words and the pool (a table of at most
+// 2^20 entries), never by the phrases met.
 class PhraseSearch {
  public:
   // Collects the words and starts the walk; the pattern's limits must have
@@ -44,8 +47,8 @@ class PhraseSearch {
   // Filtering this many list entries costs about as much as one step.
   static constexpr std::size_t kEntriesPerStep = 16;
 
-  // Letter counts, one byte per letter, so that a whole word is tested or
-  // taken with a few word-wide operations.
+  // A word's letter counts, one byte per letter, for the letter-by-letter
+  // bookkeeping of a pool with wildcards.
   struct LetterTally {
     std::array<std::uint64_t, 4> lanes{};
     void Add(int letter);
@@ -151,11 +154,11 @@ class PhraseSearch {
   void Step(HitWriter& hits);
   void BuildCompletionTable();
   std::int32_t BoundOf(const Entry& entry, int offset) const;
-  bool Completes(const Entry& entry, int offset) const;
+  // Whether what entry leaves can be spelled by words from bound on.
+  bool Completes(const Entry& entry, std::int32_t bound) const;
   void PushFrame(int offset, const Frame* parent);
-  std::uint32_t Filter(std::vector<Entry>& list, std::uint32_t& used, std::uint32_t from,
-                       std::uint32_t to, const std::vector<Candidate>& words,
-                       std::uint32_t exactLength, std::int32_t bound);
+  void Filter(std::vector<Entry>& list, std::uint32_t& used, std::uint32_t from, std::uint32_t to,
+              const std::vector<Candidate>& words, std::uint32_t exactLength, std::int32_t bound);
   const Candidate* NextChoice(Frame& frame, bool& open);
   bool CanStartWord(int nextPosition, int wordNumber) const;
   void ReportPhrase(HitWriter& hits);
