@@ -171,6 +171,38 @@ TEST(PatternSearch, PhrasesSortByBytes) {
   }
 }
 
+// Guards the hit cap: a search ends at the cap's hit in both forms and
+// for every type, says so, and the next search without a cap finds all.
+TEST(PatternSearch, HitCapEndsTheSearch) {
+  const auto dictionary = MakeTestDictionary({"ACT", "CAT", "DOG", "GOD", "TAC"});
+  const SearchQuery queries[] = {
+      {"cat"}, {"dogcat", SearchType::MultiWord}, {"=ogat.", SearchType::MultiWord}};
+  for (const SearchQuery& query : queries) {
+    for (const SearchForm& form : kAllForms) {
+      SCOPED_TRACE(std::string(form.name) + ": " + Describe(query));
+      std::ostringstream out;
+      dictionary->SetOutput(&out);
+      PatternSearch search(*dictionary);
+      search.SetHitCap(2);
+      if (form.sliceSteps == 0) {
+        search.Search(query.pattern, query.type, 0, 0, 0, 0, "");
+      } else {
+        search.BeginSearch(query.pattern, query.type, 0, 0, 0, 0, "");
+        while (search.ContinueSearch(form.sliceSteps) == 0) {
+        }
+      }
+      EXPECT_EQ(search.GetMatchCount(), 2);
+      EXPECT_TRUE(search.HitCapReached());
+      EXPECT_EQ(SplitLines(out.str()).size(), 2u);
+      search.SetHitCap(0);
+      search.Search(query.pattern, query.type, 0, 0, 0, 0, "");
+      EXPECT_GT(search.GetMatchCount(), 2);
+      EXPECT_FALSE(search.HitCapReached());
+      dictionary->SetOutput(nullptr);
+    }
+  }
+}
+
 TEST(PatternSearch, ConceptFilterPassesOnlyItsWords) {
   const auto dictionary = MakeTestDictionary({"ACT", "CAT", "DOG", "TAC"});
   const TempDir dir;
