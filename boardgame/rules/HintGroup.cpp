@@ -1,5 +1,6 @@
 #include "boardgame/rules/HintGroup.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -56,8 +57,22 @@ void HintGroup::Sort() {
   }
 }
 
+void HintGroup::PointAt(const Move& played) {
+  cursor_ = count_;
+  for (int i = 0; i < count_; ++i) {
+    const Move& entry = entries_[i];
+    if (entry.Word() != played.Word()) continue;
+    // A full list keeps one entry of a word text for all its squares.
+    if (cursor_ == count_) cursor_ = i;
+    if (entry.row == played.row && entry.col == played.col && entry.across == played.across) {
+      cursor_ = i;
+      return;
+    }
+  }
+}
+
 void HintGroup::Next(Move& move) {
   if (count_ == 0) return;
-  cursor_ = (cursor_ + count_ - 1) % count_;
+  cursor_ = (std::min(cursor_, count_) + count_ - 1) % count_;
   move = entries_[cursor_];
 }

@@ -27,8 +27,13 @@ class HintGroup {
            int across);
   // Ascending order of value; equal values keep their order.
   void Sort();
-  // Copies the entry before the one handed out last (the list must not be
-  // empty): after Sort the highest first, then each next lower one.
+  // Puts the cursor on the entry of the move just played (the same word on
+  // the same square, else the entry of the same word that a full list kept),
+  // so that Next hands out the one below it; a word not in the list puts it
+  // past the top, so that Next begins with the highest.
+  void PointAt(const Move& played);
+  // Copies the entry before the cursor and moves the cursor onto it (the
+  // list must not be empty), wrapping from the lowest to the highest.
   void Next(Move& move);
 
  private:

@@ -45,6 +45,7 @@ void MoveGenerator::GenerateMoves(int firstMove) {
     }
   }
   TheHintGroup.Sort();
+  TheHintGroup.PointAt(best);
 }
 
 void MoveGenerator::LoadLetters() {

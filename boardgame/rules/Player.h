@@ -64,11 +64,12 @@ class Player {
   const TileRack& GetRack() const { return rack_; }
 
   // The computer's moves. GenerateMoves leaves the best candidate in Best()
-  // (score 0 when none) and returns the sorted TheHintGroup.
+  // (score 0 when none) and returns the sorted TheHintGroup, its cursor on
+  // that candidate.
   const HintGroup& GenerateMoves(int firstMove);
-  // mode 0 a fresh generation, 1 the next entry of the hint list (generated
-  // first when empty), above 1 a generation and then as 1. A placed word
-  // sets firstMove to 0.
+  // mode 0 a fresh generation, 1 the next entry of the hint list (the best
+  // of a fresh generation when the list is empty), above 1 a generation and
+  // then its next entry. A placed word sets firstMove to 0.
   TurnResult ComputerMove(int& firstMove, int mode);
   // Puts tiles of an Own rack back into the pool and records "P" with
   // them; ends once more than a third of the rack went or nothing can go.

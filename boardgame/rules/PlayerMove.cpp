@@ -16,8 +16,10 @@ const HintGroup& Player::GenerateMoves(int firstMove) {
 TurnResult Player::ComputerMove(int& firstMove, int mode) {
   if (mode == 0) {
     GenerateMoves(firstMove);
+  } else if (mode == 1 && TheHintGroup.Count() == 0) {
+    GenerateMoves(firstMove);  // nothing to step through: the best of a fresh list
   } else {
-    if (mode > 1 || TheHintGroup.Count() == 0) GenerateMoves(firstMove);
+    if (mode > 1) GenerateMoves(firstMove);
     if (TheHintGroup.Count() > 0) TheHintGroup.Next(best_);
   }
 

@@ -337,6 +337,65 @@ TEST(GameTest, NextAlternative) {
   }
 }
 
+// The word a move is played as: direction, square, letters.
+std::string PlayedWord(const std::string& line) {
+  const std::size_t start = line.find(' ') + 1;
+  return line.substr(start, line.find(' ', start) - start);
+}
+
+std::string WordOf(const Move& move) {
+  return std::string(move.across ? "A" : "D") + static_cast<char>(move.row + 64) +
+         static_cast<char>(move.col + 64) + move.word;
+}
+
+// Next after a computer word never plays that word again: it walks down the
+// list from the entry below it and comes back to it only after the last.
+TEST(GameTest, NextStepsThroughTheListFromThePlayedWord) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  auto game = LoadedGame(*dictionary, {}, kOpening);
+  game->PlayMove(1);
+  const std::string played = PlayedWord(LastSavedLine(*game));
+  const int count = TheHintGroup.Count();
+  ASSERT_GT(count, 2);
+  // A full list keeps one entry of a word for all its squares.
+  int playedIndex = -1;
+  for (int i = 0; i < count; ++i) {
+    const std::string entry = WordOf(TheHintGroup.Entry(i));
+    if (entry == played || (playedIndex < 0 && entry.substr(3) == played.substr(3))) {
+      playedIndex = i;
+    }
+  }
+  ASSERT_GE(playedIndex, 0) << played;
+
+  std::vector<std::string> expected;
+  for (int step = 1; step <= count; ++step) {
+    expected.push_back(WordOf(TheHintGroup.Entry((playedIndex - step + count) % count)));
+  }
+  std::vector<std::string> seen;
+  for (int step = 0; step < count; ++step) {
+    game->NextAlternative();
+    seen.push_back(PlayedWord(LastSavedLine(*game)));
+  }
+  EXPECT_EQ(seen, expected);
+  EXPECT_NE(seen.front(), played);
+  EXPECT_EQ(seen.back().substr(3), played.substr(3));
+}
+
+// After a typed word there is no list: Next takes the word back and plays
+// the best word of a fresh generation.
+TEST(GameTest, NextAfterATypedWordPlaysTheBest) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  auto game = LoadedGame(*dictionary, {}, kOpening);
+  ASSERT_EQ(game->ApplyMoveCommand("AHGAT"), "");
+  EXPECT_EQ(TheHintGroup.Count(), 0);
+  game->NextAlternative();
+  const int count = TheHintGroup.Count();
+  ASSERT_GT(count, 0);
+  const Move& top = TheHintGroup.Entry(count - 1);
+  EXPECT_EQ(game->GetPlayer(0).Best().value, top.value);
+  EXPECT_EQ(PlayedWord(LastSavedLine(*game)), WordOf(game->GetPlayer(0).Best()));
+}
+
 TEST(GameTest, Notices) {
   const auto dictionary = MakeTestDictionary(kWords);
   auto game = LoadedGame(*dictionary, {}, kOpening);
