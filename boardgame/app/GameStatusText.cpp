@@ -1,0 +1,41 @@
+#include "boardgame/app/GameStatusText.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "boardgame/rules/VLGame.h"
+
+namespace {
+
+template <typename... Values>
+std::string Format(const char* format, Values... values) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> GameStatusLines(VLGame& game) {
+  std::vector<std::string> lines = {
+      Format("Round %d Move %d", game.Round(), game.MoveNumber()),
+      Format("Tiles left: %d", game.GetPool().Total()),
+  };
+  const bool over = game.IsOver() != 0;
+  for (int i = 0; i < game.NumPlayers(); ++i) {
+    const Player& player = game.GetPlayer(i);
+    lines.push_back(over ? Format("Plyr %d: %3d (%-3d)", i + 1,
+                                  AddPoints(player.Score(), -std::int64_t{player.RackValue()}),
+                                  player.Score())
+                         : Format("Plyr %d: %3d", i + 1, player.Score()));
+  }
+  return lines;
+}
+
+std::string PromptText(bool editing, VLGame* game, bool racksShown) {
+  if (editing) return "Edit the board layout.";
+  if (game == nullptr) return "No game.";
+  if (game->IsOver() != 0) return "Game over.";
+  return Format(racksShown ? "Player %d make your move!" : "Player %d get ready!",
+                game->CurrentPlayer() + 1);
+}

@@ -1,0 +1,341 @@
+#include "boardgame/app/MoveEntry.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "boardgame/rules/Player.h"
+#include "boardgame/rules/TavlorBoard.h"
+#include "boardgame/rules/VLGame.h"
+#include "dictionary/Dictionary.h"
+
+MoveEntry::MoveEntry() { Forget(); }
+
+void MoveEntry::Forget() {
+  ClearSlots();
+  erased_.clear();
+  rackScroll_.fill(0);
+  selectedTile_ = -1;
+  lastPlaced_ = -1;
+  discardMode_ = false;
+  racksShown_ = true;
+}
+
+void MoveEntry::ClearSlots() {
+  for (auto& tile : slots_) tile.fill(Slot{});
+}
+
+void MoveEntry::Reset(const VLGame& game, bool showRacks, bool hideRacks) {
+  for (const auto& tile : slots_) {
+    for (const Slot& slot : tile) Erase(slot);
+  }
+  ClearSlots();
+  selectedTile_ = -1;
+  lastPlaced_ = -1;
+  discardMode_ = false;
+  racksShown_ = true;
+  if (game.NumPlayers() <= 1) return;
+  if (game.GetPlayer(-1).IsComputer()) {
+    racksShown_ = showRacks;
+    return;
+  }
+  int humans = 0;
+  for (int i = 0; i < game.NumPlayers(); ++i) humans += game.GetPlayer(i).IsComputer() ? 0 : 1;
+  if (humans >= 2) racksShown_ = !hideRacks;
+}
+
+void MoveEntry::LoadRack(const Player& player) {
+  rack_.clear();
+  for (int letter = 0; letter < kLetterKinds; ++letter) {
+    const int count = player.LetterCount(letter);
+    for (int n = 0; n < count && static_cast<int>(rack_.size()) < kMaxTiles; ++n) {
+      rack_ += TileChar(letter);
+    }
+  }
+}
+
+void MoveEntry::Erase(const Slot& slot) {
+  if (slot.OnBoard()) erased_.push_back({slot.row, slot.col});
+}
+
+std::vector<MoveEntry::Square> MoveEntry::TakeErasedSquares() {
+  std::vector<Square> squares;
+  squares.swap(erased_);
+  return squares;
+}
+
+int MoveEntry::SlotsInUse(int tile) const {
+  const auto& slots = slots_[tile];
+  return static_cast<int>(
+      std::count_if(slots.begin(), slots.end(), [](const Slot& slot) { return slot.InUse(); }));
+}
+
+bool MoveEntry::HasBoardPlacement(int tile) const {
+  const auto& slots = slots_[tile];
+  return std::any_of(slots.begin(), slots.end(), [](const Slot& slot) { return slot.OnBoard(); });
+}
+
+int MoveEntry::AddPlacement(int tile, int row, int col) {
+  for (Slot& slot : slots_[tile]) {
+    if (!slot.InUse()) {
+      slot = {row, col};
+      return 0;
+    }
+  }
+  return -1;
+}
+
+void MoveEntry::RemovePlacement(int tile, int k, int row, int col) {
+  auto& slots = slots_[tile];
+  if (!slots[k].InUse()) return;
+  Erase(slots[k]);
+  if (row >= 0) {
+    slots[k] = {row, col};
+    return;
+  }
+  for (int j = k; j + 1 < kSlots; ++j) slots[j] = slots[j + 1];
+  slots[kSlots - 1] = Slot{};
+}
+
+void MoveEntry::MoveLastPlacement(int tile, int row, int col) {
+  auto& slots = slots_[tile];
+  for (int k = kSlots - 1; k >= 0; --k) {
+    if (slots[k].InUse()) {
+      Erase(slots[k]);
+      slots[k] = {row, col};
+      return;
+    }
+  }
+}
+
+int MoveEntry::TileAt(int row, int col, int& k) const {
+  for (int tile = 0; tile < static_cast<int>(rack_.size()); ++tile) {
+    for (k = 0; k < kSlots; ++k) {
+      const Slot& slot = slots_[tile][k];
+      if (slot.OnBoard() && slot.row == row && slot.col == col) return tile;
+    }
+  }
+  return -1;
+}
+
+int MoveEntry::PlacementLimit(const VLGame& game, int tile) const {
+  const Player& player = game.GetPlayer(-1);
+  switch (player.RackType()) {
+    case RackType::Own:
+      return 1;
+    case RackType::Pool:
+      return std::min(kSlots, game.GetPool().Count(TileIndex(rack_[tile])));
+    default:
+      return kSlots;
+  }
+}
+
+void MoveEntry::Select(int tile) {
+  selectedTile_ = tile;
+  lastPlaced_ = -1;
+}
+
+void MoveEntry::Mark(int tile) {
+  // A tile laid before the exchange began counts as marked already; its
+  // square stays where ResetMove will find it.
+  if (!slots_[tile][0].InUse()) slots_[tile][0] = {0, 0};
+}
+
+void MoveEntry::ClickSquare(const VLGame& game, int row, int col) {
+  if (discardMode_ || !game.GetBoard().IsEmpty(row, col)) return;
+  int k = 0;
+  if (const int tile = TileAt(row, col, k); tile >= 0) {
+    RemovePlacement(tile, k, -1, -1);
+    // A tile with nothing left on the board has nothing to move either.
+    if (tile == lastPlaced_ && SlotsInUse(tile) == 0) lastPlaced_ = -1;
+    return;
+  }
+  if (selectedTile_ >= 0) {
+    // A tile of an own rack lies on one square at most: laying it again moves it.
+    if (PlacementLimit(game, selectedTile_) == 1 && SlotsInUse(selectedTile_) > 0) {
+      MoveLastPlacement(selectedTile_, row, col);
+    } else if (AddPlacement(selectedTile_, row, col) != 0) {
+      return;
+    }
+    lastPlaced_ = selectedTile_;
+    selectedTile_ = -1;
+    return;
+  }
+  if (lastPlaced_ >= 0) MoveLastPlacement(lastPlaced_, row, col);
+}
+
+void MoveEntry::ClickRack(const VLGame& game, int p, int visible) {
+  const int player = game.CurrentPlayer();
+  int& scroll = rackScroll_[player];
+  const int count = static_cast<int>(rack_.size());
+  if (p <= 0) {
+    scroll = std::max(0, scroll - (1 - p));
+    return;
+  }
+  if (p > visible) {
+    const int d = p - visible;
+    if (scroll + d <= kMaxScroll && count > visible + scroll) scroll += d;
+    return;
+  }
+  const int tile = scroll + p - 1;
+  if (tile >= count) return;
+  if (discardMode_) {
+    // Marking is all a rack click does during an exchange: a second click
+    // takes the mark (or the tile laid before) back.
+    if (IsMarked(tile)) {
+      MoveLastPlacement(tile, -1, -1);
+    } else {
+      Mark(tile);
+    }
+    return;
+  }
+  if (selectedTile_ >= 0 || SlotsInUse(tile) == 0) {
+    Select(tile);
+    return;
+  }
+  if (game.GetPlayer(-1).RackType() == RackType::Own) {
+    MoveLastPlacement(tile, -1, -1);
+    Select(tile);
+  } else if (SlotsInUse(tile) < PlacementLimit(game, tile)) {
+    Select(tile);
+  }
+}
+
+void MoveEntry::Key(const VLGame& game, int key, int visible) {
+  selectedTile_ = -1;
+  if (key >= 'a' && key <= 'z') key = std::toupper(key);
+  if (!racksShown_) {
+    racksShown_ = true;
+    return;
+  }
+  const int count = static_cast<int>(rack_.size());
+  int tile = -1;
+  for (int i = 0; i < count; ++i) {
+    if (rack_[i] != key) continue;
+    if (tile < 0) tile = i;
+    // Of an own rack, the first such tile not yet laid.
+    if (PlacementLimit(game, i) > SlotsInUse(i)) {
+      tile = i;
+      break;
+    }
+  }
+  if (tile < 0) return;
+  if (discardMode_) {
+    Mark(tile);
+  } else {
+    Select(tile);
+  }
+  int& scroll = rackScroll_[game.CurrentPlayer()];
+  if (tile < scroll) scroll = tile;
+  if (tile >= scroll + visible) scroll = tile - visible + 1;
+}
+
+int MoveEntry::BuildMove(const VLGame& game, const Dictionary* dictionary,
+                         const BlankChooser& choose, std::string& text) const {
+  const int n = std::min(game.GetPlayer(-1).TileCount(), static_cast<int>(rack_.size()));
+  if (discardMode_) {
+    text = "P";
+    for (int tile = 0; tile < n; ++tile) {
+      if (IsMarked(tile)) text += rack_[tile];
+    }
+    return 0;
+  }
+
+  // The line of the placements and its first square.
+  int r0 = 0;
+  int c0 = 0;
+  int placed = 0;
+  enum class Line { Open, Across, Down } line = Line::Open;
+  for (int tile = 0; tile < n; ++tile) {
+    for (const Slot& slot : slots_[tile]) {
+      if (!slot.OnBoard()) continue;
+      if (placed++ == 0) {
+        r0 = slot.row;
+        c0 = slot.col;
+        continue;
+      }
+      if (line == Line::Open) {
+        if (slot.row == r0) {
+          line = Line::Across;
+        } else if (slot.col == c0) {
+          line = Line::Down;
+        } else {
+          return -1;
+        }
+      }
+      if ((line == Line::Across && slot.row != r0) || (line == Line::Down && slot.col != c0)) {
+        return -1;
+      }
+      if (slot.row < r0) {
+        r0 = slot.row;
+      } else if (slot.col < c0) {
+        c0 = slot.col;
+      }
+    }
+  }
+  if (placed == 0) return -1;
+
+  const TavlorBoard& board = game.GetBoard();
+  if (line == Line::Open) {
+    // One tile joins the word of the board tiles beside it.
+    if (board.HasTile(r0 - 1, c0)) {
+      line = Line::Down;
+    } else if (board.HasTile(r0, c0 - 1)) {
+      line = Line::Across;
+    } else if (r0 < board.Rows() && board.HasTile(r0 + 1, c0)) {
+      line = Line::Down;
+    } else {
+      line = Line::Across;
+    }
+  }
+  const bool across = line == Line::Across;
+  auto square = [&](int offset, int& r, int& c) {
+    r = across ? r0 : r0 + offset;
+    c = across ? c0 + offset : c0;
+  };
+
+  // The board tiles before the first placed square.
+  int start = across ? c0 : r0;
+  while (start > 1 && (across ? board.HasTile(r0, start - 1) : board.HasTile(start - 1, c0))) {
+    --start;
+  }
+  const int prefix = (across ? c0 : r0) - start;
+  constexpr int kLength = 2 * TavlorBoard::kMaxSize;
+  std::string word(kLength, ' ');
+  for (int i = 0; i < prefix; ++i) {
+    word[i] = across ? board.LetterChar(r0, start + i) : board.LetterChar(start + i, c0);
+  }
+  for (int tile = 0; tile < n; ++tile) {
+    for (const Slot& slot : slots_[tile]) {
+      if (!slot.OnBoard()) continue;
+      word[prefix + (across ? slot.col - c0 : slot.row - r0)] = rack_[tile];
+    }
+  }
+  int end = prefix;
+  for (;; ++end) {
+    if (end >= kLength) break;
+    if (word[end] != ' ') continue;
+    int r = 0;
+    int c = 0;
+    square(end - prefix, r, c);
+    if (r > board.Rows() || c > board.Cols() || !board.HasTile(r, c)) break;
+    word[end] = board.LetterChar(r, c);
+  }
+  if (word.find_first_not_of(' ', end) != std::string::npos) return -1;
+  word.resize(end);
+
+  if (dictionary != nullptr && dictionary->HasNodes()) {
+    LetterSet mask = 0;
+    for (int p = dictionary->ResolvePattern(word, mask); p >= 0;
+         p = dictionary->ResolvePattern(word, mask)) {
+      const char letter = UpperLetter(choose(mask, p, word));
+      if (letter < 'A' || letter > 'Z' || ((mask >> (letter - 'A')) & 1) == 0) break;
+      word[p] = static_cast<char>(std::tolower(letter));
+    }
+  }
+  const int firstRow = across ? r0 : start;
+  const int firstCol = across ? start : c0;
+  text = std::string{across ? 'A' : 'D', static_cast<char>('A' + firstRow - 1),
+                     static_cast<char>('A' + firstCol - 1)} +
+         word;
+  return 0;
+}

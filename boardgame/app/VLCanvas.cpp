@@ -1,0 +1,377 @@
+#include "boardgame/app/VLCanvas.h"
+
+#include <wx/choicdlg.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "boardgame/app/EditSquareDlg.h"
+#include "boardgame/app/VLEditBoard.h"
+#include "boardgame/app/VLFrame.h"
+#include "boardgame/app/VLSettings.h"
+#include "boardgame/app/WinVLGame.h"
+#include "dictionary/Dictionary.h"
+#include "gamewin/ColourNames.h"
+
+namespace {
+
+constexpr int kRed = 13;
+constexpr int kBlankCode = 27;
+// The rack box stands this many pixels below its top edge, and its base
+// strip is as high.
+constexpr int kRackInset = 5;
+
+// "Choose letter for blank in position 2 of 'CA_'": asked until the player
+// picks a letter.
+char ChooseBlankLetter(LetterSet mask, int position, const std::string& word) {
+  wxArrayString choices;
+  for (int letter = 0; letter < 26; ++letter) {
+    if ((mask >> letter) & 1) choices.Add(wxString(static_cast<char>('A' + letter)));
+  }
+  if (choices.empty()) return '_';
+  const wxString message =
+      wxString::Format("Choose letter for blank in position %d of '%s'", position, word);
+  for (;;) {
+    wxSingleChoiceDialog dialog(nullptr, message, "Choose blank", choices);
+    dialog.SetSize(200, 150);
+    dialog.Centre();
+    if (dialog.ShowModal() == wxID_OK) {
+      return static_cast<char>(std::tolower(dialog.GetStringSelection()[0].GetValue()));
+    }
+  }
+}
+
+}  // namespace
+
+VLCanvas::VLCanvas(wxFrame* frame, int width, int height)
+    : ProgramWindow(frame, width, height, kSlotCount, 0) {
+  const IniFile ini(kVLIniFile);
+  struct Slot {
+    const char* label;
+    const char* key;
+    int colour;
+  };
+  static constexpr Slot kSlots[kSlotCount] = {
+      {"Background", "CanvasBackground", 17}, {"Unplayable Square", "BlackSquare", 0},
+      {"Normal Square", "NormalSquare", 5},   {"Placed Tile", "PlacedTile", 8},
+      {"Player 1 Tile", "Player0Tile", 17},   {"Player 2 Tile", "Player1Tile", 18},
+      {"Player 3 Tile", "Player2Tile", 1},    {"Player 4 Tile", "Player3Tile", 7},
+      {"Rack Tile", "RackTile", 17},          {"Selected Tile", "SelectedTile", 13},
+      {"Rejected Tile", "RejectedTile", 8},   {"Rack", "Rack", 7},
+      {"Rack Base", "RackBase", 6},
+  };
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    AddColourResource(ini, slot, kSlots[slot].label, kSlots[slot].key, kSlots[slot].colour);
+  }
+  entry_.SetRacksShown(false);
+  Hide();
+}
+
+void VLCanvas::SetGame(Game* game) {
+  // The frame has already let go of the previous game: only forget it.
+  const bool racksShown = game_ == nullptr ? entry_.RacksShown() : true;
+  entry_.Forget();
+  entry_.SetRacksShown(racksShown);
+  game_ = static_cast<VLGame*>(game);
+  LayOutGrid();
+  FillCellCache(0);
+}
+
+void VLCanvas::SetEditBoard(VLEditBoard* editBoard) { editBoard_ = editBoard; }
+
+void VLCanvas::SetMode(Mode mode) {
+  mode_ = mode;
+  LayOutGrid();
+  Repaint();
+}
+
+void VLCanvas::SetDiscardMode(bool on) { entry_.SetDiscardMode(on); }
+
+void VLCanvas::GetGridSize(int& rows, int& cols) const {
+  rows = 0;
+  cols = 0;
+  if (mode_ == Mode::EditLayout) {
+    if (editBoard_ != nullptr) editBoard_->GetSize(rows, cols);
+  } else if (game_ != nullptr) {
+    game_->GetBoardSize(rows, cols);
+  }
+}
+
+void VLCanvas::LayOutGrid() {
+  int rows = 0;
+  int cols = 0;
+  GetGridSize(rows, cols);
+  if (rows > 0 && cols > 0) SetGrid(rows, cols, true, 0, 1);
+}
+
+int VLCanvas::VisibleRackTiles() const {
+  return std::min(game_->GetPlayer(-1).RackSize(), game_->GetBoard().Cols() - 2);
+}
+
+wxPoint VLCanvas::GetRackOrigin() const {
+  wxASSERT_MSG(game_ != nullptr, "game");
+  const int n = game_->GetPlayer(-1).RackSize();
+  const int cw = GetCellWidth();
+  const int x = std::max(cw, cw + (GetGridWidth() - (n + 1) * cw) / 2);
+  return {x, GetGridHeight() + 3 * GetCellHeight() / 2};
+}
+
+void VLCanvas::Redraw() {
+  DrawBoard();
+  if (GetGameFrame() != nullptr) Frame().RefreshPlayer(false);
+}
+
+void VLCanvas::DrawBoard() {
+  int rows = 0;
+  int cols = 0;
+  GetGridSize(rows, cols);
+  if (rows == 0) return;
+  UseResource(kNormalSquare);
+  SetPenColour(kBlack);
+  DrawGrid();
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < cols; ++col) {
+      DrawSquare(row, col,
+                 mode_ == Mode::EditLayout ? editBoard_->GetSquare(row, col)
+                                           : game_->GetBoard().SquareType(row + 1, col + 1));
+    }
+  }
+  FillCellCache(0);
+}
+
+void VLCanvas::FillCellCache(int value) {
+  for (auto& row : cellCache_) row.fill(value);
+}
+
+void VLCanvas::DrawSquare(int row, int col, char code) {
+  SetPenColour(kBlack);
+  if (code == '@') {
+    FillCell(row, col, true, kUnplayableSquare);
+    return;
+  }
+  FillCell(row, col, true, kNormalSquare);
+  const wxPoint centre = CellCentre(row, col);
+  const int r = GetCellHeight() / 8 + 1;
+  int k = 0;
+  if (code >= 'a' && code <= 'z') {
+    k = code - 'a';
+  } else if (code >= 'A' && code <= 'Z') {
+    k = code - 'A';
+    SetPenColour(kRed);
+  }
+  if (k >= 4) {
+    DrawFittedText(centre.x, centre.y, 2 * r, wxString::Format("%d", k + 1));
+  } else {
+    if (k >= 1) DrawPlus(centre.x, centre.y, r);
+    if (k >= 2) DrawCross(centre.x, centre.y, r);
+    if (k == 3) DrawBox(centre.x, centre.y, r);
+  }
+  SetPenColour(kBlack);
+}
+
+void VLCanvas::DrawTile(int x, int y, int w, int h, char ch, int value) {
+  SetPenColour(kBlack);
+  DrawRoundBox(x, y, w, h);
+  if (std::islower(static_cast<unsigned char>(ch))) {
+    SetPenColour(kRed);
+    ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  }
+  if (ch != ' ') DrawFittedChar(x + 2 * w / 5, y + 2 * h / 5, 3 * w / 4, ch);
+  if (value != 0)
+    DrawFittedText(x + 3 * w / 4, y + 3 * h / 4, 2 * h / 5, wxString::Format("%d", value));
+  SetPenColour(kBlack);
+}
+
+void VLCanvas::UseTileColour(int owner) {
+  UseResource(owner < 0 ? kPlacedTile : kPlayer1Tile + std::clamp(owner, 0, 3));
+}
+
+void VLCanvas::DrawTileAt(int row, int col, char ch, int value, int owner) {
+  UseTileColour(owner);
+  DrawTile(GetCellWidth() * (col + 1), GetCellHeight() * (row + 1), GetCellWidth(), GetCellHeight(),
+           ch, value);
+}
+
+void VLCanvas::RefreshBoard(bool showSteps) {
+  if (mode_ == Mode::EditLayout) {
+    if (editBoard_ == nullptr) return;
+    int rows = 0;
+    int cols = 0;
+    editBoard_->GetSize(rows, cols);
+    for (int row = 0; row < rows; ++row) {
+      for (int col = 0; col < cols; ++col) {
+        if (cellCache_[row][col] > 0) continue;
+        DrawSquare(row, col, editBoard_->GetSquare(row, col));
+        cellCache_[row][col] = 1;
+      }
+    }
+    ShowDrawing();
+    return;
+  }
+  if (game_ == nullptr) return;
+  EraseTakenBack();
+  const TavlorBoard& board = game_->GetBoard();
+  const LetterPool& pool = game_->GetPool();
+  for (int row = 0; row < board.Rows(); ++row) {
+    for (int col = 0; col < board.Cols(); ++col) {
+      int& cached = cellCache_[row][col];
+      if (!board.HasTile(row + 1, col + 1)) {
+        if (cached != 0) DrawSquare(row, col, board.SquareType(row + 1, col + 1));
+        cached = 0;
+        continue;
+      }
+      char letter = board.LetterChar(row + 1, col + 1);
+      int code = letter - 'A' + 1;
+      const int owner = showOwners_ ? board.Owner(row + 1, col + 1) : 0;
+      if (board.IsBlankTile(row + 1, col + 1)) {
+        letter = static_cast<char>(std::tolower(letter));
+        code = kBlankCode;
+      }
+      if (cached == code) continue;
+      DrawTileAt(row, col, letter, pool.Score(letter), owner);
+      cached = code;
+      if (showSteps) ShowDrawing();
+    }
+  }
+  DrawRack();
+  ShowDrawing();
+}
+
+void VLCanvas::EraseTakenBack() {
+  for (const MoveEntry::Square& square : entry_.TakeErasedSquares()) {
+    if (game_ == nullptr || mode_ != Mode::Play) continue;
+    if (game_->GetBoard().HasTile(square.row, square.col)) continue;
+    DrawSquare(square.row - 1, square.col - 1,
+               game_->GetBoard().SquareType(square.row, square.col));
+  }
+}
+
+void VLCanvas::DrawRack() {
+  if (game_ == nullptr) return;
+  const Player& player = game_->GetPlayer(-1);
+  entry_.LoadRack(player);
+  const int c = game_->CurrentPlayer();
+  const int m = VisibleRackTiles();
+  const int cw = GetCellWidth();
+  const int ch = GetCellHeight();
+  const int bw = (m + 1) * cw;
+  const wxPoint origin = GetRackOrigin();
+  ClearMargins();
+  SetPenColour(kBlack);
+  UseResource(kRack);
+  GetDC().DrawRectangle(origin.x, origin.y, bw, ch + kRackInset);
+  UseResource(kRackBase);
+  GetDC().DrawRectangle(origin.x, origin.y + ch + kRackInset, bw, kRackInset);
+  UseResource(kRackTile);
+
+  const LetterPool& pool = game_->GetPool();
+  const std::string& rack = entry_.Rack();
+  const bool shown = entry_.RacksShown();
+  bool beyondRight = false;
+  for (int i = 0; i < static_cast<int>(rack.size()); ++i) {
+    const int letter = TileIndex(rack[i]);
+    const char face = letter == kBlankIndex ? ' ' : rack[i];
+    const int score = pool.Score(letter);
+    const int p = i - entry_.RackScroll(c);
+    if (p >= m) beyondRight = true;
+    if (p >= 0 && p < m) {
+      if (i == entry_.SelectedTile()) {
+        UseResource(kSelectedTile);
+      } else if (entry_.DiscardMode() && entry_.IsMarked(i)) {
+        UseResource(kRejectedTile);
+      } else if (entry_.HasBoardPlacement(i)) {
+        UseResource(kPlacedTile);
+      } else {
+        UseTileColour(showOwners_ ? c : 0);
+      }
+      DrawTile(origin.x + p * cw + cw / 2, origin.y + kRackInset, cw, ch, shown ? face : ' ',
+               shown ? score : 0);
+    }
+    if (entry_.DiscardMode()) continue;
+    for (int k = 0; k < MoveEntry::kSlots; ++k) {
+      const MoveEntry::Slot& slot = entry_.GetSlot(i, k);
+      if (slot.OnBoard()) DrawTileAt(slot.row - 1, slot.col - 1, face, score, -1);
+    }
+  }
+  SetPenColour(kBlack);
+  const int length = cw / 2 - 10;
+  const int middle = origin.y + kRackInset + ch / 2;
+  if (entry_.RackScroll(c) > 0) DrawArrowLeft(origin.x + kRackInset, middle, length);
+  if (beyondRight) DrawArrowRight(origin.x + bw - kRackInset, middle, length);
+}
+
+void VLCanvas::MarkBadCrossWord(const std::string& message, bool erase) {
+  static constexpr char kPrefix[] = "Bad Kestrix at ";
+  if (message.rfind("Bad Kestrix", 0) != 0 || message.size() < sizeof kPrefix + 2) return;
+  const int row = message[sizeof kPrefix - 1] - 'A' + 1;
+  const int col = message[sizeof kPrefix + 1] - 'A' + 1;
+  if (erase) {
+    SetPenColour(GetResource(kBackground).GetColour());
+  } else {
+    SetPenColour(kRed);
+  }
+  const int cw = GetCellWidth();
+  const int ch = GetCellHeight();
+  DrawArrowDown(col * cw + cw / 2, ch / 2 - 2, ch / 2 - 5);
+  DrawArrowRight(cw / 2 - 2, row * ch + ch / 2, cw / 2 - 5);
+  SetPenColour(kBlack);
+  ShowDrawing();
+}
+
+void VLCanvas::ResetMove() {
+  if (game_ == nullptr) return;
+  const MiscSettings misc = VLSettings().ReadMisc();
+  entry_.Reset(*game_, misc.showRacks, misc.hideRacks);
+  EraseTakenBack();
+}
+
+int VLCanvas::BuildMove(std::string& text) {
+  if (game_ == nullptr) return -1;
+  entry_.LoadRack(game_->GetPlayer(-1));
+  return entry_.BuildMove(*game_, TheDictionary.get(), ChooseBlankLetter, text);
+}
+
+void VLCanvas::OnCellLeftClick(int row, int col) {
+  if (mode_ == Mode::EditLayout) {
+    EditSquare(row, col);
+    return;
+  }
+  if (game_ == nullptr || game_->IsOver() != 0 || Frame().IsBusy()) return;
+  entry_.ClickSquare(*game_, row + 1, col + 1);
+  Changed();
+}
+
+void VLCanvas::OnOutsideLeftClick(int x, int y) {
+  if (game_ == nullptr || mode_ != Mode::Play || Frame().IsBusy()) return;
+  const wxPoint origin = GetRackOrigin();
+  const int cw = GetCellWidth();
+  if (y >= origin.y + kRackInset && y <= origin.y + GetCellHeight() + kRackInset) {
+    if (!entry_.RacksShown()) {
+      entry_.SetRacksShown(true);
+    } else {
+      // Truncating division, so a click just left of the tiles gives 0.
+      const int p = (x - origin.x + cw / 2) / cw;
+      entry_.ClickRack(*game_, p, VisibleRackTiles());
+    }
+  }
+  Changed();
+}
+
+void VLCanvas::OnKey(int keyCode) {
+  if (game_ == nullptr || mode_ != Mode::Play || Frame().IsBusy()) return;
+  if (keyCode < 32 || keyCode > 255) return;
+  entry_.Key(*game_, keyCode, VisibleRackTiles());
+  RefreshBoard(false);
+}
+
+void VLCanvas::EditSquare(int row, int col) {
+  if (editBoard_ == nullptr) return;
+  EditSquareDlg dialog(editBoard_->GetSquare(row, col));
+  if (dialog.ShowModal() != EditSquareDlg::kOk) return;
+  const char code = dialog.Code();
+  editBoard_->SetSquare(row, col, code);
+  DrawSquare(row, col, code);
+  ShowDrawing();
+}
+
+void VLCanvas::Changed() { Frame().RefreshPlayer(false); }

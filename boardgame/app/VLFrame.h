@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "boardgame/app/WinVLGame.h"
+#include "gamewin/ProgramWindow.h"
+
+class GameMenu;
+class VLCanvas;
+class VLEditBoard;
+class VLEditPanel;
+class VLGamePanel;
+
+// The main window of winvl32: creates games from the rule sets of
+// "winvl.ini" (asking which one at New), saves and loads them with their
+// header line ("3 2": rule set and players), runs the panel's buttons and
+// the computer's turns on the cycle timer, and switches into and out of
+// layout editing.
+class VLFrame : public ProgramFrame<WinVLGame> {
+ public:
+  enum class Mode { Play, EditLayout };
+
+  VLFrame();
+  ~VLFrame() override;
+
+  void CreateChildren() override;
+  // File, New: asks for the rule set, then starts the game; declining
+  // "Discard current game?" leaves everything as it was.
+  void NewGame() override;
+
+  // The panel's buttons (VLGamePanel's indexes).
+  void OnButton(int index);
+  // One move of the player to move when that player is the computer;
+  // nothing while another move or command is under way.
+  void ComputerTurn();
+
+  // The turn changed: the move entry starts afresh, then RefreshPlayer.
+  void ShowPlayer(bool showSteps);
+  // Board view, panel lines and prompt brought up to date.
+  void RefreshPlayer(bool showSteps);
+  void ShowPrompt();
+  void MarkMessageSquare(const std::string& text);
+  void UnmarkMessageSquare(const std::string& text);
+  // The tiles a player under the PickTiles rule draws ("AB_"); "" draws at
+  // random.
+  std::string ChooseTiles();
+
+  // Reload player's strategy or letter weights from [Strategy<player+1>];
+  // player < 0 is the player to move. Nothing without a game.
+  void LoadStrategy(int player);
+  void LoadLetterWeights(int player);
+
+  // Layout editing. Each switch happens after the menu command that asked
+  // for it has returned, so no menu bar is replaced inside its own handler.
+  void EnterEditMode();
+  void EnterGameMode();
+  void SaveLayoutAndExit();
+  Mode GetMode() const { return mode_; }
+
+  bool IsBusy() const { return busy_; }
+  bool AllowCheating() const { return allowCheating_; }
+  int GameNumber() const { return gameNumber_; }
+  VLCanvas& Canvas() const;
+  VLGamePanel& GamePanelOf() const { return *gamePanel_; }
+
+ protected:
+  void WriteGame(std::ostream& out) override;
+  std::unique_ptr<Game> CreateGame() override;
+  std::unique_ptr<Game> CreateGameFromFile(std::istream& in) override;
+  GamePanel* CreatePanel(int x, int width, int height) override;
+  GameCanvas* CreateCanvas(int width, int height) override;
+  GameMenu* CreateMenuBar() override;
+
+ private:
+  // Holds the frame busy for the span of a move or command: buttons and
+  // timer ticks that arrive meanwhile (inside a message box, a dialog) do
+  // nothing, the menus are greyed.
+  class BusyHold {
+   public:
+    BusyHold(VLFrame& frame, bool busyCursor);
+    ~BusyHold();
+    BusyHold(const BusyHold&) = delete;
+    BusyHold& operator=(const BusyHold&) = delete;
+
+   private:
+    VLFrame& frame_;
+    bool busyCursor_;
+  };
+
+  void PressButton(WinVLGame& game, int index);
+  void Done(WinVLGame& game);
+  void SetMode(Mode mode, GameMenu* menuBar, GamePanel* panel);
+
+  VLGamePanel* gamePanel_ = nullptr;
+  VLEditPanel* editPanel_ = nullptr;
+  std::unique_ptr<VLEditBoard> editBoard_;
+  bool busy_ = false;
+  Mode mode_ = Mode::Play;
+  // The rule set of the current game; -1 while New asks for one.
+  int gameNumber_ = 1;
+  int numPlayers_ = 2;
+  bool allowCheating_ = true;
+  // Set by each CreateGame, so that NewGame knows whether it got that far.
+  bool gameCreated_ = false;
+};

@@ -1,0 +1,4 @@
+// The program winvl32.
+#include "boardgame/app/VLApp.h"
+
+wxIMPLEMENT_APP(VLApp);

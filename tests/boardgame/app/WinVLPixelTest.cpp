@@ -1,0 +1,198 @@
+// What the board view shows, read back from its picture: premium marks,
+// tile colours, the rack, and the red marks of the "Override" question.
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+
+#include "boardgame/app/VLCanvas.h"
+#include "gamewin/ColourNames.h"
+#include "gamewin/GameMenu.h"
+#include "tests/boardgame/app/WinVLFixture.h"
+
+namespace {
+
+struct Rgb {
+  int red, green, blue;
+  bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& rgb) {
+  return out << "(" << rgb.red << ", " << rgb.green << ", " << rgb.blue << ")";
+}
+
+Rgb RgbOf(int colour) {
+  const wxColour c = NamedColour(colour);
+  return {c.Red(), c.Green(), c.Blue()};
+}
+
+constexpr int kCyan = 5;
+constexpr int kGrey = 6;
+constexpr int kGreen = 7;
+constexpr int kLightGrey = 8;
+constexpr int kRed = 13;
+constexpr int kYellow = 18;
+
+class WinVLPixelTest : public WinVLTest {
+ protected:
+  Rgb At(int x, int y) {
+    const wxImage image = Canvas().Snapshot();
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+  }
+  // A point of a square's fill away from its mark.
+  Rgb SquareFill(int row, int col) {
+    const wxPoint centre = SquareCentre(row, col);
+    return At(centre.x + Canvas().GetCellWidth() / 3, centre.y - Canvas().GetCellHeight() / 3);
+  }
+  // A point of a tile's face clear of its letter and value.
+  Rgb TileFace(int x, int y) {
+    return At(x + Canvas().GetCellWidth() * 9 / 10, y + Canvas().GetCellHeight() * 3 / 10);
+  }
+  Rgb BoardTile(int row, int col) {
+    return TileFace(col * Canvas().GetCellWidth(), row * Canvas().GetCellHeight());
+  }
+  Rgb RackTile(int index) {
+    const wxPoint origin = Canvas().GetRackOrigin();
+    const int cw = Canvas().GetCellWidth();
+    return TileFace(origin.x + index * cw + cw / 2, origin.y + 5);
+  }
+};
+
+TEST_F(WinVLPixelTest, SquaresAndPremiumMarks) {
+  WriteIni("");
+  StartUp();
+  NewGame();
+  const struct {
+    int row, col;
+    int centre;  // the mark's colour at the centre, or the fill's
+  } squares[] = {
+      {8, 8, kRed},    // "B": a red plus
+      {1, 1, kRed},    // "C": plus and cross
+      {1, 4, kBlack},  // "b": a black plus
+      {1, 2, kCyan},   // "a": no mark
+  };
+  for (const auto& square : squares) {
+    SCOPED_TRACE(testing::Message() << square.row << " " << square.col);
+    const wxPoint centre = SquareCentre(square.row, square.col);
+    EXPECT_EQ(At(centre.x, centre.y), RgbOf(square.centre));
+    EXPECT_EQ(SquareFill(square.row, square.col), RgbOf(kCyan));
+  }
+  // Outside the board, the background.
+  EXPECT_EQ(At(3, 3), RgbOf(kWhite));
+}
+
+TEST_F(WinVLPixelTest, TilesInTheirColours) {
+  WriteIni("ShowOwners=1\n");
+  StartUp();
+  NewGame();
+  RevealRack();
+  const wxPoint origin = Canvas().GetRackOrigin();
+  const int ch = Canvas().GetCellHeight();
+  EXPECT_EQ(At(origin.x + 2, origin.y + 2), RgbOf(kGreen)) << "the rack";
+  EXPECT_EQ(At(origin.x + 2, origin.y + ch + 7), RgbOf(kGrey)) << "its base";
+  EXPECT_EQ(RackTile(0), RgbOf(kWhite)) << "player 1's colour";
+
+  ClickRackTile(0);
+  EXPECT_EQ(RackTile(0), RgbOf(kRed)) << "selected";
+  ClickSquare(8, 8);
+  EXPECT_EQ(RackTile(0), RgbOf(kLightGrey)) << "laid";
+  EXPECT_EQ(BoardTile(8, 8), RgbOf(kLightGrey)) << "a tentative tile";
+  ClickSquare(8, 8);
+  EXPECT_EQ(SquareFill(8, 8), RgbOf(kCyan)) << "taken back";
+  Button("Pass");
+  ClickRackTile(1);
+  EXPECT_EQ(RackTile(1), RgbOf(kLightGrey)) << "marked for the exchange";
+  Canvas().ResetMove();
+
+  Button("Auto");
+  Button("Auto");
+  const TavlorBoard& board = Game().GetBoard();
+  int checked = 0;
+  for (int row = 1; row <= board.Rows(); ++row) {
+    for (int col = 1; col <= board.Cols(); ++col) {
+      if (!board.HasTile(row, col) || board.IsBlankTile(row, col)) continue;
+      SCOPED_TRACE(testing::Message() << row << " " << col);
+      EXPECT_EQ(BoardTile(row, col), RgbOf(board.Owner(row, col) == 0 ? kWhite : kYellow));
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 3);
+  EXPECT_EQ(RackTile(0), RgbOf(kWhite)) << "player 1 to move again";
+}
+
+// With two humans each rack starts hidden: tiles without faces, until a
+// click in the rack band shows it.
+TEST_F(WinVLPixelTest, HiddenRack) {
+  WriteIni("");
+  StartUp();
+  NewGame();
+  RevealRack();
+  Button("Pass");
+  Button("Done");
+  EXPECT_FALSE(Canvas().RacksShown());
+  EXPECT_EQ(StatusText(), "Player 2 get ready!");
+  const wxPoint origin = Canvas().GetRackOrigin();
+  const int cw = Canvas().GetCellWidth();
+  const int ch = Canvas().GetCellHeight();
+  const wxPoint letter(origin.x + cw / 2 + 2 * cw / 5, origin.y + 5 + 2 * ch / 5);
+  auto darkPixels = [&] {
+    const wxImage image = Canvas().Snapshot();
+    int dark = 0;
+    for (int x = letter.x - cw / 4; x <= letter.x + cw / 4; ++x) {
+      for (int y = letter.y - ch / 4; y <= letter.y + ch / 4; ++y) {
+        dark += image.GetRed(x, y) < 100 ? 1 : 0;
+      }
+    }
+    return dark;
+  };
+  EXPECT_EQ(darkPixels(), 0) << "no letter";
+  ClickRackTile(0);
+  EXPECT_TRUE(Canvas().RacksShown());
+  EXPECT_EQ(StatusText(), "Player 2 make your move!");
+  EXPECT_GT(darkPixels(), 5) << "the letter";
+}
+
+// While "Override" asks about a bad cross word, red arrows in the margins
+// point at its square; the answer erases them.
+TEST_F(WinVLPixelTest, OverrideMarksTheBadCrossWord) {
+  WriteIni("Dictionary=few.dic\n");
+  ASSERT_EQ(WriteTestDictionary(dir_.Path("few.dic"), {"HEARTS", "LI"}), "");
+  WriteBytes(dir_.Path("game.gam"), "1 2\n0 IAEHRST_\n0 IDEILNOR\n1 AHDHEARTS 63 26,TEQONIA\n");
+  StartUp();
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString::FromUTF8(dir_.Path("game.gam")));
+    Command(GameMenu::kLoadGame);
+  }
+  ASSERT_EQ(Game().CurrentPlayer(), 1);
+  Type('L');
+  ClickSquare(9, 4);
+  Type('I');
+  ClickSquare(9, 5);
+
+  const int cw = Canvas().GetCellWidth();
+  const int ch = Canvas().GetCellHeight();
+  wxString question;
+  Rgb colArrow{};
+  Rgb rowArrow{};
+  int row = 0;
+  int col = 0;
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxNO, [&] {
+    question = prompts.GetQuestions().back().message;
+    row = question[15].GetValue() - 'A' + 1;
+    col = question[17].GetValue() - 'A' + 1;
+    colArrow = At(col * cw + cw / 2, ch / 4);
+    rowArrow = At(cw / 4, row * ch + ch / 2);
+  });
+  Button("Done");
+  ASSERT_TRUE(question.StartsWith("Bad Kestrix at ")) << question;
+  EXPECT_TRUE(question.EndsWith("! - accept anyway?")) << question;
+  EXPECT_EQ(row, 9);
+  EXPECT_EQ(colArrow, RgbOf(kRed));
+  EXPECT_EQ(rowArrow, RgbOf(kRed));
+  EXPECT_EQ(At(col * cw + cw / 2, ch / 4), RgbOf(kWhite)) << "erased";
+  EXPECT_EQ(At(cw / 4, row * ch + ch / 2), RgbOf(kWhite));
+  EXPECT_EQ(Game().CurrentPlayer(), 1) << "refused";
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// winvl32 played with the mouse: a whole game against the computer, Pass
+// and exchange, Undo and Redo, the buttons while the computer moves.
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+
+#include "boardgame/rules/HintGroup.h"
+#include "tests/boardgame/app/WinVLFixture.h"
+
+namespace {
+
+// Half the standard tiles and no blanks: a short game that needs no
+// blank-letter question.
+std::string SmallPool() {
+  std::string text = "[Pool1]\n";
+  const LetterTable counts = DefaultLetterCounts;
+  for (int letter = 0; letter < kBlankIndex; ++letter) {
+    text += "Number" + std::string(1, TileChar(letter)) + "=" +
+            std::to_string((counts[letter] + 1) / 2) + "\n";
+  }
+  return text + "Number_=0\n";
+}
+
+using WinVLPlayTest = WinVLTest;
+
+std::string WordText(const Move& move) {
+  return std::string(move.across ? "A" : "D") + static_cast<char>(move.row + 64) +
+         static_cast<char>(move.col + 64) + move.word;
+}
+
+// A human (player 1) against the computer (player 2, made so by Run) to the
+// end of the game: the human's words come from hints laid by clicks and
+// Done; the computer answers on the timer.
+TEST_F(WinVLPlayTest, WholeGameAgainstTheComputer) {
+  WriteIni("", SmallPool());
+  StartUp();
+  NewGame();
+  EXPECT_EQ(Game().GetPool().Total() + 14, 53);
+  // Two humans so far: the rack starts hidden; a click in its band shows it.
+  EXPECT_EQ(StatusText(), "Player 1 get ready!");
+  RevealRack();
+  EXPECT_EQ(StatusText(), "Player 1 make your move!");
+
+  ScriptedPrompts noQuestions;  // a hint laid right raises none
+  int humanWords = 0;
+  int computerTurns = 0;
+  for (int turn = 0; turn < 200 && Game().IsOver() == 0; ++turn) {
+    ASSERT_EQ(Game().CurrentPlayer(), 0);
+    // The rack hidden when Run was pressed stays so over the computer's
+    // first turn.
+    RevealRack();
+    const Move best = BestMove();
+    if (best.score > 0) {
+      Lay(best);
+      Button("Done");
+      ASSERT_EQ(Game().CurrentPlayer(), 1) << WordText(best) << " "
+                                           << ": " << StatusText();
+      ++humanWords;
+    } else {
+      Button("Pass");
+      if (Game().GetPool().Total() >= 7) ClickRackTile(0);
+      Button("Done");
+      ASSERT_EQ(Game().CurrentPlayer(), 1) << StatusText();
+    }
+    if (Game().IsOver() != 0) break;
+    if (turn == 0) Button("Run");
+    ASSERT_TRUE(Game().GetPlayer(1).IsComputer());
+    ASSERT_TRUE(PumpUntil([this] { return Game().CurrentPlayer() == 0; }, 10000));
+    ++computerTurns;
+  }
+  ASSERT_NE(Game().IsOver(), 0);
+  EXPECT_GT(humanWords, 3);
+  EXPECT_GT(computerTurns, 3);
+  EXPECT_EQ(StatusText(), "Game over.");
+  EXPECT_FALSE(Game().GetPlayer(1).IsComputer()) << "every player is human once it is over";
+  const wxString line = Frame().GamePanelOf().GetMessage(2);
+  EXPECT_TRUE(line.StartsWith("Plyr 1: ") && line.EndsWith(")")) << line;
+
+  // After the end a board click lays nothing.
+  ClickRackTile(0);
+  for (int row = 1; row <= 15; ++row) ClickSquare(row, 1);
+  EXPECT_FALSE(Canvas().Entry().HasBoardPlacement(0));
+}
+
+TEST_F(WinVLPlayTest, PassAndExchange) {
+  WriteIni("");
+  StartUp();
+  NewGame();
+  RevealRack();
+  const std::string rack = Canvas().Entry().Rack();
+  const int pool = Game().GetPool().Total();
+
+  Button("Pass");
+  EXPECT_EQ(StatusText(), "Discard tiles and click Done");
+  ClickRackTile(0);
+  ClickRackTile(2);
+  EXPECT_TRUE(Canvas().Entry().IsMarked(0));
+  Button("Done");
+  EXPECT_EQ(Game().CurrentPlayer(), 1);
+  const std::string record = LastRecord();
+  EXPECT_EQ(record.substr(0, 5), std::string("1 P") + rack[0] + rack[2]) << record;
+  EXPECT_EQ(Game().GetPool().Total(), pool);
+  EXPECT_EQ(Game().GetPlayer(0).TileCount(), 7);
+
+  Button("Pass");
+  Button("Done");
+  EXPECT_EQ(Game().CurrentPlayer(), 0);
+  EXPECT_EQ(LastRecord().substr(0, 4), "2 P,") << "nothing given back";
+  EXPECT_EQ(Frame().GamePanelOf().GetMessage(0), "Round 2 Move 3");
+}
+
+// Undo takes the word back and Redo plays it again; without "Allow
+// Cheating" Undo does nothing while Redo still works.
+TEST_F(WinVLPlayTest, UndoAndRedo) {
+  WriteIni("");
+  StartUp();
+  for (const bool cheating : {true, false}) {
+    SCOPED_TRACE(cheating);
+    if (frame_->CurrentGame() != nullptr) {
+      ScriptedPrompts prompts;
+      prompts.AnswerMessage(wxYES);
+      NewGame(1, 2, cheating);
+    } else {
+      NewGame(1, 2, cheating);
+    }
+    RevealRack();
+    const Move best = BestMove();
+    ASSERT_GT(best.score, 0);
+    Lay(best);
+    Button("Done");
+    ASSERT_EQ(Game().MoveNumber(), 2);
+    Button("Undo");
+    if (!cheating) {
+      EXPECT_EQ(Game().MoveNumber(), 2);
+      continue;
+    }
+    EXPECT_EQ(Game().MoveNumber(), 1);
+    EXPECT_FALSE(Game().GetBoard().HasTile(best.row, best.col));
+    EXPECT_EQ(Frame().GamePanelOf().GetMessage(2), "Plyr 1:   0");
+    Button("Redo");
+    EXPECT_EQ(Game().MoveNumber(), 2);
+    EXPECT_TRUE(Game().GetBoard().HasTile(best.row, best.col));
+    EXPECT_EQ(Frame().GamePanelOf().GetMessage(2), wxString::Format("Plyr 1: %3d", best.score));
+  }
+}
+
+// Next after the computer's word plays the next candidate, never that word.
+TEST_F(WinVLPlayTest, NextPlaysAnotherWord) {
+  WriteIni("");
+  StartUp();
+  NewGame();
+  Button("Auto");
+  const std::string first = LastRecord();
+  ASSERT_EQ(Game().MoveNumber(), 2);
+  Button("Next");
+  EXPECT_EQ(Game().MoveNumber(), 2);
+  const std::string second = LastRecord();
+  EXPECT_NE(second.substr(0, second.find(' ', 2)), first.substr(0, first.find(' ', 2)));
+}
+
+// While a move is under way (here: the "Override" question of Done is open)
+// buttons and timer ticks do nothing and the menus are greyed; Stop still
+// sets the stop flag.
+TEST_F(WinVLPlayTest, NothingElseRunsDuringAMove) {
+  WriteIni("Dictionary=few.dic\n");
+  ASSERT_EQ(WriteTestDictionary(dir_.Path("few.dic"), {"ZZZZZ"}), "");
+  StartUp();
+  NewGame();
+  RevealRack();
+  const std::string rack = Canvas().Entry().Rack();
+  int playerDuringQuestion = -1;
+  std::string recordDuringQuestion;
+  bool menusGreyed = false;
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxNO, [&] {
+    Button("Auto");
+    Button("Undo");
+    Button("Done");
+    // Ticks while the player to move is the computer.
+    Game().GetPlayer(0).SetComputer();
+    PumpEvents(300);
+    Game().GetPlayer(0).SetHuman();
+    playerDuringQuestion = Game().CurrentPlayer();
+    recordDuringQuestion = LastRecord();
+    menusGreyed = !Frame().GetMenuBar()->IsEnabledTop(0);
+    StopRequested = false;
+    Button("Stop");
+    EXPECT_TRUE(StopRequested);
+  });
+  // Two tiles across the centre that make no word.
+  Type(rack[0]);
+  ClickSquare(8, 8);
+  Type(rack[1]);
+  ClickSquare(8, 9);
+  Button("Done");
+  EXPECT_EQ(playerDuringQuestion, 0);
+  EXPECT_EQ(recordDuringQuestion.substr(0, 2), "0 ") << "no turn played meanwhile";
+  EXPECT_TRUE(menusGreyed);
+  EXPECT_TRUE(Frame().GetMenuBar()->IsEnabledTop(0));
+  EXPECT_EQ(Game().MoveNumber(), 1);
+  EXPECT_EQ(StatusText(), "Word not in dictionary!");
+  ASSERT_EQ(prompts.GetQuestions().size(), 1u);
+  EXPECT_EQ(prompts.GetQuestions()[0].caption, "Override");
+  EXPECT_TRUE(prompts.GetQuestions()[0].message.EndsWith(" - accept anyway?"));
+  EXPECT_TRUE(Canvas().Entry().HasBoardPlacement(0)) << "the tiles stay for correction";
+}
+
+}  // namespace
