@@ -217,7 +217,8 @@ void VLFrame::ShowPlayer(bool showSteps) {
 
 void VLFrame::RefreshPlayer(bool showSteps) {
   Canvas().RefreshBoard(showSteps);
-  if (mode_ == Mode::Play) gamePanel_->ShowGameStatus(CurrentGame());
+  // The canvas may repaint before the panels exist.
+  if (mode_ == Mode::Play && gamePanel_ != nullptr) gamePanel_->ShowGameStatus(CurrentGame());
   ShowPrompt();
 }
 
