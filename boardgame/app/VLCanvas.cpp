@@ -35,8 +35,10 @@ char ChooseBlankLetter(LetterSet mask, int position, const std::string& word) {
     wxSingleChoiceDialog dialog(nullptr, message, "Choose blank", choices);
     dialog.SetSize(200, 150);
     dialog.Centre();
-    if (dialog.ShowModal() == wxID_OK) {
-      return static_cast<char>(std::tolower(dialog.GetStringSelection()[0].GetValue()));
+    const int picked = dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
+    if (picked >= 0 && picked < static_cast<int>(choices.size())) {
+      return static_cast<char>(
+          std::tolower(choices[static_cast<std::size_t>(picked)][0].GetValue()));
     }
   }
 }

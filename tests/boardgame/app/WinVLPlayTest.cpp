@@ -2,9 +2,13 @@
 // and exchange, Undo and Redo, the buttons while the computer moves.
 
 #include <gtest/gtest.h>
+#include <wx/choicdlg.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/stattext.h>
 
 #include "boardgame/rules/HintGroup.h"
+#include "gamewin/GameMenu.h"
 #include "tests/boardgame/app/WinVLFixture.h"
 
 namespace {
@@ -203,6 +207,54 @@ TEST_F(WinVLPlayTest, NothingElseRunsDuringAMove) {
   EXPECT_EQ(prompts.GetQuestions()[0].caption, "Override");
   EXPECT_TRUE(prompts.GetQuestions()[0].message.EndsWith(" - accept anyway?"));
   EXPECT_TRUE(Canvas().Entry().HasBoardPlacement(0)) << "the tiles stay for correction";
+}
+
+// A blank that two letters fit is asked about, and asked again after a
+// cancel.
+TEST_F(WinVLPlayTest, BlankLetters) {
+  WriteIni("Dictionary=few.dic\n");
+  ASSERT_EQ(WriteTestDictionary(dir_.Path("few.dic"), {"HAT", "HAS", "HEARTS"}), "");
+  WriteBytes(dir_.Path("game.gam"), "1 2\n0 IAEHRST_\n0 IDEILNOR\n");
+  StartUp();
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString::FromUTF8(dir_.Path("game.gam")));
+    Command(GameMenu::kLoadGame);
+  }
+  ASSERT_EQ(Canvas().Entry().Rack(), "AEHRST_");
+  for (const auto& [key, col] : {std::pair{'H', 7}, std::pair{'A', 8}, std::pair{'_', 9}}) {
+    Type(key);
+    ClickSquare(8, col);
+  }
+  ModalScript script;
+  std::vector<wxString> messages;
+  auto answer = [&messages](const char* letter) {
+    return [&messages, letter](wxDialog& dialog) {
+      auto& choice = dynamic_cast<wxSingleChoiceDialog&>(dialog);
+      EXPECT_EQ(dialog.GetTitle(), "Choose blank");
+      wxString text;
+      for (wxStaticText* label : ControlsOf<wxStaticText>(dialog)) text += label->GetLabel();
+      messages.push_back(text);
+      const wxListBox& list = *ControlsOf<wxListBox>(dialog).at(0);
+      EXPECT_EQ(list.GetCount(), 2u);
+      EXPECT_EQ(list.GetString(0) + list.GetString(1), "ST");
+      if (letter == nullptr) {
+        dialog.EndModal(wxID_CANCEL);
+        return;
+      }
+      choice.SetSelection(static_cast<int>(std::string("ST").find(letter)));
+      wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+      ok.SetEventObject(&dialog);
+      dialog.ProcessWindowEvent(ok);
+    };
+  };
+  script.Then(answer(nullptr));
+  script.Then(answer("S"));
+  Button("Done");
+  EXPECT_EQ(script.CountShown(), 2);
+  EXPECT_EQ(messages, std::vector<wxString>(2, "Choose letter for blank in position 2 of 'HA_'"));
+  EXPECT_EQ(LastRecord().substr(0, 9), "1 AHGHAs ") << StatusText();
+  EXPECT_EQ(Game().GetBoard().IsBlankTile(8, 9), true);
 }
 
 }  // namespace
