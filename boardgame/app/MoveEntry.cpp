@@ -233,7 +233,7 @@ int MoveEntry::BuildMove(const VLGame& game, const Dictionary* dictionary,
                          const BlankChooser& choose, std::string& text) const {
   const int n = std::min(game.GetPlayer(-1).TileCount(), static_cast<int>(rack_.size()));
   if (discardMode_) {
-    text = "P";
+    text.assign(1, 'P');
     for (int tile = 0; tile < n; ++tile) {
       if (IsMarked(tile)) text += rack_[tile];
     }
