@@ -9,6 +9,17 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
 endif()
 
 option(SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(FUZZ "Build the libFuzzer programs of fuzz/ (clang only; implies SANITIZE)" OFF)
+
+if(FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  set(SANITIZE ON)
+  # Coverage for libFuzzer in every library (only the fuzz programs link
+  # its main), optimised a little but with the assertions of a debug build.
+  add_compile_options(-fsanitize=fuzzer-no-link -O1)
+endif()
 
 add_compile_options(-Wall -Wextra)
 if(SANITIZE)

@@ -30,7 +30,7 @@ struct FileCloser {
 // The system's text for an error, cut to 40 characters as in the messages.
 std::string ErrorText(const std::string& text) { return text.substr(0, 40); }
 
-std::uint32_t FromLittleEndian(std::uint32_t value) {
+[[maybe_unused]] std::uint32_t FromLittleEndian(std::uint32_t value) {
   if constexpr (std::endian::native == std::endian::little) {
     return value;
   } else {

@@ -12,6 +12,7 @@
 #include "boardgame/rules/VLGame.h"
 #include "dictionary/Dictionary.h"
 #include "tests/boardgame/BoardSetup.h"
+#include "tests/support/SmallWordList.h"
 
 // A game whose notices answer from scripts and remember what they were told.
 class ScriptedGame : public VLGame {
@@ -47,9 +48,6 @@ std::unique_ptr<ScriptedGame> MakeGame(Dictionary& dictionary, const GameRules& 
 // MakeGame, started, after turns computer turns.
 std::unique_ptr<ScriptedGame> PlayedGame(Dictionary& dictionary, const GameRules& rules,
                                          std::uint32_t seed, int turns);
-
-// A few hundred common words of 2 to 5 letters: fast games that still end.
-const std::vector<std::string>& SmallWordList();
 
 // The history lines that Save writes.
 std::string SavedText(VLGame& game);

@@ -15,18 +15,6 @@ std::string Describe(const SearchQuery& query) {
   return text.str();
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    const std::size_t stop = end == std::string::npos ? text.size() : end + 1;
-    lines.push_back(text.substr(start, stop - start));
-    start = stop;
-  }
-  return lines;
-}
-
 std::vector<std::string> RunSearch(Dictionary& dictionary, const SearchQuery& query,
                                    const SearchForm& form, long* count) {
   std::ostringstream out;

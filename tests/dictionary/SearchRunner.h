@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dictionary/Dictionary.h"
+#include "tests/support/TextLines.h"
 
 // How a test runs a search: in one call, or resumed in slices of the given
 // number of steps.
@@ -47,6 +48,3 @@ std::string Describe(const SearchQuery& query);
 // wrote; count receives the match count.
 std::vector<std::string> RunSearch(Dictionary& dictionary, const SearchQuery& query,
                                    const SearchForm& form, long* count = nullptr);
-
-// The text split into lines, each with its "\n".
-std::vector<std::string> SplitLines(const std::string& text);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "boardgame/rules/VLGame.h"
+
+// A game whose notices ask nothing: doubtful words are refused and tile
+// picks cancelled, as no one is there to answer.
+class FuzzGame : public VLGame {
+ public:
+  using VLGame::VLGame;
+
+  void ShowPlayer(int, int) override {}
+  int ConfirmOverride(const std::string&) override { return 0; }
+  std::string PickTiles(const std::string&) override { return ""; }
+};
+
+// The rule sets that a saved game's header number picks (modulo their
+// count): the standard game, letters from the shared pool, a small
+// free-form board with hot squares, and a wide board with letters from
+// nowhere and picked tiles.
+inline constexpr int kFuzzRuleSets = 4;
+
+// A game of rule set number (any int) on SmallDictionary, built as the
+// application builds one: all players human, Reset, rack types set. The
+// random numbers are seeded, so computer turns repeat.
+std::unique_ptr<FuzzGame> MakeFuzzGame(int number, int players);
+
+// The history lines that Save writes.
+std::string SavedText(VLGame& game);
+// The result of Load on the lines.
+int LoadText(VLGame& game, const std::string& lines);

@@ -1,0 +1,89 @@
+// Fuzz target: a pattern search on the small dictionary, its type, limits
+// and concept keys from the input, run in the resumable form (slices of a
+// size from the input) and in the recursive form; both must write the
+// same lines.
+//
+// Input: six bytes (type, minLength, maxLength, minCount, maxCount, slice
+// size), then the pattern up to a line end, then the concept keys.
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "dictionary/PatternSearch.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+// Searches of more steps than this are too slow to compare: a pattern of
+// many wildcards runs for minutes.
+constexpr long kMostSteps = 400'000;
+constexpr int kSliceSizes[] = {1, 7, 1000, PatternSearch::kSliceSteps};
+
+struct Query {
+  SearchType type;
+  int minLength;
+  int maxLength;
+  int minCount;
+  int maxCount;
+  int sliceSteps;
+  std::string_view pattern;
+  std::string_view keys;
+};
+
+Query ReadQuery(FuzzInput& input) {
+  Query query{};
+  query.type = static_cast<SearchType>(input.TakeInt(0, 3));
+  query.minLength = input.TakeInt(-1, 22);
+  query.maxLength = input.TakeInt(-1, 22);
+  query.minCount = input.TakeInt(-1, 6);
+  query.maxCount = input.TakeInt(-1, 6);
+  query.sliceSteps = kSliceSizes[input.TakeInt(0, 3)];
+  query.pattern = input.TakeLine(64);
+  query.keys = input.TakeLine(64);
+  return query;
+}
+
+// The lines of the resumable form, or none when it takes too many steps.
+std::optional<std::string> Resumable(Dictionary& dictionary, const Query& query, long& count) {
+  std::ostringstream out;
+  dictionary.SetOutput(&out);
+  PatternSearch search(dictionary);
+  search.BeginSearch(query.pattern, query.type, query.minLength, query.maxLength, query.minCount,
+                     query.maxCount, query.keys);
+  long steps = 0;
+  while (search.ContinueSearch(query.sliceSteps) == 0 && steps < kMostSteps)
+    steps += query.sliceSteps;
+  dictionary.SetOutput(nullptr);
+  count = search.GetMatchCount();
+  if (steps >= kMostSteps) return std::nullopt;
+  return out.str();
+}
+
+std::string Recursive(Dictionary& dictionary, const Query& query, long& count) {
+  std::ostringstream out;
+  dictionary.SetOutput(&out);
+  PatternSearch search(dictionary);
+  search.Search(query.pattern, query.type, query.minLength, query.maxLength, query.minCount,
+                query.maxCount, query.keys);
+  dictionary.SetOutput(nullptr);
+  count = search.GetMatchCount();
+  return out.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput input(data, size);
+  const Query query = ReadQuery(input);
+  Dictionary& dictionary = SmallDictionary();
+  long resumableCount = 0;
+  const std::optional<std::string> resumable = Resumable(dictionary, query, resumableCount);
+  if (!resumable) return 0;
+  long recursiveCount = 0;
+  const std::string recursive = Recursive(dictionary, query, recursiveCount);
+  if (*resumable != recursive || resumableCount != recursiveCount) {
+    FuzzFailure("the resumable search wrote\n" + *resumable + "the recursive one\n" + recursive);
+  }
+  return 0;
+}
