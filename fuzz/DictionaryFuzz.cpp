@@ -67,10 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckLookups(dictionary, static_cast<std::uint32_t>(size));
-  dictionary.GetMaxDepth();
-  std::string pattern = "a_E";
+  // The file's first bytes as a word and, at most four of them, as a
+  // pattern: any byte, not only letters.
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  dictionary.IsWord(bytes.substr(0, 24));
+  std::string pattern(bytes.substr(0, 4));
   LetterSet mask = 0;
   dictionary.ResolvePattern(pattern, mask);
+  dictionary.GetMaxDepth();
   CheckSearch(dictionary, "...", SearchType::Anagram);
   CheckSearch(dictionary, "t.e", SearchType::Prefix);
   CheckSearch(dictionary, "S[!aeiou]+", SearchType::Suffix);

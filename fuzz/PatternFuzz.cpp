@@ -5,7 +5,9 @@
 //
 // Input: six bytes (type, minLength, maxLength, minCount, maxCount, slice
 // size), then the pattern up to a line end, then the concept keys.
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -15,9 +17,9 @@
 
 namespace {
 
-// Searches of more steps than this are too slow to compare: a pattern of
-// many wildcards runs for minutes.
-constexpr long kMostSteps = 400'000;
+// Searches of more steps than this are not compared: a pattern of many
+// wildcards runs for minutes, and short searches keep the runs fast.
+constexpr int kMostSteps = 5'000;
 constexpr int kSliceSizes[] = {1, 7, 1000, PatternSearch::kSliceSteps};
 
 struct Query {
@@ -51,12 +53,16 @@ std::optional<std::string> Resumable(Dictionary& dictionary, const Query& query,
   PatternSearch search(dictionary);
   search.BeginSearch(query.pattern, query.type, query.minLength, query.maxLength, query.minCount,
                      query.maxCount, query.keys);
-  long steps = 0;
-  while (search.ContinueSearch(query.sliceSteps) == 0 && steps < kMostSteps)
-    steps += query.sliceSteps;
+  int steps = 0;
+  bool finished = false;
+  while (!finished && steps < kMostSteps) {
+    const int slice = std::min(query.sliceSteps, kMostSteps - steps);
+    finished = search.ContinueSearch(slice) != 0;
+    steps += slice;
+  }
   dictionary.SetOutput(nullptr);
   count = search.GetMatchCount();
-  if (steps >= kMostSteps) return std::nullopt;
+  if (!finished) return std::nullopt;
   return out.str();
 }
 
