@@ -2,42 +2,50 @@
 
 #include <sstream>
 
-#include "boardgame/rules/DefaultRules.h"
+#include "boardgame/rules/GameRules.h"
 #include "boardgame/rules/Random.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
 
-struct FuzzRules {
-  int rows;
-  int cols;
-  int firstRow;
-  int firstCol;
-  int firstDir;
-  int rackTiles;
-  int bonus;
-  int bonusTiles;
-  int freeForm;
-  int hotSquares;
-  int pickTiles;
-  int rackType;
-};
+// The standard game with one change.
+GameRules Rules(void (*change)(GameRules&)) {
+  GameRules rules;
+  change(rules);
+  return rules;
+}
 
-constexpr FuzzRules kRules[kFuzzRuleSets] = {
-    {15, 15, 8, 8, 0, 7, 50, 7, 0, 0, 0, 0},
-    {15, 15, 8, 8, 0, 7, 50, 7, 0, 0, 0, 1},
-    {9, 9, 5, 5, 1, 5, 20, 5, 1, 1, 0, 0},
-    {21, 21, 11, 11, 0, 7, 50, 7, 0, 0, 1, 2},
-};
+const GameRules& RuleSet(int number) {
+  static const GameRules sets[kFuzzRuleSets] = {
+      GameRules{},
+      Rules([](GameRules& rules) { rules.rackType = RackType::Pool; }),
+      Rules([](GameRules& rules) {
+        rules.rows = rules.cols = 9;
+        rules.firstRow = rules.firstCol = 5;
+        rules.firstDirection = FirstDirection::Either;
+        rules.rackTiles = rules.bonusTiles = 5;
+        rules.freeForm = FreeFormRule::Anywhere;
+        rules.hotSquares = HotSquaresRule::EveryWord;
+      }),
+      Rules([](GameRules& rules) {
+        rules.rows = rules.cols = 21;
+        rules.firstRow = rules.firstCol = 11;
+        rules.firstDirection = FirstDirection::Down;
+        rules.freeForm = FreeFormRule::NearOwnTiles;
+        rules.hotSquares = HotSquaresRule::MainWord;
+        rules.pickTiles = true;
+        rules.rackType = RackType::Unlimited;
+      }),
+  };
+  return sets[static_cast<unsigned>(number) % kFuzzRuleSets];
+}
 
 }  // namespace
 
 std::unique_ptr<FuzzGame> MakeFuzzGame(int number, int players) {
-  const FuzzRules& rules = kRules[static_cast<unsigned>(number) % kFuzzRuleSets];
-  auto game = std::make_unique<FuzzGame>(
-      players, rules.rows, rules.cols, rules.firstRow, rules.firstCol, rules.firstDir,
-      rules.rackTiles, rules.bonus, rules.bonusTiles, SmallDictionary(), &DefaultLetterCounts,
-      &DefaultLetterScores, DefaultLayoutRows, rules.freeForm, rules.hotSquares, rules.pickTiles);
+  GameRules rules = RuleSet(number);
+  rules.numPlayers = players;
+  auto game = std::make_unique<FuzzGame>(rules, SmallDictionary());
   SeedRandom(1);
   for (int i = 0; i < game->NumPlayers(); ++i) game->AddPlayer(1, nullptr);
   game->Reset();

@@ -17,9 +17,9 @@ class FuzzGame : public VLGame {
 };
 
 // The rule sets that a saved game's header number picks (modulo their
-// count): the standard game, letters from the shared pool, a small
-// free-form board with hot squares, and a wide board with letters from
-// nowhere and picked tiles.
+// count): the standard game; letters from the shared pool; a small board
+// where words may start anywhere and premiums count under every tile; a
+// wide board near own tiles, with unlimited letters and picked tiles.
 inline constexpr int kFuzzRuleSets = 4;
 
 // A game of rule set number (any int) on SmallDictionary, built as the

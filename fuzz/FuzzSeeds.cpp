@@ -58,7 +58,7 @@ void WriteGameSeeds(const fs::path& dir) {
     const auto game = MakeFuzzGame(played.ruleSet, played.players);
     game->Start();
     for (int turn = 0; turn < played.turns; ++turn) {
-      if (game->PlayMove(1) != 0) break;
+      if (game->PlayMove(1) == TurnEnd::GameOver) break;
     }
     const std::string name = "rules" + std::to_string(played.ruleSet) + "-players" +
                              std::to_string(played.players) + ".gam";

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CheckReload(number, *game);
   for (int turn = 0; turn < 2; ++turn) {
-    if (game->PlayMove(1) != 0) break;
+    if (game->PlayMove(1) == TurnEnd::GameOver) break;
   }
   game->Undo(2);
   game->Redo(1);
