@@ -1,6 +1,6 @@
 // Fuzz target: a *.gam file loaded into a game on the small dictionary
-// (its header's rule-set number picks the rules), then a few computer
-// turns, Undo and Redo. The lines a loaded game saves must load again and
+// (its header's rule-set number picks the rules), then computer turns,
+// Undo and Redo. The lines a loaded game saves must load again and
 // save the same.
 #include <cstdint>
 #include <sstream>
@@ -33,12 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckReload(number, *game);
-  for (int turn = 0; turn < 2; ++turn) {
-    if (game->PlayMove(1) == TurnEnd::GameOver) break;
-  }
+  // A computer turn, replaced by the next-best one from the same hint list
+  // (a second generation would double the cost of an input).
+  if (game->PlayMove(1) == TurnEnd::GameGoesOn) game->NextAlternative();
   game->Undo(2);
   game->Redo(1);
-  game->NextAlternative();
   game->Undo(1);
   game->Redo(2);
   CheckReload(number, *game);
