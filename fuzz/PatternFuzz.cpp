@@ -1,10 +1,11 @@
 // Fuzz target: a pattern search on the small dictionary, its type, limits
 // and concept keys from the input, run in the resumable form (slices of a
-// size from the input) and in the recursive form; both must write the
-// same lines.
+// size from the input) and in the recursive form, with a hit cap from the
+// input or none; both must write the same lines.
 //
 // Input: six bytes (type, minLength, maxLength, minCount, maxCount, slice
-// size), then the pattern up to a line end, then the concept keys.
+// size with the hit cap in bits 2-4), then the pattern up to a line end,
+// then the concept keys.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,7 @@ struct Query {
   int minCount;
   int maxCount;
   int sliceSteps;
+  long hitCap;  // 0: none
   std::string_view pattern;
   std::string_view keys;
 };
@@ -40,7 +42,9 @@ Query ReadQuery(FuzzInput& input) {
   query.maxLength = input.TakeInt(-1, 22);
   query.minCount = input.TakeInt(-1, 6);
   query.maxCount = input.TakeInt(-1, 6);
-  query.sliceSteps = kSliceSizes[input.TakeInt(0, 3)];
+  const std::uint8_t slicing = input.TakeByte();
+  query.sliceSteps = kSliceSizes[slicing % 4];
+  query.hitCap = slicing / 4 % 8;
   query.pattern = input.TakeLine(64);
   query.keys = input.TakeLine(64);
   return query;
@@ -51,6 +55,7 @@ std::optional<std::string> Resumable(Dictionary& dictionary, const Query& query,
   std::ostringstream out;
   dictionary.SetOutput(&out);
   PatternSearch search(dictionary);
+  search.SetHitCap(query.hitCap);
   search.BeginSearch(query.pattern, query.type, query.minLength, query.maxLength, query.minCount,
                      query.maxCount, query.keys);
   int steps = 0;
@@ -70,6 +75,7 @@ std::string Recursive(Dictionary& dictionary, const Query& query, long& count) {
   std::ostringstream out;
   dictionary.SetOutput(&out);
   PatternSearch search(dictionary);
+  search.SetHitCap(query.hitCap);
   search.Search(query.pattern, query.type, query.minLength, query.maxLength, query.minCount,
                 query.maxCount, query.keys);
   dictionary.SetOutput(nullptr);
