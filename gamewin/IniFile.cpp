@@ -1,5 +1,6 @@
 #include "gamewin/IniFile.h"
 
+#include <wx/debug.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -21,10 +22,25 @@ wxString EntryPath(std::string_view section, std::string_view key) {
   return "/" + ToWx(section) + "/" + ToWx(key);
 }
 
+// wx's assertions held off for a while: wxFileConfig asserts on a section
+// header that a file holds twice (a section pasted in by hand), then merges
+// the two sections, which is what a reader wants.
+class QuietAsserts {
+ public:
+  QuietAsserts() : previous_(wxSetAssertHandler(nullptr)) {}
+  ~QuietAsserts() { wxSetAssertHandler(previous_); }
+  QuietAsserts(const QuietAsserts&) = delete;
+  QuietAsserts& operator=(const QuietAsserts&) = delete;
+
+ private:
+  wxAssertHandler_t previous_;
+};
+
 // Opens the file as it stands on the disk now. A damaged line is skipped
 // quietly: the reader's default then holds.
 std::unique_ptr<wxFileConfig> OpenConfig(const std::string& path) {
   const wxLogNull quiet;
+  const QuietAsserts merged;
   auto config = std::make_unique<wxFileConfig>("", "", ToWx(path), "", kStyle);
   config->SetExpandEnvVars(false);
   return config;

@@ -109,6 +109,22 @@ TEST_F(IniFileTest, KeepsCommentsAndOtherSections) {
   EXPECT_EQ(ini_.ReadInt("Misc", "NumPlayers", 0), 4);
 }
 
+// A section pasted in twice by hand reads as one, with no wx assertion
+// (the test environment fails a test on one), and writes keep both parts.
+TEST_F(IniFileTest, ASectionHeldTwiceReadsAsOne) {
+  for (const char* text : {"[Game1]\nName=Standard\n[Game1]\nRackTiles=5\n",
+                           "[Game1]\nName=Standard\n[Misc]\n[Game1]\nRackTiles=5"}) {
+    WriteBytes(ini_.GetPath(), text);
+    EXPECT_EQ(ini_.ReadText("Game1", "Name", ""), "Standard") << text;
+    EXPECT_EQ(ini_.ReadInt("Game1", "RackTiles", 7), 5) << text;
+    EXPECT_TRUE(ini_.WriteInt("Game1", "Bonus", 25)) << text;
+    EXPECT_TRUE(ini_.WriteInt("Game1", "RackTiles", 6)) << text;
+    EXPECT_EQ(ini_.ReadText("Game1", "Name", ""), "Standard") << text;
+    EXPECT_EQ(ini_.ReadInt("Game1", "RackTiles", 7), 6) << text;
+    EXPECT_EQ(ini_.ReadInt("Game1", "Bonus", 50), 25) << text;
+  }
+}
+
 TEST_F(IniFileTest, RelativeNamesAreTakenFromTheWorkingDirectory) {
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(dir_.Path());
