@@ -21,6 +21,8 @@ namespace {
 // Searches of more steps than this are not compared: a pattern of many
 // wildcards runs for minutes, and short searches keep the runs fast.
 constexpr int kMostSteps = 5'000;
+// Each resumed slice costs more than a step, so small slices get fewer.
+constexpr int kMostSlices = 200;
 constexpr int kSliceSizes[] = {1, 7, 1000, PatternSearch::kSliceSteps};
 
 struct Query {
@@ -60,7 +62,7 @@ std::optional<std::string> Resumable(Dictionary& dictionary, const Query& query,
                      query.maxCount, query.keys);
   int steps = 0;
   bool finished = false;
-  while (!finished && steps < kMostSteps) {
+  for (int slices = 0; !finished && steps < kMostSteps && slices < kMostSlices; ++slices) {
     const int slice = std::min(query.sliceSteps, kMostSteps - steps);
     finished = search.ContinueSearch(slice) != 0;
     steps += slice;
