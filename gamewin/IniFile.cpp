@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -46,11 +47,50 @@ std::unique_ptr<wxFileConfig> OpenConfig(const std::string& path) {
   return config;
 }
 
+// The file's bytes; none when it cannot be read (missing, a directory).
+std::string FileBytes(const std::string& path) {
+  std::string bytes;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+  if (!file) return bytes;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
+  return bytes;
+}
+
+// The file as last parsed for reading, keyed on its bytes: a dialog reads
+// dozens of keys, and parsing costs far more than reading the few bytes
+// again. Any change on the disk, ours or a hand edit, gives other bytes and
+// a fresh parse, so a read always sees the file as it stands.
+class ReadCache {
+ public:
+  const wxFileConfig& For(const std::string& path) {
+    std::string bytes = FileBytes(path);
+    if (!config_ || path != path_ || bytes != bytes_) {
+      config_ = OpenConfig(path);
+      path_ = path;
+      bytes_ = std::move(bytes);
+    }
+    return *config_;
+  }
+
+ private:
+  std::string path_;
+  std::string bytes_;
+  std::unique_ptr<wxFileConfig> config_;
+};
+
+const wxFileConfig& ConfigForReading(const std::string& path) {
+  static ReadCache cache;
+  return cache.For(path);
+}
+
 std::optional<std::string> ReadValue(const std::string& path, std::string_view section,
                                      std::string_view key) {
-  const auto config = OpenConfig(path);
+  const wxFileConfig& config = ConfigForReading(path);
   wxString value;
-  if (!config->Read(EntryPath(section, key), &value) || value.empty()) return std::nullopt;
+  if (!config.Read(EntryPath(section, key), &value) || value.empty()) return std::nullopt;
   return FromWx(value);
 }
 
@@ -101,7 +141,7 @@ std::string IniFile::GetPath() const {
 }
 
 bool IniFile::HasKey(std::string_view section, std::string_view key) const {
-  return OpenConfig(GetPath())->HasEntry(EntryPath(section, key));
+  return ConfigForReading(GetPath()).HasEntry(EntryPath(section, key));
 }
 
 int IniFile::ReadInt(std::string_view section, std::string_view key, int defaultValue) const {

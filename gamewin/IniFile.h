@@ -15,8 +15,9 @@ std::string CutText(std::string text, std::size_t maxBytes);
 
 // A program's ini file ("winvl.ini", "winkx.ini") in the working
 // directory, read and written through wxFileConfig at the moment a value is
-// needed; nothing is cached, so several IniFile objects on one file never
-// lose each other's writes. Values are stored verbatim: no escape
+// needed; a read sees the file as it stands on the disk (a parse is reused
+// only while the file's bytes are the same), so several IniFile objects on
+// one file never lose each other's writes. Values are stored verbatim: no escape
 // characters, no expansion of $ or %. Keys match without regard to case.
 // Every write goes to the disk at once.
 class IniFile {
