@@ -89,6 +89,17 @@ TEST_F(IniFileTest, KeysMatchWithoutRegardToCase) {
   EXPECT_EQ(ini_.ReadInt("grid", "ROWS", 15), 17);
 }
 
+// A file edited by hand between two reads, to the same size within the
+// same instant, must be read anew: settings are never read stale.
+TEST_F(IniFileTest, ReadsSeeTheFileAsItStandsNow) {
+  WriteBytes(ini_.GetPath(), "[Grid]\nRows=15\n");
+  EXPECT_EQ(ini_.ReadInt("Grid", "Rows", 0), 15);
+  WriteBytes(ini_.GetPath(), "[Grid]\nRows=17\n");
+  EXPECT_EQ(ini_.ReadInt("Grid", "Rows", 0), 17);
+  std::filesystem::remove(ini_.GetPath());
+  EXPECT_EQ(ini_.ReadInt("Grid", "Rows", 0), 0);
+}
+
 // Two dialogs writing the same file must not undo each other's settings.
 TEST_F(IniFileTest, TwoObjectsOnOneFileKeepEachOthersWrites) {
   IniFile other(ini_.GetPath());
