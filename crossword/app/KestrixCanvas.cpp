@@ -116,36 +116,44 @@ void KestrixCanvas::ShowCursorSquare() {
   DrawCursor(grid.Row(), grid.Col());
 }
 
-void KestrixCanvas::OnCellLeftClick(int row, int col) {
+namespace {
+
+bool StartsWord(const CrossWord& grid, int row, int col) {
+  return grid.StartsDown(row, col) || grid.StartsAcross(row, col);
+}
+
+bool InWord(const CrossWord& grid, int row, int col) {
+  return grid.InDownRun(row, col) || grid.InAcrossRun(row, col);
+}
+
+}  // namespace
+
+// A click away from the cursor moves it; on the cursor square it opens the
+// settings dialog when the square takes them.
+template <class Dialog>
+void KestrixCanvas::ClickSquare(int row, int col,
+                                bool (*takesSettings)(const CrossWord&, int, int)) {
   CrossWord* grid = CurrentGame();
   if (grid == nullptr) return;
   if (row != grid->Row() || col != grid->Col()) {
     MoveCursor(row, col);
     return;
   }
-  if (!grid->StartsDown(row, col) && !grid->StartsAcross(row, col)) return;
+  if (!takesSettings(*grid, row, col)) return;
   {
-    WordFlagDlg dialog(*grid, row, col);
+    Dialog dialog(*grid, row, col);
     dialog.ShowModal();
   }
   grid->ResetConstraints(true, false);
   Frame().RefreshGrid(false);
 }
 
+void KestrixCanvas::OnCellLeftClick(int row, int col) {
+  ClickSquare<WordFlagDlg>(row, col, StartsWord);
+}
+
 void KestrixCanvas::OnCellRightClick(int row, int col) {
-  CrossWord* grid = CurrentGame();
-  if (grid == nullptr) return;
-  if (row != grid->Row() || col != grid->Col()) {
-    MoveCursor(row, col);
-    return;
-  }
-  if (!grid->InDownRun(row, col) && !grid->InAcrossRun(row, col)) return;
-  {
-    SquareFlagDlg dialog(*grid, row, col);
-    dialog.ShowModal();
-  }
-  grid->ResetConstraints(true, false);
-  Frame().RefreshGrid(false);
+  ClickSquare<SquareFlagDlg>(row, col, InWord);
 }
 
 void KestrixCanvas::OnOutsideLeftClick(int, int) {

@@ -4,6 +4,7 @@
 #include "gamewin/ProgramWindow.h"
 
 class IniFile;
+class CrossWord;
 class KestrixFrame;
 
 // The crossword's grid view: blocks, open squares, typed and auto-placed
@@ -42,6 +43,8 @@ class KestrixCanvas : public ProgramWindow<GameCanvas, KestrixFrame> {
   void OnKey(int keyCode) override;
 
  private:
+  template <class Dialog>
+  void ClickSquare(int row, int col, bool (*takesSettings)(const CrossWord&, int, int));
   void MoveCursor(int row, int col);
   // After a key or click: the panel, then the cursor square (the panel's
   // computation may have placed a letter there) with the cursor.
