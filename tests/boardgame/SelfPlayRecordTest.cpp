@@ -71,6 +71,9 @@ std::string PlayRecorded(Dictionary& dictionary, const RecordedGame& c) {
   return out.str();
 }
 
+// Test names and failures show the case by its name.
+void PrintTo(const RecordedGame& c, std::ostream* out) { *out << c.name; }
+
 class SelfPlayRecordTest : public ::testing::TestWithParam<RecordedGame> {};
 
 TEST_P(SelfPlayRecordTest, PlaysAsRecorded) {

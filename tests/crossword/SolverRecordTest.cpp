@@ -68,6 +68,9 @@ std::string SolveRecord(CrossWord& grid, SolveMode mode) {
   return out.str();
 }
 
+// Test names and failures show the case by its name.
+void PrintTo(const RecordedGrid& c, std::ostream* out) { *out << c.name; }
+
 class SolverRecordTest : public ::testing::TestWithParam<RecordedGrid> {};
 
 TEST_P(SolverRecordTest, SolvesAsRecorded) {
