@@ -1,13 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "bench/PeakMemory.h"
+#include "bench/ThreadCpuTime.h"
 #include "boardgame/rules/DefaultRules.h"
 #include "boardgame/rules/HintGroup.h"
 #include "boardgame/rules/LetterPool.h"
@@ -85,6 +87,7 @@ struct BenchGame {
 };
 
 void Generate(benchmark::State& state, BenchGame& game) {
+  const PeakMemory memory;
   Player& player = game.Mover();
   long candidates = 0;
   for (auto _ : state) {
@@ -96,6 +99,7 @@ void Generate(benchmark::State& state, BenchGame& game) {
       benchmark::Counter(static_cast<double>(player.Generator().CandidateCount()));
   state.counters["candidates/s"] =
       benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
+  memory.Report(state);
 }
 
 // Args: dictionary (0 vlmed, 1 vllarge), turn of the position, blanks on the rack.
@@ -129,11 +133,12 @@ BENCHMARK(BM_OpenRackMove)
     ->ArgNames({"dict", "type", "turn"})
     ->Unit(benchmark::kMillisecond);
 
-// Whole seeded games of rack-type-0 players: the median and the slowest
-// generation of every turn played.
+// Whole seeded games of rack-type-0 players: the mean, median and slowest
+// computer move (thread CPU time) of every turn played.
 void BM_SelfPlayGames(benchmark::State& state) {
   Dictionary* dictionary = LoadDictionary(state, static_cast<int>(state.range(0)));
   if (dictionary == nullptr) return;
+  const PeakMemory memory;
   std::vector<double> times;
   int seed = 1;
   for (auto _ : state) {
@@ -142,11 +147,9 @@ void BM_SelfPlayGames(benchmark::State& state) {
     while (game.passes < 6) {
       Player& player = game.Mover();
       TheMoveRecord.clear();
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadCpuMs();
       const TurnResult result = player.ComputerMove(game.firstMove, 0);
-      times.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-              .count());
+      times.push_back(ThreadCpuMs() - start);
       game.passes = result == TurnResult::Word ? 0 : game.passes + 1;
       if (player.Refill() == 0) break;
       ++game.turn;
@@ -154,9 +157,12 @@ void BM_SelfPlayGames(benchmark::State& state) {
   }
   std::sort(times.begin(), times.end());
   state.counters["turns"] = benchmark::Counter(static_cast<double>(times.size()));
+  state.counters["mean_ms"] = benchmark::Counter(std::accumulate(times.begin(), times.end(), 0.0) /
+                                                 static_cast<double>(times.size()));
   state.counters["median_ms"] = benchmark::Counter(times[times.size() / 2]);
   state.counters["p99_ms"] = benchmark::Counter(times[times.size() * 99 / 100]);
   state.counters["max_ms"] = benchmark::Counter(times.back());
+  memory.Report(state);
 }
 BENCHMARK(BM_SelfPlayGames)
     ->Arg(0)

@@ -1,19 +1,24 @@
 // The crossword solver on built-in dictionaries: Solve on empty pattern
 // grids, on a grid seeded with words, with concept keys, and ValidChoices
-// (which runs on every cursor move) on every square.
+// (which runs on every cursor move) on every square and on every key of a
+// typed fill. The CPU column is the thread's CPU time; the per-call
+// figures are thread CPU time too; peak_MB and growth_MB the case's peak
+// resident memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/PeakMemory.h"
+#include "bench/ThreadCpuTime.h"
 #include "crossword/model/CrossWord.h"
+#include "tests/crossword/TypedFill.h"
+#include "tests/support/BlockPattern.h"
 #include "tests/support/RunDir.h"
 
 namespace {
@@ -38,62 +43,6 @@ Dictionary* DictionaryOrSkip(benchmark::State& state, const std::string& name) {
   return dictionary;
 }
 
-// The runs of open squares of a pattern, across and down.
-struct Run {
-  int row, col, length;
-  bool across;
-};
-
-std::vector<Run> Runs(const std::vector<std::string>& pattern) {
-  const int size = static_cast<int>(pattern.size());
-  std::vector<Run> runs;
-  for (const bool across : {true, false}) {
-    for (int line = 0; line < size; ++line) {
-      int start = -1;
-      for (int k = 0; k <= size; ++k) {
-        const bool open = k < size && (across ? pattern[line][k] : pattern[k][line]) != '#';
-        if (open && start < 0) start = k;
-        if (!open && start >= 0) {
-          runs.push_back(across ? Run{line, start, k - start, true}
-                                : Run{start, line, k - start, false});
-          start = -1;
-        }
-      }
-    }
-  }
-  return runs;
-}
-
-// A block pattern with the half-turn symmetry of printed puzzles: blocks
-// split every run longer than maxRun, never leaving one of 1 or 2 squares.
-// Fixed seed, so every run of the benchmark solves the same grid.
-std::vector<std::string> PatternGrid(int size, int maxRun) {
-  std::vector<std::string> pattern(static_cast<std::size_t>(size),
-                                   std::string(static_cast<std::size_t>(size), '.'));
-  std::mt19937 random(static_cast<unsigned>(size) * 7919u);
-  auto valid = [](const std::vector<std::string>& candidate) {
-    for (const Run& run : Runs(candidate)) {
-      if (run.length < 3) return false;
-    }
-    return true;
-  };
-  for (int attempt = 0; attempt < 20000; ++attempt) {
-    const std::vector<Run> runs = Runs(pattern);
-    const auto longest = std::max_element(
-        runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.length < b.length; });
-    if (longest->length <= maxRun) break;
-    const int offset = std::uniform_int_distribution<int>(3, longest->length - 4)(random);
-    const int row = longest->across ? longest->row : longest->row + offset;
-    const int col = longest->across ? longest->col + offset : longest->col;
-    std::vector<std::string> candidate = pattern;
-    candidate[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = '#';
-    candidate[static_cast<std::size_t>(size - 1 - row)][static_cast<std::size_t>(size - 1 - col)] =
-        '#';
-    if (valid(candidate)) pattern = candidate;
-  }
-  return pattern;
-}
-
 std::unique_ptr<CrossWord> MakeGrid(Dictionary& dictionary,
                                     const std::vector<std::string>& pattern) {
   const int size = static_cast<int>(pattern.size());
@@ -114,6 +63,7 @@ int BlockCount(const std::vector<std::string>& pattern) {
 }
 
 void SolveGrid(benchmark::State& state, CrossWord& grid, SolveMode mode) {
+  const PeakMemory memory;
   long placed = 0;
   for (auto _ : state) {
     grid.ResetConstraints(true, false);
@@ -124,6 +74,7 @@ void SolveGrid(benchmark::State& state, CrossWord& grid, SolveMode mode) {
     }
   }
   state.counters["placed"] = static_cast<double>(placed);
+  memory.Report(state);
 }
 
 // args: grid size, largest run, 0 vlmed / 1 vllarge, 0 cached / 1 walk
@@ -132,7 +83,7 @@ void BM_SolveEmptyPattern(benchmark::State& state) {
       DictionaryOrSkip(state, state.range(2) == 0 ? "vlmed.dic" : "vllarge.dic");
   if (dictionary == nullptr) return;
   const std::vector<std::string> pattern =
-      PatternGrid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+      BlockPattern(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   auto grid = MakeGrid(*dictionary, pattern);
   state.counters["blocks"] = BlockCount(pattern);
   SolveGrid(state, *grid, state.range(3) == 0 ? SolveMode::Cached : SolveMode::Walk);
@@ -177,12 +128,12 @@ std::map<int, std::vector<std::string>> WordsByLength(const Dictionary& dictiona
 void BM_SolveSeeded(benchmark::State& state) {
   Dictionary* dictionary = DictionaryOrSkip(state, "vlmed.dic");
   if (dictionary == nullptr) return;
-  const std::vector<std::string> pattern = PatternGrid(15, 8);
+  const std::vector<std::string> pattern = BlockPattern(15, 8);
   auto grid = MakeGrid(*dictionary, pattern);
   const auto words = WordsByLength(*dictionary);
   int lastRow = -4;
   int seeded = 0;
-  for (const Run& run : Runs(pattern)) {
+  for (const PatternRun& run : PatternRuns(pattern)) {
     if (!run.across || run.row < lastRow + 4 || seeded == 3) continue;
     const std::vector<std::string>& choices = words.at(run.length);
     const std::string& word = choices[choices.size() / 3];
@@ -204,11 +155,11 @@ void BM_SolveConcepts(benchmark::State& state) {
     state.SkipWithError("thes.dat is missing: build the dictionary_data target");
     return;
   }
-  const std::vector<std::string> pattern = PatternGrid(15, 8);
+  const std::vector<std::string> pattern = BlockPattern(15, 8);
   auto grid = MakeGrid(*dictionary, pattern);
   const char* keys[] = {"ANIMAL", "COLOUR", "+FOOD,DRINK"};
   int next = 0;
-  for (const Run& run : Runs(pattern)) {
+  for (const PatternRun& run : PatternRuns(pattern)) {
     if (run.across && run.length >= 4 && next < 3)
       grid->SetConceptAcross(run.row, run.col, keys[next++]);
   }
@@ -225,14 +176,15 @@ void BM_ValidChoicesEverySquare(benchmark::State& state) {
       DictionaryOrSkip(state, state.range(1) == 0 ? "vlmed.dic" : "vllarge.dic");
   if (dictionary == nullptr) return;
   const std::vector<std::string> pattern =
-      PatternGrid(static_cast<int>(state.range(0)), state.range(0) == 15 ? 8 : 9);
+      BlockPattern(static_cast<int>(state.range(0)), state.range(0) == 15 ? 8 : 9);
   auto grid = MakeGrid(*dictionary, pattern);
   if (state.range(2) != 0) {
-    for (const Run& run : Runs(pattern)) {
+    for (const PatternRun& run : PatternRuns(pattern)) {
       if (run.across) grid->KeyIn(run.row, run.col + run.length - 1, 'S');
     }
   }
   grid->SetConstraintsEnabled(true);
+  const PeakMemory memory;
   double slowest = 0;
   double total = 0;
   long calls = 0;
@@ -243,11 +195,9 @@ void BM_ValidChoicesEverySquare(benchmark::State& state) {
         grid->ResetConstraints(true, false);
         long across = 0;
         long down = 0;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuMs();
         benchmark::DoNotOptimize(grid->ValidChoices(row, col, across, down));
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
+        const double ms = ThreadCpuMs() - start;
         slowest = std::max(slowest, ms);
         total += ms;
         ++calls;
@@ -256,12 +206,54 @@ void BM_ValidChoicesEverySquare(benchmark::State& state) {
   }
   state.counters["mean_ms"] = calls > 0 ? total / static_cast<double>(calls) : 0;
   state.counters["max_ms"] = slowest;
+  memory.Report(state);
 }
 BENCHMARK(BM_ValidChoicesEverySquare)
     ->ArgNames({"size", "large", "seeded"})
     ->Args({15, 0, 0})
     ->Args({25, 1, 0})
     ->Args({25, 1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// A whole fill typed key by key into an empty pattern, ValidChoices at the
+// cursor before each key as the window computes it; the same keys as the
+// recorded solver test. Reports the mean and the slowest key. Args: grid
+// size, 0 vlmed / 1 vllarge.
+void BM_TypedFillKeys(benchmark::State& state) {
+  Dictionary* dictionary =
+      DictionaryOrSkip(state, state.range(1) == 0 ? "vlmed.dic" : "vllarge.dic");
+  if (dictionary == nullptr) return;
+  const int size = static_cast<int>(state.range(0));
+  const std::vector<std::string> pattern = BlockPattern(size, size == 15 ? 8 : 9);
+  const PeakMemory memory;
+  double slowest = 0;
+  double total = 0;
+  long calls = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto grid = MakeGrid(*dictionary, pattern);
+    state.ResumeTiming();
+    TypeFill(*grid, size * size, [&](int row, int col) -> const std::string& {
+      long across = 0;
+      long down = 0;
+      const double start = ThreadCpuMs();
+      const std::string& choices = grid->ValidChoices(row, col, across, down);
+      const double ms = ThreadCpuMs() - start;
+      slowest = std::max(slowest, ms);
+      total += ms;
+      ++calls;
+      return choices;
+    });
+  }
+  state.counters["keys"] = static_cast<double>(calls) / static_cast<double>(state.iterations());
+  state.counters["mean_ms"] = calls > 0 ? total / static_cast<double>(calls) : 0;
+  state.counters["max_ms"] = slowest;
+  memory.Report(state);
+}
+BENCHMARK(BM_TypedFillKeys)
+    ->ArgNames({"size", "large"})
+    ->Args({15, 0})
+    ->Args({25, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
