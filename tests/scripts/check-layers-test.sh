@@ -36,6 +36,8 @@ crossword/model/Stray.cpp|<wx/string.h>|fail
 boardgame/app/Stray.cpp|"crossword/app/KXFrame.h"|fail
 gamewin/demo/Stray.cpp|"boardgame/app/VLFrame.h"|fail
 gamewin/Stray.cpp|"gamewin/demo/DemoFrame.h"|fail
+boardgame/app/Stray.cpp|"crossword/model/CrossWord.h"|fail
+gamewin/Stray.cpp|"boardgame/rules/VLGame.h"|fail
 tools/Stray.cpp|"gamewin/ProgramFrame.h"|fail
 dictionary/Stray.cpp|"tests/support/TestDictionary.h"|fail
 dictionary/Stray.cpp|"Hash.h"|fail
