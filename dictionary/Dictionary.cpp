@@ -17,7 +17,6 @@ std::unique_ptr<Dictionary> TheDictionary = std::make_unique<Dictionary>();
 
 namespace {
 
-constexpr const char* kInvalidFormat = "Invalid dictionary format";
 constexpr int kConceptFilterBits = 65536;
 constexpr std::size_t kMaxConceptKeysLength = 255;
 constexpr std::size_t kMaxConceptKeyWord = 32;
@@ -26,6 +25,9 @@ constexpr std::size_t kMaxCombinedIds = 128;
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
+
+// The file is named, so the user knows which setting to mend.
+std::string InvalidFormat(const std::string& path) { return "Invalid dictionary format: " + path; }
 
 // The system's text for an error, cut to 40 characters as in the messages.
 std::string ErrorText(const std::string& text) { return text.substr(0, 40); }
@@ -74,7 +76,7 @@ std::string Dictionary::Load(const std::string& path) {
   // A file too large for 24-bit child indexes is refused before any memory
   // is taken for it.
   const std::uintmax_t fileWords = size / sizeof(DictNode);
-  if (fileWords >= (std::uintmax_t{1} << 24)) return kInvalidFormat;
+  if (fileWords >= (std::uintmax_t{1} << 24)) return InvalidFormat(path);
 
   std::vector<DictNode> nodes;
   try {
@@ -91,7 +93,7 @@ std::string Dictionary::Load(const std::string& path) {
   }
 
   const std::optional<int> depth = CheckWordGraph(nodes);
-  if (!depth) return kInvalidFormat;
+  if (!depth) return InvalidFormat(path);
   nodes_ = std::move(nodes);
   maxDepth_ = *depth;
   return "";

@@ -45,6 +45,10 @@ const GameRules& RuleSet(int number) {
 std::unique_ptr<FuzzGame> MakeFuzzGame(int number, int players) {
   GameRules rules = RuleSet(number);
   rules.numPlayers = players;
+  return MakeFuzzGame(rules);
+}
+
+std::unique_ptr<FuzzGame> MakeFuzzGame(const GameRules& rules) {
   auto game = std::make_unique<FuzzGame>(rules, SmallDictionary());
   SeedRandom(1);
   for (int i = 0; i < game->NumPlayers(); ++i) game->AddPlayer(1, nullptr);

@@ -26,6 +26,8 @@ inline constexpr int kFuzzRuleSets = 4;
 // application builds one: all players human, Reset, rack types set. The
 // random numbers are seeded, so computer turns repeat.
 std::unique_ptr<FuzzGame> MakeFuzzGame(int number, int players);
+// The same for the rules a saved game holds.
+std::unique_ptr<FuzzGame> MakeFuzzGame(const GameRules& rules);
 
 // The history lines that Save writes.
 std::string SavedText(VLGame& game);

@@ -3,9 +3,11 @@
 // thesaurus files, games played and saved, grids edited, solved and saved.
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "boardgame/rules/SavedGame.h"
 #include "crossword/model/CrossWord.h"
 #include "fuzz/FuzzGame.h"
 #include "fuzz/FuzzSupport.h"
@@ -65,6 +67,11 @@ void WriteGameSeeds(const fs::path& dir) {
     fs::create_directories(dir);
     if (!game->SaveFile((dir / name).string(), played.ruleSet).empty())
       FuzzFailure("cannot save the game " + name);
+    // As files were written before they held the rules.
+    std::ostringstream old;
+    WriteSavedGameHeader(old, played.ruleSet, played.players);
+    game->Save(old);
+    WriteSeed(dir, "old-" + name, old.str());
   }
 }
 

@@ -1,7 +1,7 @@
 // Fuzz target: a *.gam file loaded into a game on the small dictionary
-// (its header's rule-set number picks the rules), then computer turns,
-// Undo and Redo. The lines a loaded game saves must load again and
-// save the same.
+// (the file's rule lines give the rules; without them its header's
+// rule-set number picks them), then computer turns, Undo and Redo. The
+// file a loaded game saves must load again and save the same.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -13,20 +13,28 @@
 namespace {
 
 void CheckReload(int number, VLGame& game) {
-  const std::string saved = SavedText(game);
-  const auto again = MakeFuzzGame(number, game.NumPlayers());
-  if (LoadText(*again, saved) != 0) FuzzFailure("saved lines do not load:\n" + saved);
-  if (SavedText(*again) != saved) FuzzFailure("saved lines load as others:\n" + saved);
+  std::ostringstream out;
+  game.WriteSavedGame(out, number);
+  const std::string saved = out.str();
+  std::istringstream in(saved);
+  SavedGameStart start;
+  if (!ReadSavedGameStart(in, start) || !start.rules)
+    FuzzFailure("saved rules do not read:\n" + saved);
+  if (*start.rules != game.Rules()) FuzzFailure("saved rules read as others:\n" + saved);
+  const auto again = MakeFuzzGame(*start.rules);
+  if (again->Load(in) != 0) FuzzFailure("saved lines do not load:\n" + saved);
+  if (SavedText(*again) != SavedText(game)) FuzzFailure("saved lines load as others:\n" + saved);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  int number = 0;
-  int players = 0;
-  if (!ReadSavedGameHeader(in, number, players)) return 0;
-  const auto game = MakeFuzzGame(number, players);
+  SavedGameStart start;
+  if (!ReadSavedGameStart(in, start)) return 0;
+  const int number = start.gameNumber;
+  const auto game =
+      start.rules ? MakeFuzzGame(*start.rules) : MakeFuzzGame(number, start.numPlayers);
   if (game->Load(in) != 0) {
     if (game->MoveNumber() != 1 || !SavedText(*game).empty())
       FuzzFailure("a refused game was not reset");

@@ -14,6 +14,8 @@ std::string Format(const char* format, Values... values) {
   return text;
 }
 
+constexpr std::size_t kNamedTurns = 5;
+
 }  // namespace
 
 std::vector<std::string> GameStatusLines(VLGame& game) {
@@ -38,4 +40,17 @@ std::string PromptText(bool editing, VLGame* game, bool racksShown) {
   if (game->IsOver() != 0) return "Game over.";
   return Format(racksShown ? "Player %d make your move!" : "Player %d get ready!",
                 game->CurrentPlayer() + 1);
+}
+
+std::string RescoredText(const std::vector<RescoredTurn>& turns) {
+  std::string text = "Scores differ from the saved game, replayed under the current settings: ";
+  for (std::size_t i = 0; i < turns.size() && i < kNamedTurns; ++i) {
+    if (i > 0) text += ", ";
+    text +=
+        Format("turn %d scores %d (saved %d)", turns[i].turn, turns[i].replayed, turns[i].saved);
+  }
+  if (turns.size() > kNamedTurns) {
+    text += Format(" and %zu more turns", turns.size() - kNamedTurns);
+  }
+  return text + ".";
 }

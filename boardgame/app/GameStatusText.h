@@ -4,6 +4,7 @@
 #include <vector>
 
 class VLGame;
+struct RescoredTurn;
 
 // The texts the board game shows about a game; wx-free so they are
 // checked without a window.
@@ -17,3 +18,9 @@ std::vector<std::string> GameStatusLines(VLGame& game);
 // layout, no game, game over, then "Player 1 make your move!" with the
 // rack shown or "Player 1 get ready!" with it hidden.
 std::string PromptText(bool editing, VLGame* game, bool racksShown);
+
+// The warning after a Load whose replayed words scored otherwise than
+// saved (a file replayed under changed settings): "Scores differ from the
+// saved game, replayed under the current settings: turn 1 scores 10
+// (saved 6)." Five turns at most are named.
+std::string RescoredText(const std::vector<RescoredTurn>& turns);

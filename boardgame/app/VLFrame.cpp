@@ -19,6 +19,7 @@
 #include "boardgame/app/VLSettings.h"
 #include "boardgame/rules/SavedGame.h"
 #include "dictionary/Dictionary.h"
+#include "gamewin/UserPrompts.h"
 
 VLFrame::BusyHold::BusyHold(VLFrame& frame, bool busyCursor)
     : frame_(frame), busyCursor_(busyCursor) {
@@ -69,7 +70,10 @@ std::unique_ptr<Game> VLFrame::CreateGame() {
     numPlayers_ = dialog.NumPlayers();
     allowCheating_ = dialog.AllowCheating();
   }
-  const GameRules rules = settings.ReadGameRules(gameNumber_, numPlayers_);
+  return BuildGame(settings, settings.ReadGameRules(gameNumber_, numPlayers_));
+}
+
+std::unique_ptr<WinVLGame> VLFrame::BuildGame(const VLSettings& settings, const GameRules& rules) {
   auto game =
       std::make_unique<WinVLGame>(*this, gameNumber_, allowCheating_, rules, *TheDictionary);
   for (int i = 0; i < rules.numPlayers; ++i) game->AddPlayer(1, nullptr);
@@ -84,18 +88,25 @@ std::unique_ptr<Game> VLFrame::CreateGame() {
 }
 
 std::unique_ptr<Game> VLFrame::CreateGameFromFile(std::istream& in) {
-  int gameNumber = 0;
-  int numPlayers = 0;
-  if (!ReadSavedGameHeader(in, gameNumber, numPlayers)) return nullptr;
-  gameNumber_ = gameNumber;
-  numPlayers_ = numPlayers;
-  return CreateGame();
+  SavedGameStart start;
+  if (!ReadSavedGameStart(in, start)) return nullptr;
+  gameNumber_ = start.gameNumber;
+  numPlayers_ = start.numPlayers;
+  // A file without rule lines is played under today's settings.
+  if (!start.rules) return CreateGame();
+  return BuildGame(VLSettings(), *start.rules);
 }
 
-void VLFrame::WriteGame(std::ostream& out) {
-  WriteSavedGameHeader(out, gameNumber_, CurrentGame()->NumPlayers());
-  GameFrame::WriteGame(out);
+int VLFrame::ReadGame(std::istream& in) {
+  const int result = GameFrame::ReadGame(in);
+  if (result == 0 && !CurrentGame()->RescoredTurns().empty()) {
+    Prompts().Message(wxString::FromUTF8(RescoredText(CurrentGame()->RescoredTurns())),
+                      "Scores changed", wxOK | wxCENTRE | wxICON_WARNING, this);
+  }
+  return result;
 }
+
+void VLFrame::WriteGame(std::ostream& out) { CurrentGame()->WriteSavedGame(out, gameNumber_); }
 
 void VLFrame::NewGame() {
   const int previous = gameNumber_;

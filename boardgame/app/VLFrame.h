@@ -11,10 +11,12 @@ class VLCanvas;
 class VLEditBoard;
 class VLEditPanel;
 class VLGamePanel;
+class VLSettings;
 
 // The main window of winvl32: creates games from the rule sets of
 // "winvl.ini" (asking which one at New), saves and loads them with their
-// header line ("3 2": rule set and players), runs the panel's buttons and
+// header line ("3 2": rule set and players) and the rules they are played
+// under, runs the panel's buttons and
 // the computer's turns on the cycle timer, and switches into and out of
 // layout editing.
 class VLFrame : public ProgramFrame<WinVLGame> {
@@ -66,6 +68,8 @@ class VLFrame : public ProgramFrame<WinVLGame> {
 
  protected:
   void WriteGame(std::ostream& out) override;
+  // Tells the user when replayed words scored otherwise than saved.
+  int ReadGame(std::istream& in) override;
   std::unique_ptr<Game> CreateGame() override;
   std::unique_ptr<Game> CreateGameFromFile(std::istream& in) override;
   GamePanel* CreatePanel(int x, int width, int height) override;
@@ -88,6 +92,8 @@ class VLFrame : public ProgramFrame<WinVLGame> {
     bool busyCursor_;
   };
 
+  // A game of these rules, its players' strategies from the settings.
+  std::unique_ptr<WinVLGame> BuildGame(const VLSettings& settings, const GameRules& rules);
   void PressButton(WinVLGame& game, int index);
   void Done(WinVLGame& game);
   void SetMode(Mode mode, GameMenu* menuBar, GamePanel* panel);

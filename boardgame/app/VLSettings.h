@@ -31,10 +31,6 @@ struct FlagKey {
   bool defaultValue;
 };
 
-// Values that size or index nothing still stay where sums of them cannot
-// overflow.
-inline constexpr int kValueLimit = 99999;
-
 // Every key of "winvl.ini" that the board game reads.
 namespace VLKeys {
 

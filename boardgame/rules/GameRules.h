@@ -7,6 +7,10 @@
 #include "boardgame/rules/RuleCodes.h"
 #include "boardgame/rules/TileCounts.h"
 
+// Values that size or index nothing still stay where sums of them cannot
+// overflow.
+inline constexpr int kValueLimit = 99999;
+
 // The rule values of one game, as a rule set, its board layout and its
 // pool give them; the defaults are the standard game that a missing
 // settings file gives (15 x 15, 100 tiles, 7-tile racks, 50 points for 7
@@ -35,4 +39,6 @@ struct GameRules {
   // One text of square codes a row from row 1 ("CaabaaaCaaabaaC"); squares
   // it leaves out are plain.
   std::vector<std::string> layout = DefaultLayoutRows;
+
+  bool operator==(const GameRules&) const = default;
 };

@@ -45,8 +45,9 @@ MoveItem MoveItem::FromRecord(std::string_view text) {
   if (blank == std::string_view::npos) return item;
   const std::string_view numbers = text.substr(blank);
   std::size_t end = 0;
-  ParseLeadingNumber(numbers, item.mask, end);
-  ParseLeadingNumber(numbers.substr(end), item.score, end);
+  const NumberParse mask = ParseLeadingNumber(numbers, item.mask, end);
+  const NumberParse score = ParseLeadingNumber(numbers.substr(end), item.score, end);
+  item.numbered = mask == NumberParse::Number && score == NumberParse::Number;
   return item;
 }
 

@@ -25,6 +25,8 @@ struct MoveItem {
   std::string text;  // the word, or the tiles
   int mask = 0;
   int score = 0;
+  // A record's word item that holds both its numbers.
+  bool numbered = false;
 
   static MoveItem Word(int across, int row, int col, std::string_view word, int mask = 0,
                        int score = 0);

@@ -2,7 +2,157 @@
 
 #include <charconv>
 #include <istream>
+#include <map>
 #include <ostream>
+#include <utility>
+
+#include "boardgame/rules/LetterPool.h"
+#include "boardgame/rules/TavlorBoard.h"
+
+namespace {
+
+// The rule lines' names, as the settings file names the same values.
+namespace RuleName {
+constexpr char kFreeForm[] = "FreeForm";
+constexpr char kHotSquares[] = "HotSquares";
+constexpr char kRackType[] = "RackType";
+constexpr char kRackTiles[] = "RackTiles";
+constexpr char kBonus[] = "Bonus";
+constexpr char kBonusTiles[] = "BonusTiles";
+constexpr char kPickTiles[] = "PickTiles";
+constexpr char kRows[] = "Rows";
+constexpr char kCols[] = "Cols";
+constexpr char kFirstRow[] = "FirstRow";
+constexpr char kFirstCol[] = "FirstCol";
+constexpr char kFirstDir[] = "FirstDir";
+constexpr char kScore[] = "Score";
+constexpr char kNumber[] = "Number";
+// "Row_1" for the first row.
+std::string Row(std::size_t index) { return "Row_" + std::to_string(index + 1); }
+}  // namespace RuleName
+
+// As many tiles as the rule-set dialog lets a rack hold.
+constexpr int kMaxRackTiles = 27;
+// The largest code of the three-way rules (RuleCodes.h).
+constexpr int kMaxRuleCode = 2;
+
+// Rule lines begin with a letter, history lines with a number.
+bool StartsRuleLine(std::istream::int_type next) {
+  return (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z');
+}
+
+// The values of a file's rule lines by name; each is taken out once.
+class RuleValues {
+ public:
+  // False when a name comes twice.
+  bool Add(std::string line) {
+    const std::size_t blank = line.find_first_of(" \t");
+    std::string value(SkipBlanks(std::string_view(line).substr(std::min(blank, line.size()))));
+    line.resize(std::min(blank, line.size()));
+    return values_.emplace(std::move(line), std::move(value)).second;
+  }
+
+  // Each false when the value is missing or not what the rule allows.
+  bool Int(std::string_view name, int minimum, int maximum, int& value) {
+    const std::optional<std::string> text = Take(name);
+    int number = 0;
+    std::size_t end = 0;
+    if (!text || ParseLeadingNumber(*text, number, end) != NumberParse::Number) return false;
+    if (!SkipBlanks(std::string_view(*text).substr(end)).empty()) return false;
+    if (number < minimum || number > maximum) return false;
+    value = number;
+    return true;
+  }
+
+  template <class Code>
+  bool RuleCode(std::string_view name, Code& value) {
+    int number = 0;
+    if (!Int(name, 0, kMaxRuleCode, number)) return false;
+    value = static_cast<Code>(number);
+    return true;
+  }
+
+  bool Letters(std::string_view name, int minimum, int maximum, LetterTable& values) {
+    const std::optional<std::string> text = Take(name);
+    if (!text) return false;
+    std::string_view rest = *text;
+    for (int& value : values) {
+      std::size_t end = 0;
+      if (ParseLeadingNumber(rest, value, end) != NumberParse::Number) return false;
+      if (value < minimum || value > maximum) return false;
+      rest.remove_prefix(end);
+    }
+    return SkipBlanks(rest).empty();
+  }
+
+  // Exactly cols square codes, none of them a blank or a control character.
+  bool Row(std::string_view name, int cols, std::string& row) {
+    std::optional<std::string> text = Take(name);
+    if (!text || text->size() != static_cast<std::size_t>(cols)) return false;
+    for (const char ch : *text) {
+      if (ch <= ' ' || ch > '~') return false;
+    }
+    row = std::move(*text);
+    return true;
+  }
+
+  bool AllTaken() const { return values_.empty(); }
+
+ private:
+  std::optional<std::string> Take(std::string_view name) {
+    const auto found = values_.find(name);
+    if (found == values_.end()) return std::nullopt;
+    std::string value = std::move(found->second);
+    values_.erase(found);
+    return value;
+  }
+
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+bool ReadRuleValues(RuleValues& values, GameRules& rules) {
+  using namespace RuleName;
+  int pickTiles = 0;
+  bool read = values.RuleCode(kFreeForm, rules.freeForm) &&
+              values.RuleCode(kHotSquares, rules.hotSquares) &&
+              values.RuleCode(kRackType, rules.rackType) &&
+              values.Int(kRackTiles, 1, kMaxRackTiles, rules.rackTiles) &&
+              values.Int(kBonus, -kValueLimit, kValueLimit, rules.bonus) &&
+              values.Int(kBonusTiles, 0, kValueLimit, rules.bonusTiles) &&
+              values.Int(kPickTiles, 0, 1, pickTiles) &&
+              values.Int(kRows, 1, TavlorBoard::kMaxSize, rules.rows) &&
+              values.Int(kCols, 1, TavlorBoard::kMaxSize, rules.cols) &&
+              values.Int(kFirstRow, 1, rules.rows, rules.firstRow) &&
+              values.Int(kFirstCol, 1, rules.cols, rules.firstCol) &&
+              values.RuleCode(kFirstDir, rules.firstDirection) &&
+              values.Letters(kScore, -kValueLimit, kValueLimit, rules.scores) &&
+              values.Letters(kNumber, 0, LetterPool::kMaxLetterTiles, rules.counts);
+  rules.pickTiles = pickTiles != 0;
+  rules.layout.assign(read ? static_cast<std::size_t>(rules.rows) : 0, "");
+  for (std::size_t row = 0; row < rules.layout.size() && read; ++row) {
+    read = values.Row(Row(row), rules.cols, rules.layout[row]);
+  }
+  return read && values.AllTaken();
+}
+
+void WriteRuleLine(std::ostream& out, std::string_view name, const std::string& value) {
+  out << name << ' ' << value << '\n';
+}
+
+void WriteRuleLine(std::ostream& out, std::string_view name, int value) {
+  WriteRuleLine(out, name, std::to_string(value));
+}
+
+void WriteRuleLine(std::ostream& out, std::string_view name, const LetterTable& values) {
+  std::string text;
+  for (const int value : values) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(value);
+  }
+  WriteRuleLine(out, name, text);
+}
+
+}  // namespace
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
@@ -21,14 +171,19 @@ LineRead ReadSavedGameLine(std::istream& in, std::string& line, std::size_t limi
   line.clear();
   std::istream::int_type next;
   bool any = false;
+  bool ended = false;
   while ((next = in.get()) != std::istream::traits_type::eof()) {
     any = true;
     const char ch = std::istream::traits_type::to_char_type(next);
-    if (ch == '\n') break;
+    if (ch == '\n') {
+      ended = true;
+      break;
+    }
     if (line.size() > limit) return LineRead::TooLong;  // one over: room for a CR
     line.push_back(ch);
   }
   if (!any) return LineRead::End;
+  if (!ended) return LineRead::Cut;
   StripLineEnd(line);
   return line.size() > limit ? LineRead::TooLong : LineRead::Line;
 }
@@ -63,6 +218,59 @@ bool ReadSavedGameHeader(std::istream& in, int& gameNumber, int& numPlayers) {
   if (players < 1 || players > 4) return false;
   gameNumber = number;
   numPlayers = players;
+  return true;
+}
+
+void WriteSavedGameRules(std::ostream& out, const GameRules& rules) {
+  using namespace RuleName;
+  WriteRuleLine(out, kFreeForm, static_cast<int>(rules.freeForm));
+  WriteRuleLine(out, kHotSquares, static_cast<int>(rules.hotSquares));
+  WriteRuleLine(out, kRackType, static_cast<int>(rules.rackType));
+  WriteRuleLine(out, kRackTiles, rules.rackTiles);
+  WriteRuleLine(out, kBonus, rules.bonus);
+  WriteRuleLine(out, kBonusTiles, rules.bonusTiles);
+  WriteRuleLine(out, kPickTiles, rules.pickTiles ? 1 : 0);
+  WriteRuleLine(out, kRows, rules.rows);
+  WriteRuleLine(out, kCols, rules.cols);
+  WriteRuleLine(out, kFirstRow, rules.firstRow);
+  WriteRuleLine(out, kFirstCol, rules.firstCol);
+  WriteRuleLine(out, kFirstDir, static_cast<int>(rules.firstDirection));
+  for (std::size_t row = 0; row < rules.layout.size(); ++row) {
+    WriteRuleLine(out, Row(row), rules.layout[row]);
+  }
+  WriteRuleLine(out, kScore, rules.scores);
+  WriteRuleLine(out, kNumber, rules.counts);
+}
+
+RulesRead ReadSavedGameRules(std::istream& in, GameRules& rules) {
+  if (!StartsRuleLine(in.peek())) return RulesRead::None;
+  RuleValues values;
+  std::string line;
+  while (StartsRuleLine(in.peek())) {
+    if (ReadSavedGameLine(in, line, kMaxHistoryLine) != LineRead::Line) return RulesRead::Bad;
+    if (!values.Add(std::move(line))) return RulesRead::Bad;
+  }
+  GameRules read = rules;
+  if (!ReadRuleValues(values, read)) return RulesRead::Bad;
+  rules = std::move(read);
+  return RulesRead::Read;
+}
+
+bool ReadSavedGameStart(std::istream& in, SavedGameStart& start) {
+  SavedGameStart read;
+  if (!ReadSavedGameHeader(in, read.gameNumber, read.numPlayers)) return false;
+  GameRules rules;
+  switch (ReadSavedGameRules(in, rules)) {
+    case RulesRead::Bad:
+      return false;
+    case RulesRead::Read:
+      rules.numPlayers = read.numPlayers;
+      read.rules = std::move(rules);
+      break;
+    case RulesRead::None:
+      break;
+  }
+  start = std::move(read);
   return true;
 }
 

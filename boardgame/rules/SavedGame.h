@@ -2,13 +2,21 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "boardgame/rules/GameRules.h"
+
 // The saved-game file *.gam: a header line with the rule-set number and the
-// player count ("1 2"), then one history line an entry: 0 and an initial
-// draw ("0 IAEHRST_"), or the turn number and its record ("1 AHDHEARTS 63
-// 20,TEQONI_"). Everything that reads or writes these lines is here.
+// player count ("1 2"), then the rule values the game is played under, one
+// line a value led by its name ("Rows 15", "Row_1 CaabaaaCaaabaaC", "Score 1
+// 3 3 ..."), then one history line an entry: 0 and an initial draw ("0
+// IAEHRST_"), or the turn number and its record ("1 AHDHEARTS 63
+// 20,TEQONI_"). Files written before the rule lines were added go straight
+// from the header to the history; readers of those skip the rule lines, as
+// they begin with no number. Everything that reads or writes these lines is
+// here.
 
 inline constexpr std::size_t kMaxHeaderLine = 79;
 inline constexpr std::size_t kMaxHistoryLine = 255;
@@ -20,7 +28,9 @@ std::string_view SkipBlanks(std::string_view text);
 // systems read the same.
 void StripLineEnd(std::string& line);
 
-enum class LineRead { Line, End, TooLong };
+// Cut: the last line has no line end. The writer ends every line, so the
+// file was cut short inside it.
+enum class LineRead { Line, End, TooLong, Cut };
 
 // One line without its line end and trailing blanks, so files from other
 // systems read the same. A line longer than limit is not read further.
@@ -35,5 +45,27 @@ NumberParse ParseLeadingNumber(std::string_view text, int& value, std::size_t& e
 void WriteSavedGameHeader(std::ostream& out, int gameNumber, int numPlayers);
 // False unless the line holds both numbers and 1 to 4 players.
 bool ReadSavedGameHeader(std::istream& in, int& gameNumber, int& numPlayers);
+
+// Every rule value but the player count, which the header holds.
+void WriteSavedGameRules(std::ostream& out, const GameRules& rules);
+
+enum class RulesRead { None, Read, Bad };
+
+// None when the next line is no rule line (a file without them): nothing
+// is read. Bad when a value is missing, repeated, unknown or out of range,
+// or a line is cut. Read fills everything but rules.numPlayers.
+RulesRead ReadSavedGameRules(std::istream& in, GameRules& rules);
+
+// What a file holds before its history.
+struct SavedGameStart {
+  int gameNumber = 0;
+  int numPlayers = 0;
+  // With numPlayers from the header; none in a file without rule lines.
+  std::optional<GameRules> rules;
+};
+
+// The header, then the rule lines if there are any: false when either is
+// bad.
+bool ReadSavedGameStart(std::istream& in, SavedGameStart& start);
 
 void WriteHistoryLine(std::ostream& out, int number, std::string_view record);

@@ -31,6 +31,16 @@ TavlorBoard::TavlorBoard(Dictionary& dictionary, LetterPool& pool, int rows, int
   }
 }
 
+std::string TavlorBoard::LayoutRow(int r) const {
+  std::string row;
+  for (int c = 1; c <= cols_; ++c) {
+    const char code = layout_[r][c];
+    const bool premium = (code >= 'b' && code <= 'z') || (code >= 'B' && code <= 'Z');
+    row.push_back(premium || code == '@' ? code : 'a');
+  }
+  return row;
+}
+
 bool TavlorBoard::HasOwnTile(int playerIndex) const { return ownTiles_[playerIndex & 0xF] > 0; }
 
 bool TavlorBoard::CrossCheckAllows(int across, int r, int c, char letter) const {

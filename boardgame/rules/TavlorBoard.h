@@ -77,6 +77,9 @@ class TavlorBoard {
   char LetterChar(int r, int c) const { return static_cast<char>('A' + LetterIndex(r, c)); }
   int Owner(int r, int c) const { return (cells_[r][c] & kOwnerMask) >> kOwnerShift; }
   char SquareType(int r, int c) const { return layout_[r][c]; }
+  // Row r's codes as the board reads them, one a column: a code without a
+  // meaning reads 'a' (plain).
+  std::string LayoutRow(int r) const;
 
   bool HasTileAbove(int r, int c) const { return r > 1 && HasTile(r - 1, c); }
   bool HasTileBelow(int r, int c) const { return r < rows_ && HasTile(r + 1, c); }

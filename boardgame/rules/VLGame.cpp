@@ -41,7 +41,8 @@ int FirstShortLetter(const LetterPool& pool, std::string_view tiles) {
 }  // namespace
 
 VLGame::VLGame(const GameRules& rules, Dictionary& dictionary)
-    : dictionary_(&dictionary),
+    : rules_(rules),
+      dictionary_(&dictionary),
       pool_(std::make_unique<LetterPool>(&rules.counts, &rules.scores)),
       board_(std::make_unique<TavlorBoard>(dictionary, *pool_, rules.rows, rules.cols,
                                            rules.firstRow, rules.firstCol, rules.firstDirection,
@@ -54,6 +55,12 @@ VLGame::VLGame(const GameRules& rules, Dictionary& dictionary)
   // goes past the player slots.
   assert(rules.numPlayers >= 1 && rules.numPlayers <= MaxPlayers &&
          "POOL: numplayers <= MaxPlayers");
+  // The rules as the board took them, so a saved game reads back the same.
+  rules_.numPlayers = numPlayers_;
+  rules_.rows = board_->Rows();
+  rules_.cols = board_->Cols();
+  rules_.layout.clear();
+  for (int r = 1; r <= rules_.rows; ++r) rules_.layout.push_back(board_->LayoutRow(r));
   SeedRandomFromClock();
 }
 
@@ -81,6 +88,7 @@ void VLGame::Reset() {
   current_ = 0;
   TheMoveRecord.clear();
   TheHintGroup.Clear();
+  rescored_.clear();
 }
 
 void VLGame::Start() {
@@ -230,6 +238,7 @@ RecordResult VLGame::ApplyRecord(int index, std::string_view text) {
       case MoveItemKind::Exchange: {
         std::string command = item.Command();
         refused = !player.DoCommand(*this, firstMove_, command).empty();
+        if (!refused && item.IsWord()) CheckReplayedScore(item);
         break;
       }
       case MoveItemKind::Initial:
@@ -256,6 +265,13 @@ RecordResult VLGame::ApplyRecord(int index, std::string_view text) {
   RecordMove(index);
   ShowPlayer(current_, 1);
   return RecordResult::Applied;
+}
+
+void VLGame::CheckReplayedScore(const MoveItem& saved) {
+  const std::vector<std::string_view> items = SplitMoveRecord(TheMoveRecord);
+  if (!saved.numbered || items.empty()) return;
+  const int replayed = MoveItem::FromRecord(items.back()).score;
+  if (replayed != saved.score) rescored_.push_back({moves_, saved.score, replayed});
 }
 
 RecordResult VLGame::ApplyRecordLine(int index, std::string_view line) {
@@ -289,6 +305,15 @@ int VLGame::UndoTurns(int n) {
   if (firstMove_ == 0 && !HoldsWord(numPlayers_, numPlayers_ + moves_)) firstMove_ = 1;
   players_[current_]->SetHuman();
   return taken;
+}
+
+int VLGame::TrailingPasses() const {
+  int passes = 0;
+  for (int position = numPlayers_ + moves_ - 1;
+       position >= numPlayers_ && !HoldsWord(position, position + 1); --position) {
+    ++passes;
+  }
+  return passes;
 }
 
 bool VLGame::HoldsWord(int fromPosition, int toPosition) const {
@@ -383,7 +408,7 @@ int VLGame::Load(std::istream& in) {
   for (;;) {
     const LineRead read = ReadSavedGameLine(in, line, kMaxHistoryLine);
     if (read == LineRead::End) break;
-    if (read == LineRead::TooLong ||
+    if (read != LineRead::Line ||
         ApplyRecordLine(static_cast<int>(history_.size()), line) != RecordResult::Applied) {
       result = -1;
       break;
@@ -393,23 +418,29 @@ int VLGame::Load(std::istream& in) {
   if (history_.size() < static_cast<std::size_t>(numPlayers_)) result = -1;
   board_->SetReplaying(0);
   if (result != 0) Reset();
+  passes_ = TrailingPasses();  // a game that had ended loads ended
   TheHintGroup.Clear();
   return result;
 }
 
+void VLGame::WriteSavedGame(std::ostream& out, int gameNumber) {
+  WriteSavedGameHeader(out, gameNumber, numPlayers_);
+  WriteSavedGameRules(out, rules_);
+  Save(out);
+}
+
 std::string VLGame::SaveFile(const std::string& path, int gameNumber) {
   return WriteFileAtomically(path, [&](std::ostream& out) {
-    WriteSavedGameHeader(out, gameNumber, numPlayers_);
-    Save(out);
+    WriteSavedGame(out, gameNumber);
     return static_cast<bool>(out);
   });
 }
 
 int VLGame::LoadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  int gameNumber = 0;
-  int players = 0;
-  if (!in || !ReadSavedGameHeader(in, gameNumber, players) || players != numPlayers_) return -1;
+  SavedGameStart start;
+  if (!in || !ReadSavedGameStart(in, start) || start.numPlayers != numPlayers_) return -1;
+  if (start.rules && *start.rules != rules_) return -1;
   return Load(in);
 }
 

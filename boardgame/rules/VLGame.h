@@ -10,12 +10,23 @@
 #include "boardgame/rules/GameNotices.h"
 #include "boardgame/rules/GameRules.h"
 #include "boardgame/rules/LetterPool.h"
+#include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
 #include "boardgame/rules/TurnResult.h"
 #include "gamewin/core/Game.h"
 
 class Dictionary;
+
+// A replayed turn whose word scored otherwise than its record says, as
+// under rules other than those it was played under.
+struct RescoredTurn {
+  int turn = 0;
+  int saved = 0;
+  int replayed = 0;
+
+  bool operator==(const RescoredTurn&) const = default;
+};
 
 // One game of the board game: board, pool, up to four players, the turn,
 // the first-move and pass state, and the history, one move record a turn
@@ -38,7 +49,8 @@ class VLGame : public Game, public GameNotices {
   // Game. Undo and Redo return 0. Save writes the history lines up to the
   // current turn ("1 AHDHEARTS 63 20,TEQONI_") and flushes, so the stream's
   // state tells whether every line was written. Load replays them: 0, or -1
-  // with the game reset when a line is refused.
+  // with the game reset when a line is refused or the last line is cut
+  // (it has no line end).
   int Undo(int n) override;
   int Redo(int n) override;
   void Save(std::ostream& out) override;
@@ -78,12 +90,21 @@ class VLGame : public Game, public GameNotices {
   // number of entries so far); lines without a leading number are skipped.
   RecordResult ApplyRecordLine(int index, std::string_view line);
 
-  // A whole *.gam file (header line, then the history), written through a
-  // temporary file renamed into place: "" or the text of the failure.
+  // A whole *.gam: header line, rule lines, then the history.
+  void WriteSavedGame(std::ostream& out, int gameNumber);
+  // WriteSavedGame through a temporary file renamed into place: "" or the
+  // text of the failure.
   std::string SaveFile(const std::string& path, int gameNumber);
-  // Reads a *.gam file for a game built with the header's player count;
-  // 0 or -1 (a bad header leaves the game as it was).
+  // Reads a *.gam file for a game built with the header's player count and
+  // the file's rules (any rules for a file without rule lines); 0 or -1 (a
+  // bad start leaves the game as it was).
   int LoadFile(const std::string& path);
+
+  // The rule values the game is played under, its layout as the board
+  // reads it.
+  const GameRules& Rules() const { return rules_; }
+  // The turns of the last Load whose words scored otherwise than saved.
+  const std::vector<RescoredTurn>& RescoredTurns() const { return rescored_; }
 
   int CurrentPlayer() const { return current_; }
   int NumPlayers() const { return numPlayers_; }
@@ -110,11 +131,16 @@ class VLGame : public Game, public GameNotices {
   // Reverses the items of one record for player, last item first.
   void UndoRecord(Player& player, std::string_view text);
   bool HoldsWord(int fromPosition, int toPosition) const;
+  // Turns without a word since the last word, as PlayMove counts them.
+  int TrailingPasses() const;
+  // Compares the fresh score of the word just replayed with its record's.
+  void CheckReplayedScore(const MoveItem& saved);
   // Tiles of an "I" or "T" item that the pool holds and the rack can take.
   bool CanTakeTiles(const Player& player, std::string_view tiles) const;
   void PassTurn() { current_ = (current_ + 1) % numPlayers_; }
   TurnEnd FinishTurn(Player& player);
 
+  GameRules rules_;
   Dictionary* dictionary_;
   std::unique_ptr<LetterPool> pool_;
   std::unique_ptr<TavlorBoard> board_;
@@ -127,4 +153,5 @@ class VLGame : public Game, public GameNotices {
   int rackTiles_;
   int pickTiles_;
   std::vector<std::string> history_;
+  std::vector<RescoredTurn> rescored_;
 };

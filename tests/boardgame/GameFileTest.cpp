@@ -1,10 +1,12 @@
-// The saved game *.gam: exact lines, the header, atomic files, and hostile
-// files, none of which may crash or leave a half-built game.
+// The saved game *.gam: exact lines, the header, the rule lines, atomic
+// files, and hostile or cut files, none of which may crash or leave a
+// half-built game.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -19,6 +21,45 @@ const std::vector<std::string> kWords = {"HEARTS", "HEART", "HAT", "DIE", "TIE",
                                          "LINER",  "ON",    "NO",  "RAT", "TEA"};
 
 const char* const kOpening = "0 IAEHRST_\n0 IDEILNOR\n";
+// The rule lines of the standard game.
+const std::string kStandardRules =
+    "FreeForm 0\nHotSquares 0\nRackType 0\nRackTiles 7\nBonus 50\nBonusTiles 7\nPickTiles 0\n"
+    "Rows 15\nCols 15\nFirstRow 8\nFirstCol 8\nFirstDir 0\n"
+    "Row_1 CaabaaaCaaabaaC\nRow_2 aBaaacaaacaaaBa\nRow_3 aaBaaababaaaBaa\nRow_4 baaBaaabaaaBaab\n"
+    "Row_5 aaaaBaaaaaBaaaa\nRow_6 acaaacaaacaaaca\nRow_7 aabaaababaaabaa\n"
+    "Row_8 CaabaaaBaaabaaC\nRow_9 aabaaababaaabaa\nRow_10 acaaacaaacaaaca\n"
+    "Row_11 aaaaBaaaaaBaaaa\nRow_12 baaBaaabaaaBaab\nRow_13 aaBaaababaaaBaa\n"
+    "Row_14 aBaaacaaacaaaBa\nRow_15 CaabaaaCaaabaaC\n"
+    "Score 1 3 3 2 1 4 2 4 1 8 5 1 3 1 1 3 10 1 1 1 1 4 4 8 4 10 0\n"
+    "Number 9 2 2 4 12 2 3 2 9 1 1 4 2 6 8 2 1 6 4 6 4 2 2 1 2 1 2\n";
+
+// Rules unlike the standard game's in every value.
+GameRules OtherRules() {
+  GameRules rules;
+  rules.rows = 9;
+  rules.cols = 11;
+  rules.firstRow = 5;
+  rules.firstCol = 6;
+  rules.firstDirection = FirstDirection::Either;
+  rules.rackTiles = 5;
+  rules.bonus = -3;
+  rules.bonusTiles = 4;
+  rules.freeForm = FreeFormRule::Anywhere;
+  rules.hotSquares = HotSquaresRule::MainWord;
+  rules.pickTiles = true;
+  rules.rackType = RackType::Pool;
+  rules.scores[4] = 10;
+  rules.counts[25] = 0;
+  rules.layout = {"@aaaaaaaaaZ", "abcdefghijk", "BCDEFGHIJKL", "aaaaaaaaaaa", "aaaaaCaaaaa",
+                  "aaaaaaaaaaa", "aaaaaaaaaaa", "aaaaaaaaaaa", "zaaaaaaaaaz"};
+  return rules;
+}
+
+std::string RuleLines(const GameRules& rules) {
+  std::ostringstream out;
+  WriteSavedGameRules(out, rules);
+  return out.str();
+}
 const char* const kTwoTurns =
     "0 IAEHRST_\n0 IDEILNOR\n1 AHDHEARTS 63 26,TEQONIA\n2 DFEDIE 3 4,TZU\n";
 
@@ -42,14 +83,178 @@ TEST(GameFileTest, SaveWritesTheHistoryLines) {
 }
 
 // Lines from other systems and blank lines read the same; the stored mask
-// and score are computed afresh.
+// and score are computed afresh, and a word that scores otherwise than its
+// record says is reported, not shown silently.
 TEST(GameFileTest, LoadIsTolerantOfLayout) {
   const auto dictionary = MakeTestDictionary(kWords);
   auto game = MakeGame(*dictionary, {});
   const std::string text =
-      "0 IAEHRST_\r\n\r\n  0   IDEILNOR  \r\n# a note\n1 AHDHEARTS 1 1,TEQONIA\t\n2 DFEDIE,TZU";
+      "0 IAEHRST_\r\n\r\n  0   IDEILNOR  \r\n# a note\n1 AHDHEARTS 1 1,TEQONIA\t\n2 DFEDIE,TZU\n";
   EXPECT_EQ(LoadText(*game, text), 0);
   EXPECT_EQ(SavedText(*game), kTwoTurns);
+  EXPECT_EQ(game->RescoredTurns(), (std::vector<RescoredTurn>{{1, 1, 26}}));
+  EXPECT_EQ(LoadText(*game, kTwoTurns), 0);
+  EXPECT_TRUE(game->RescoredTurns().empty());
+}
+
+// A game saved under one letter table loaded under another (a file
+// without rule lines, replayed under changed settings): each word scored
+// otherwise is reported with both scores.
+TEST(GameFileTest, ReplayUnderOtherScoresIsReported) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  GameRules rules;
+  rules.scores[TileIndex('E')] = 10;
+  auto game = MakeGame(*dictionary, rules);
+  ASSERT_EQ(LoadText(*game, kTwoTurns), 0);
+  EXPECT_EQ(game->RescoredTurns(), (std::vector<RescoredTurn>{{1, 26, 44}, {2, 4, 13}}));
+  EXPECT_NE(SavedText(*game), kTwoTurns);
+}
+
+// Fault guarded: a saved game depended on the settings of the day. The
+// rule lines hold every rule value and read back as written; a file
+// without them reads as before, its history untouched.
+TEST(GameFileTest, RuleLinesReadBackAsWritten) {
+  EXPECT_EQ(RuleLines(GameRules{}), kStandardRules);
+  for (const GameRules& rules : {GameRules{}, OtherRules()}) {
+    std::istringstream in("1 2\n" + RuleLines(rules) + kOpening);
+    SavedGameStart start;
+    ASSERT_TRUE(ReadSavedGameStart(in, start));
+    ASSERT_TRUE(start.rules.has_value());
+    GameRules expected = rules;
+    expected.numPlayers = 2;
+    EXPECT_EQ(*start.rules, expected);
+    std::string rest(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(rest, kOpening);
+  }
+  std::istringstream old(std::string("4 3\n") + kOpening);
+  SavedGameStart start;
+  ASSERT_TRUE(ReadSavedGameStart(old, start));
+  EXPECT_EQ(start.gameNumber, 4);
+  EXPECT_EQ(start.numPlayers, 3);
+  EXPECT_FALSE(start.rules.has_value());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), kOpening);
+
+  // The game keeps its layout as the board reads it, so its file reads back.
+  const auto dictionary = MakeTestDictionary(kWords);
+  GameRules odd = OtherRules();
+  odd.layout = {"a b#", "", "ZZZZZZZZZZZZZZ"};
+  auto game = MakeGame(*dictionary, odd);
+  EXPECT_EQ(game->Rules().layout[0], "aabaaaaaaaa");
+  EXPECT_EQ(game->Rules().layout[2], "ZZZZZZZZZZZ");
+  EXPECT_EQ(game->Rules().layout.size(), 9U);
+}
+
+// Rule lines that are damaged make the whole file unreadable: no rule may
+// silently come from the settings instead.
+TEST(GameFileTest, DamagedRuleLines) {
+  const std::string standard = kStandardRules;
+  const auto without = [&](const std::string& line) {
+    std::string text = standard;
+    text.erase(text.find(line), line.size());
+    return text;
+  };
+  const auto replaced = [&](const std::string& line, const std::string& by) {
+    std::string text = standard;
+    text.replace(text.find(line), line.size(), by);
+    return text;
+  };
+  struct {
+    const char* what;
+    std::string rules;
+  } const cases[] = {
+      {"a value missing", without("Bonus 50\n")},
+      {"a row missing", without("Row_15 CaabaaaCaaabaaC\n")},
+      {"the letter counts missing",
+       without("Number 9 2 2 4 12 2 3 2 9 1 1 4 2 6 8 2 1 6 4 6 4 2 2 1 2 1 2\n")},
+      {"a value twice", standard + "Bonus 50\n"},
+      {"an unknown name", standard + "Colour 3\n"},
+      {"a row past the board", standard + "Row_16 aaaaaaaaaaaaaaa\n"},
+      {"no value", replaced("Bonus 50", "Bonus")},
+      {"a value of letters", replaced("Bonus 50", "Bonus fifty")},
+      {"a number and more", replaced("Bonus 50", "Bonus 50 60")},
+      {"a bonus too large", replaced("Bonus 50", "Bonus 100000")},
+      {"a rule code of 3", replaced("FreeForm 0", "FreeForm 3")},
+      {"a negative rule code", replaced("FirstDir 0", "FirstDir -1")},
+      {"no rack", replaced("RackTiles 7", "RackTiles 0")},
+      {"a board of 22 rows", replaced("Rows 15", "Rows 22")},
+      {"a first square off the board", replaced("FirstCol 8", "FirstCol 16")},
+      {"a row too short", replaced("Row_3 aaBaaababaaaBaa", "Row_3 aaBaaababaaaBa")},
+      {"a row too long", replaced("Row_3 aaBaaababaaaBaa", "Row_3 aaBaaababaaaBaaa")},
+      {"a blank inside a row", replaced("Row_3 aaBaaababaaaBaa", "Row_3 aaBaaab baaaBaa")},
+      {"26 scores", replaced("Score 1 3 3 2 ", "Score 3 3 2 ")},
+      {"28 scores", replaced("Score 1 3 3 2 ", "Score 1 1 3 3 2 ")},
+      {"a negative count", replaced("Number 9 ", "Number -9 ")},
+      {"a comma among the counts", replaced("Number 9 2 ", "Number 9,2 ")},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    std::istringstream in("1 2\n" + row.rules + kOpening);
+    SavedGameStart start;
+    EXPECT_FALSE(ReadSavedGameStart(in, start));
+  }
+}
+
+// Fault guarded: a game that had ended loaded as one still going, and the
+// computer played on. Both ways a game ends: three passes with an empty
+// pool, and a player with no tiles left.
+TEST(GameFileTest, FinishedGameLoadsFinished) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  const auto pool = [](const std::string& tiles) {
+    LetterTable counts{};
+    for (const char tile : tiles) ++counts[TileIndex(tile)];
+    return counts;
+  };
+  struct {
+    const char* what;
+    std::string tiles;
+    int rackTiles;
+    std::string history;
+    bool over;
+  } const cases[] = {
+      {"three passes, pool empty", "QQXX", 2, "0 IQQ\n0 IXX\n1 P\n2 P\n3 P\n", true},
+      {"two passes, pool empty", "QQXX", 2, "0 IQQ\n0 IXX\n1 P\n2 P\n", false},
+      {"two passes, a word, two passes", "HEARTSQQXX", 6,
+       "0 IHEARTS\n0 IQQXX\n1 P\n2 P\n3 AHDHEART\n4 P\n5 P\n", false},
+      {"player 1 out of tiles", "HEARTLINER", 5, "0 IHEART\n0 ILINER\n1 AHDHEART\n", true},
+      {"a player out of tiles, pool not empty", "HEARTLINERS", 5,
+       "0 IHEART\n0 ILINER\n1 AHDHEART,TS\n", false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    GameRules rules;
+    rules.counts = pool(row.tiles);
+    rules.rackTiles = row.rackTiles;
+    auto game = MakeGame(*dictionary, rules);
+    game->GetPlayer(1).SetComputer();
+    ASSERT_EQ(LoadText(*game, row.history), 0);
+    EXPECT_EQ(game->IsOver(), row.over ? 1 : 0);
+    EXPECT_EQ(game->GetPlayer(1).IsComputer(), !row.over);
+  }
+}
+
+// Fault guarded: a file cut inside a line loaded with wrong racks. At every
+// cut point, a file cut at a line end after the draws loads as the shorter
+// game; any other cut is refused.
+TEST(GameFileTest, CutFiles) {
+  const auto dictionary = MakeTestDictionary(SmallWordList());
+  auto game = PlayedGame(*dictionary, {}, 5, 6);
+  std::ostringstream out;
+  game->WriteSavedGame(out, 1);
+  const std::string whole = out.str();
+  const std::size_t history = whole.find("\n0 I") + 1;
+  const std::size_t turns = whole.find("\n1 ") + 1;
+  ASSERT_LT(history, turns);
+  for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+    SCOPED_TRACE(whole.substr(0, cut));
+    std::istringstream in(whole.substr(0, cut));
+    SavedGameStart start;
+    auto loaded = MakeGame(*dictionary, {});
+    const bool read = ReadSavedGameStart(in, start) && loaded->Load(in) == 0;
+    EXPECT_EQ(read, cut >= turns && whole[cut - 1] == '\n');
+    if (read) {
+      EXPECT_EQ(SavedText(*loaded), whole.substr(history, cut - history));
+    }
+  }
 }
 
 // A game saved after an undo holds no redo tail and loads into the same
@@ -73,18 +278,18 @@ TEST(GameFileTest, GoldenGame) {
   const TempDir dir;
   const std::string path = dir.Path("golden.gam");
   ASSERT_EQ(game->SaveFile(path, 1), "");
-  EXPECT_EQ(ReadBytes(path),
-            "1 2\n"
-            "0 IAPJTWCE\n"
-            "0 IEARENSO\n"
-            "1 AHHACT 7 10,TFIA\n"
-            "2 DFJRATES 27 9,TLYNL\n"
-            "3 AJJSAFE 14 7,TURO\n"
-            "4 DJKANNOY 30 16,TNUBE\n"
-            "5 AILOR 3 11,THI\n"
-            "6 DNJBE 3 23,TEI\n"
-            "7 AMKOH 2 5,T_\n"
-            "8 DCKLINE 15 10,TGOIE\n");
+  const std::string history =
+      "0 IAPJTWCE\n"
+      "0 IEARENSO\n"
+      "1 AHHACT 7 10,TFIA\n"
+      "2 DFJRATES 27 9,TLYNL\n"
+      "3 AJJSAFE 14 7,TURO\n"
+      "4 DJKANNOY 30 16,TNUBE\n"
+      "5 AILOR 3 11,THI\n"
+      "6 DNJBE 3 23,TEI\n"
+      "7 AMKOH 2 5,T_\n"
+      "8 DCKLINE 15 10,TGOIE\n";
+  EXPECT_EQ(ReadBytes(path), "1 2\n" + kStandardRules + history);
 }
 
 TEST(GameFileTest, SaveFileReplacesTheFileWhole) {
@@ -94,7 +299,7 @@ TEST(GameFileTest, SaveFileReplacesTheFileWhole) {
   const std::string path = dir.Path("game.gam");
   WriteBytes(path, "an older file");
   ASSERT_EQ(game->SaveFile(path, 3), "");
-  EXPECT_EQ(ReadBytes(path), std::string("3 2\n") + kTwoTurns);
+  EXPECT_EQ(ReadBytes(path), "3 2\n" + kStandardRules + kTwoTurns);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()),
             1);  // no temporary file left
@@ -115,6 +320,14 @@ TEST(GameFileTest, SaveFileReplacesTheFileWhole) {
   EXPECT_EQ(threePlayers->LoadFile(path), -1);
   EXPECT_EQ(SavedText(*threePlayers), before);
   EXPECT_EQ(loaded->LoadFile(dir.Path("none.gam")), -1);
+
+  // A game of other rules refuses the file; one from before the rule lines
+  // loads as before.
+  auto otherRules = MakeGame(*dictionary, OtherRules());
+  EXPECT_EQ(otherRules->LoadFile(path), -1);
+  WriteBytes(path, std::string("3 2\n") + kTwoTurns);
+  EXPECT_EQ(loaded->LoadFile(path), 0);
+  EXPECT_EQ(TakeState(*loaded), TakeState(*game));
 }
 
 // A stream that takes limit characters and then fails.
@@ -163,6 +376,7 @@ TEST(GameFileTest, Header) {
       {"", false, 0, 0},
       {"1 2                                                                             x\n", false,
        0, 0},
+      {"1 2", false, 0, 0},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.line);
@@ -220,6 +434,9 @@ TEST(GameFileTest, HostileFiles) {
       {"a line of 300 characters", opening + "1 P" + std::string(298, ' ') + "\n"},
       {"a line of a million characters", opening + "1 P" + std::string(1'000'000, 'A') + "\n"},
       {"binary garbage", std::string("\xff\xfe\x00\x01\x80\n0\x80\n", 9)},
+      {"the second draw cut short", "0 IAEHRST_\n0 IDEIL"},
+      {"a turn cut short", opening + "1 AHDHEARTS 63 26,TEQ"},
+      {"a line end of CR alone", opening + "1 AHDHEARTS 63 26,TEQONIA\r"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.what);

@@ -124,7 +124,9 @@ TEST(DictionaryLoad, RefusesDamagedFiles) {
     SCOPED_TRACE(test.name);
     Dictionary dictionary;
     ASSERT_EQ(LoadNodes(dictionary, GoldenNodes()), "");
-    EXPECT_EQ(LoadNodes(dictionary, test.nodes), "Invalid dictionary format");
+    const std::string error = LoadNodes(dictionary, test.nodes);
+    EXPECT_TRUE(error.starts_with("Invalid dictionary format: ")) << error;
+    EXPECT_TRUE(error.ends_with("test.dic")) << error;
     ExpectNoNodes(dictionary);
   }
 }
@@ -163,7 +165,7 @@ TEST(DictionaryLoad, FileSizes) {
     WriteNodes(path, GoldenNodes());
     std::filesystem::resize_file(path, std::uintmax_t{4} << 24);
     Dictionary dictionary;
-    EXPECT_EQ(dictionary.Load(path), "Invalid dictionary format");
+    EXPECT_EQ(dictionary.Load(path), "Invalid dictionary format: " + path);
     ExpectNoNodes(dictionary);
   }
 }

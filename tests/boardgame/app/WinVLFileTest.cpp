@@ -1,11 +1,13 @@
 // Saving and loading games through winvl32's File menu: the header line
-// with rule set and player count, then the history.
+// with rule set and player count, the rule lines, then the history.
 
 #include <gtest/gtest.h>
 #include <wx/radiobox.h>
 
+#include <cctype>
 #include <sstream>
 
+#include "boardgame/rules/SavedGame.h"
 #include "gamewin/GameMenu.h"
 #include "tests/boardgame/app/WinVLFixture.h"
 
@@ -34,7 +36,10 @@ TEST_F(WinVLFileTest, SaveAndLoad) {
   EXPECT_EQ(saved.substr(0, 4), "2 2\n") << saved;
   std::ostringstream history;
   Game().Save(history);
-  EXPECT_EQ(saved.substr(4), history.str());
+  std::ostringstream rules;
+  WriteSavedGameRules(rules, Game().Rules());
+  EXPECT_EQ(saved.substr(4), rules.str() + history.str());
+  EXPECT_EQ(Game().Rules().rows, 11);
 
   ScriptedPrompts prompts;
   prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path));
@@ -93,6 +98,103 @@ TEST_F(WinVLFileTest, HeaderLines) {
     EXPECT_EQ(Frame().CurrentGame(), nullptr);
     EXPECT_EQ(prompts.GetQuestions().back().caption, "Load failed");
   }
+}
+
+// Every letter of [Pool1] scores 20.
+std::string HighScores() {
+  std::string pool = "[Pool1]\n";
+  for (char letter = 'A'; letter <= 'Z'; ++letter) pool += std::string("Score") + letter + "=20\n";
+  return pool + "Score_=20\n";
+}
+
+// The file without its rule lines, as files were written before them.
+std::string WithoutRuleLines(const std::string& file) {
+  std::istringstream in(file);
+  std::string old;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || !std::isalpha(static_cast<unsigned char>(line.front()))) old += line + "\n";
+  }
+  return old;
+}
+
+// Fault guarded: a saved game was rebuilt from the settings of the day, so
+// a new 9 x 9 layout broke it and changed letter scores changed its scores
+// silently. The file's rules hold; a file without them still replays under
+// the settings, and the user is told of the words that score otherwise.
+TEST_F(WinVLFileTest, SavedRulesOutliveTheSettings) {
+  WriteIni("", kRuleSets);
+  StartUp();
+  NewGame(1, 2);
+  Button("Auto");
+  Button("Auto");
+  const int firstScore = Game().GetPlayer(0).Score();
+  std::ostringstream history;
+  Game().Save(history);
+  const std::string path = dir_.Path("game.gam");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString::FromUTF8(path));
+    Command(GameMenu::kSaveGame);
+  }
+  const std::string saved = ReadBytes(path);
+
+  const std::string mini =
+      "[Game1]\nName=Standard\n[Board1]\nName=Mini\nRows=9\nCols=9\nFirstRow=5\nFirstCol=5\n";
+  WriteIni("", mini + HighScores());
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path));
+    Command(GameMenu::kLoadGame);
+    EXPECT_EQ(prompts.CountQuestions("message"), 1);  // only "Discard current game?"
+  }
+  ASSERT_NE(Frame().CurrentGame(), nullptr);
+  EXPECT_EQ(Game().GetRows(), 15);
+  EXPECT_EQ(Game().GetPlayer(0).Score(), firstScore);
+  std::ostringstream loaded;
+  Game().Save(loaded);
+  EXPECT_EQ(loaded.str(), history.str());
+
+  WriteIni("", "[Game1]\nName=Standard\n" + HighScores());
+  WriteBytes(path, WithoutRuleLines(saved));
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path)).AnswerMessage(wxOK);
+    Command(GameMenu::kLoadGame);
+    ASSERT_EQ(prompts.CountQuestions("message"), 2);
+    const ScriptedPrompts::Question& warning = prompts.GetQuestions().back();
+    EXPECT_EQ(warning.caption, "Scores changed");
+    EXPECT_TRUE(warning.message.StartsWith("Scores differ from the saved game")) << warning.message;
+  }
+  ASSERT_NE(Frame().CurrentGame(), nullptr);
+  EXPECT_EQ(Game().MoveNumber(), 3);
+  EXPECT_GT(Game().GetPlayer(0).Score(), firstScore);
+}
+
+// Fault guarded: a game that had ended (three passes with an empty pool)
+// loaded as one going on, and Auto played on.
+TEST_F(WinVLFileTest, FinishedGameLoadsFinished) {
+  WriteIni("");
+  StartUp();
+  GameRules rules;
+  rules.rackTiles = 2;
+  rules.counts = {};
+  rules.counts[TileIndex('Q')] = 2;
+  rules.counts[TileIndex('X')] = 2;
+  std::ostringstream file;
+  WriteSavedGameHeader(file, 1, 2);
+  WriteSavedGameRules(file, rules);
+  file << "0 IQQ\n0 IXX\n1 P\n2 P\n3 P\n";
+  const std::string path = dir_.Path("over.gam");
+  WriteBytes(path, file.str());
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString::FromUTF8(path));
+    Command(GameMenu::kLoadGame);
+  }
+  ASSERT_NE(Frame().CurrentGame(), nullptr);
+  EXPECT_EQ(StatusText(), "Game over.");
+  Button("Auto");
+  EXPECT_EQ(Game().MoveNumber(), 4);
 }
 
 }  // namespace
