@@ -4,7 +4,7 @@
 
 #include "boardgame/rules/HintGroup.h"
 #include "boardgame/rules/Player.h"
-#include "boardgame/rules/WordGraph.h"
+#include "dictionary/WordGraph.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cassert>
 
 #include "boardgame/rules/Player.h"
-#include "boardgame/rules/WordGraph.h"
+#include "dictionary/WordGraph.h"
 
 TavlorBoard::TavlorBoard(Dictionary& dictionary, LetterPool& pool, int rows, int cols, int firstRow,
                          int firstCol, FirstDirection firstDir, int bonus, int bonusTiles,

@@ -3,8 +3,9 @@
 #include "dictionary/DictNode.h"
 #include "dictionary/Dictionary.h"
 
-// Direct reads of a dictionary's node array for the board's walkers:
-// nodes[i] is node i, node 1 starts the root list A-Z, 0 means no node.
+// Direct reads of a dictionary's node array for the walkers of the board
+// and the grid: nodes[i] is node i, node 1 starts the root list A-Z, 0
+// means no node.
 
 // Null when the dictionary holds no nodes: nothing may walk it then.
 inline const DictNode* NodeArray(const Dictionary& dictionary) {
