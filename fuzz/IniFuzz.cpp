@@ -94,7 +94,7 @@ void CheckBoard(const BoardSettings& board) {
 void CheckEditBoard(const VLSettings& settings, int number) {
   const BoardSettings board = settings.ReadBoard(number, kUnnamedSection);
   CheckBoard(board);
-  const VLEditBoard edit(settings, number, board);
+  const VLEditBoard edit(settings, number, board, LayoutStart::Standard);
   int rows = 0;
   int cols = 0;
   edit.GetSize(rows, cols);
@@ -151,8 +151,11 @@ void CheckBoardGame(const IniFile& ini) {
   const VLSettings settings(ini);
   const MiscSettings misc = settings.ReadMisc();
   CheckKey(misc.numPlayers, VLKeys::NumPlayers);
-  for (const char* stem : {VLKeys::kGame, VLKeys::kBoard, VLKeys::kPool}) {
-    for (const std::string& name : settings.ReadNames(stem, kUnnamedSection)) CheckName(name);
+  for (const std::string& name : settings.ReadNames(VLKeys::kGame, kUnnamedSection)) {
+    CheckName(name);
+  }
+  for (const char* stem : {VLKeys::kBoard, VLKeys::kPool}) {
+    for (const std::string& name : settings.ReadChoosableNames(stem)) CheckName(name);
   }
   CheckRuleSet(settings, 1, misc.numPlayers);
 }

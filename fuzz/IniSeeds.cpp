@@ -39,7 +39,7 @@ void WriteRules(const std::string& path) {
   small.pickTiles = true;
   Written(settings.WriteRuleSet(1, small), path);
   Written(settings.Ini().WriteInt(SectionName(VLKeys::kGame, 1), "Strategy0", 3), path);
-  VLEditBoard board(settings, 2, {"Small", 9, 7, 5, 4, FirstDirection::Either});
+  VLEditBoard board(settings, 2, {"Small", 9, 7, 5, 4, FirstDirection::Either}, LayoutStart::Plain);
   for (int k = 0; k < 7; ++k) board.SetSquare(k, k, "bcdBCD@"[k]);
   Written(board.Save(settings), path);
 }
@@ -51,7 +51,7 @@ void WriteStandard(const std::string& path) {
   standard.name = "Standard";
   Written(settings.WriteRuleSet(1, standard), path);
   const BoardSettings layout{"Standard", 15, 15, 8, 8, FirstDirection::Across};
-  Written(VLEditBoard(settings, 1, layout).Save(settings), path);
+  Written(VLEditBoard(settings, 1, layout, LayoutStart::Plain).Save(settings), path);
 }
 
 void WritePool(const std::string& path) {

@@ -15,7 +15,7 @@
 CfgBoardDlg::CfgBoardDlg(VLSettings settings)
     : GameDialog("Board Settings", 500, 500), settings_(std::move(settings)) {
   using namespace VLKeys;
-  std::vector<std::string> boards = settings_.ReadNames(kBoard, kUnnamedSection);
+  std::vector<std::string> boards = settings_.ReadChoosableNames(kBoard);
   boards.emplace_back("Create New");
   boardChoice_ = AddChoice(Flow(), "Board:", boards);
   boardChoice_->Bind(wxEVT_CHOICE, &CfgBoardDlg::BoardCallback, this);
@@ -36,6 +36,9 @@ CfgBoardDlg::CfgBoardDlg(VLSettings settings)
   directionBox_ = AddRadioBox(Flow(), "First Move Direction:", {"Across", "Down", "Either"},
                               Options::SideBySide);
   Flow().NewLine();
+  startBox_ = AddRadioBox(Flow(), "New Layout Starts from:", {"Standard Layout", "Plain Squares"},
+                          Options::SideBySide);
+  Flow().NewLine();
   AddButton(kOk, "OK", true);
   LoadBoard(1);
   Flow().Fit();
@@ -52,12 +55,17 @@ void CfgBoardDlg::BoardCallback(wxCommandEvent&) { LoadBoard(boardChoice_->GetSe
 void CfgBoardDlg::LoadBoard(int board) {
   boardNumber_ = board;
   const BoardSettings shown = settings_.ReadBoard(board, kUnnamedSection);
-  nameText_->ChangeValue(wxString::FromUTF8(shown.name));
+  nameText_->ChangeValue(wxString::FromUTF8(settings_.ReadChoosableName(VLKeys::kBoard, board)));
   SetSliderValue(*rowsSlider_, shown.rows);
   SetSliderValue(*colsSlider_, shown.cols);
   SetSliderValue(*firstRowSlider_, shown.firstRow);
   SetSliderValue(*firstColSlider_, shown.firstCol);
   SelectOption(*directionBox_, static_cast<int>(shown.firstDirection));
+  startBox_->Enable(CreatingNew());
+}
+
+bool CfgBoardDlg::CreatingNew() const {
+  return boardChoice_->GetSelection() + 1 == static_cast<int>(boardChoice_->GetCount());
 }
 
 void CfgBoardDlg::StoreValues() {
@@ -68,4 +76,6 @@ void CfgBoardDlg::StoreValues() {
   chosen_.firstCol = firstColSlider_->GetValue();
   chosen_.firstDirection = static_cast<FirstDirection>(directionBox_->GetSelection());
   KeepOnBoard(chosen_);
+  start_ =
+      CreatingNew() && startBox_->GetSelection() == 1 ? LayoutStart::Plain : LayoutStart::Standard;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardgame/app/VLEditBoard.h"
 #include "boardgame/app/VLSettings.h"
 #include "gamewin/GameDialog.h"
 
@@ -9,8 +10,11 @@ class wxSlider;
 class wxTextCtrl;
 
 // "Board Settings": which layout [Board<b>] to edit, its name, size and
-// first square. "OK" ends it with kOk and the answers ready; the title bar
-// (or Escape) means no editing.
+// first square, and for "Create New" what the new layout starts from. The
+// built-in layout is listed as "Standard" while layout 1 has no name, so a
+// new layout never takes the number every rule set uses by default. "OK"
+// ends it with kOk and the answers ready; the title bar (or Escape) means
+// no editing.
 class CfgBoardDlg : public GameDialog {
  public:
   enum : int { kOk = 0 };
@@ -20,6 +24,9 @@ class CfgBoardDlg : public GameDialog {
   int BoardNumber() const { return boardNumber_; }
   // The first square is kept on the board.
   const BoardSettings& Settings() const { return chosen_; }
+  // A listed layout's missing rows read as games read them; a new one
+  // starts as the user chose.
+  LayoutStart StartFrom() const { return start_; }
 
  protected:
   void OnButton(int id) override;
@@ -28,6 +35,7 @@ class CfgBoardDlg : public GameDialog {
   void BoardCallback(wxCommandEvent& event);
   void LoadBoard(int board);
   void StoreValues();
+  bool CreatingNew() const;
 
   VLSettings settings_;
   wxChoice* boardChoice_;
@@ -37,6 +45,8 @@ class CfgBoardDlg : public GameDialog {
   wxSlider* firstRowSlider_;
   wxSlider* firstColSlider_;
   wxRadioBox* directionBox_;
+  wxRadioBox* startBox_;
   int boardNumber_ = 1;
   BoardSettings chosen_;
+  LayoutStart start_ = LayoutStart::Standard;
 };

@@ -32,9 +32,9 @@ CfgGameDlg::CfgGameDlg(VLSettings settings, int game)
   Flow().NewLine();
   nameText_ = AddText(Flow(), "Name", kUnnamedRuleSet, kNameLimit);
   Flow().NewLine();
-  boardChoice_ = AddChoice(Flow(), "Board", settings_.ReadNames(VLKeys::kBoard, kUnnamedSection));
+  boardChoice_ = AddChoice(Flow(), "Board", settings_.ReadChoosableNames(VLKeys::kBoard));
   Flow().NewLine();
-  poolChoice_ = AddChoice(Flow(), "Pool", settings_.ReadNames(VLKeys::kPool, kUnnamedSection));
+  poolChoice_ = AddChoice(Flow(), "Pool", settings_.ReadChoosableNames(VLKeys::kPool));
   Flow().NewLine();
   newWordsBox_ = AddRadioBox(
       Flow(), "New Words:",

@@ -52,9 +52,12 @@ void CfgMiscDlg::OnButton(int id) {
       Browse();
       return;
     case kOk: {
+      // Written only once the dictionary loaded, so that the file never
+      // names one that fails at the next start.
       const MiscSettings misc = ReadControls();
+      if (!ReplaceTheDictionary(misc.dictionary)) return;
       SaveDefaults(misc);
-      if (ReplaceTheDictionary(misc.dictionary)) EndDialogWith(kOk);
+      EndDialogWith(kOk);
       return;
     }
     default:

@@ -8,11 +8,11 @@ class wxCheckBox;
 class wxRadioBox;
 class wxTextCtrl;
 
-// "Game Defaults": section [Misc]. "OK" writes it and loads the named
-// dictionary into a new object: once it has loaded it replaces
-// TheDictionary and the open game (if any) gets it; a dictionary that fails
-// to load is reported, the old one stays and so does the dialog. "Cancel"
-// and the title bar write nothing.
+// "Game Defaults": section [Misc]. "OK" loads the named dictionary into a
+// new object: once it has loaded it replaces TheDictionary, the open game
+// (if any) gets it and [Misc] is written; a dictionary that fails to load
+// is reported, nothing is written, and the old one stays and so does the
+// dialog. "Cancel" and the title bar write nothing.
 class CfgMiscDlg : public GameDialog {
  public:
   enum : int { kCancel = 0, kOk = 1, kBrowse = 2 };

@@ -17,7 +17,7 @@ CfgPoolDlg::CfgPoolDlg(VLSettings settings, const wxString& title, std::string s
       sectionStem_(std::move(sectionStem)),
       keyStem_(keyStem) {
   if (IsPool()) {
-    std::vector<std::string> pools = settings_.ReadNames(sectionStem_, kUnnamedSection);
+    std::vector<std::string> pools = settings_.ReadChoosableNames(sectionStem_);
     pools.emplace_back("Create New");
     numberChoice_ = AddChoice(Flow(), "Pool:", pools);
     Flow().NewLine();
@@ -67,7 +67,7 @@ void CfgPoolDlg::OnNumberChoice(wxCommandEvent&) { ShowTable(numberChoice_->GetS
 void CfgPoolDlg::ShowTable(int number) {
   number_ = number;
   if (nameText_ != nullptr) {
-    nameText_->ChangeValue(wxString::FromUTF8(settings_.ReadName(Section(), kUnnamedSection)));
+    nameText_->ChangeValue(wxString::FromUTF8(settings_.ReadChoosableName(sectionStem_, number)));
   }
   const LetterTable values = settings_.ReadLetters(Section(), keyStem_, SliderValues());
   for (int letter = 0; letter < kLetterKinds; ++letter) {

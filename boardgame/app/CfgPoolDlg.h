@@ -28,7 +28,8 @@ class CfgPoolDlg : public GameDialog {
   };
 
   // sectionStem: VLKeys::kPool (a "Pool:" choice ending in "Create New",
-  // and a name) or VLKeys::kStrategy (a "Player:" choice of 1-4); number:
+  // the built-in pool listed as "Standard" while pool 1 has no name, and a
+  // name) or VLKeys::kStrategy (a "Player:" choice of 1-4); number:
   // the section shown first; defaults: the sliders' start values (all 0
   // without).
   CfgPoolDlg(VLSettings settings, const wxString& title, std::string sectionStem, int number,

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "boardgame/rules/DefaultRules.h"
 #include "gamewin/IniFile.h"
 
 namespace {
@@ -17,12 +18,11 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-VLEditBoard::VLEditBoard(const VLSettings& settings, int board, const BoardSettings& boardSettings)
+VLEditBoard::VLEditBoard(const VLSettings& settings, int board, const BoardSettings& boardSettings,
+                         LayoutStart start)
     : board_(board), settings_(boardSettings) {
   KeepOnBoard(settings_);
-  for (int row = 0; row < settings_.rows; ++row) {
-    rows_.push_back(LoadRow(settings.Ini(), board_, row, nullptr, settings_.cols));
-  }
+  rows_ = LoadRows(settings.Ini(), board_, settings_.rows, settings_.cols, start);
 }
 
 std::string VLEditBoard::LoadRow(const IniFile& ini, int board, int row,
@@ -31,6 +31,17 @@ std::string VLEditBoard::LoadRow(const IniFile& ini, int board, int row,
   const std::string text = ini.ReadText(SectionName(VLKeys::kBoard, board), RowKey(row), start);
   std::string codes(Trimmed(text).substr(0, cols));
   codes.resize(cols, 'a');
+  return codes;
+}
+
+std::vector<std::string> VLEditBoard::LoadRows(const IniFile& ini, int board, int rows, int cols,
+                                               LayoutStart start) {
+  std::vector<std::string> codes;
+  for (int row = 0; row < rows; ++row) {
+    const bool builtIn =
+        start == LayoutStart::Standard && static_cast<std::size_t>(row) < DefaultLayoutRows.size();
+    codes.push_back(LoadRow(ini, board, row, builtIn ? &DefaultLayoutRows[row] : nullptr, cols));
+  }
   return codes;
 }
 

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "boardgame/app/CfgBoardDlg.h"
+#include "boardgame/app/DialogControls.h"
 #include "boardgame/app/EditMenuBar.h"
 #include "boardgame/app/GameMenuBar.h"
 #include "boardgame/app/GameStatusText.h"
@@ -258,7 +259,8 @@ void VLFrame::EnterEditMode() {
     CfgBoardDlg dialog(settings);
     if (dialog.ShowModal() != CfgBoardDlg::kOk) return;
     Canvas().SetEditBoard(nullptr);
-    editBoard_ = std::make_unique<VLEditBoard>(settings, dialog.BoardNumber(), dialog.Settings());
+    editBoard_ = std::make_unique<VLEditBoard>(settings, dialog.BoardNumber(), dialog.Settings(),
+                                               dialog.StartFrom());
     Canvas().SetEditBoard(editBoard_.get());
     SetMode(Mode::EditLayout, new EditMenuBar(GetCanvas()), editPanel_);
   });
@@ -271,7 +273,8 @@ void VLFrame::EnterGameMode() {
 void VLFrame::SaveLayoutAndExit() {
   if (editBoard_ != nullptr) {
     VLSettings settings;
-    editBoard_->Save(settings);
+    // A layout that could not be written stays in the editor with its edits.
+    if (!CheckSaved(editBoard_->Save(settings), settings.Ini(), this)) return;
   }
   EnterGameMode();
 }

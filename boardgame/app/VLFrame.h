@@ -57,6 +57,8 @@ class VLFrame : public ProgramFrame<WinVLGame> {
   // for it has returned, so no menu bar is replaced inside its own handler.
   void EnterEditMode();
   void EnterGameMode();
+  // A layout that cannot be written is reported ("Save failed") and the
+  // editor stays with the edits.
   void SaveLayoutAndExit();
   Mode GetMode() const { return mode_; }
 

@@ -87,6 +87,20 @@ std::vector<std::string> VLSettings::ReadNames(std::string_view stem,
   return names;
 }
 
+std::vector<std::string> VLSettings::ReadChoosableNames(std::string_view stem) const {
+  std::vector<std::string> names{ReadChoosableName(stem, 1)};
+  for (int number = 2; ini_.HasKey(SectionName(stem, number), VLKeys::kName); ++number) {
+    names.push_back(ReadChoosableName(stem, number));
+  }
+  return names;
+}
+
+std::string VLSettings::ReadChoosableName(std::string_view stem, int number) const {
+  const std::string section = SectionName(stem, number);
+  if (number == 1 && !ini_.HasKey(section, VLKeys::kName)) return kStandardName;
+  return ReadName(section, kUnnamedSection);
+}
+
 RuleSet VLSettings::ReadRuleSet(int game, std::string_view defaultName) const {
   using namespace VLKeys;
   const std::string section = SectionName(kGame, game);
@@ -139,12 +153,8 @@ GameRules VLSettings::ReadGameRules(int game, int numPlayers) const {
   rules.firstRow = board.firstRow;
   rules.firstCol = board.firstCol;
   rules.firstDirection = board.firstDirection;
-  rules.layout.clear();
-  for (int row = 0; row < board.rows; ++row) {
-    const bool builtIn = static_cast<std::size_t>(row) < DefaultLayoutRows.size();
-    rules.layout.push_back(VLEditBoard::LoadRow(
-        ini_, ruleSet.board, row, builtIn ? &DefaultLayoutRows[row] : nullptr, board.cols));
-  }
+  rules.layout =
+      VLEditBoard::LoadRows(ini_, ruleSet.board, board.rows, board.cols, LayoutStart::Standard);
 
   const std::string pool = SectionName(kPool, ruleSet.pool);
   rules.scores = ReadLetters(pool, Score, DefaultLetterScores);

@@ -104,6 +104,9 @@ inline constexpr std::size_t kNameLimit = 63;
 // What a rule set, a layout or a pool without a name shows.
 inline constexpr char kUnnamedRuleSet[] = "Unititled";
 inline constexpr char kUnnamedSection[] = "Untitled";
+// What layout 1 and pool 1 show while the file has no section of that name:
+// the built-in layout and pool, which every rule set uses by default.
+inline constexpr char kStandardName[] = "Standard";
 
 // [Misc]: the start-up and new-game defaults.
 struct MiscSettings {
@@ -169,6 +172,13 @@ class VLSettings {
   // a "Name" key; an empty name shows as defaultName. Entry k stands for
   // section k + 1.
   std::vector<std::string> ReadNames(std::string_view stem, std::string_view defaultName) const;
+  // The layouts ("Board") or pools ("Pool") a rule set can choose, as
+  // ReadNames, except that section 1 without a "Name" is the built-in one,
+  // listed as "Standard", and the list goes on from section 2; so the first
+  // layout or pool the user creates is never section 1.
+  std::vector<std::string> ReadChoosableNames(std::string_view stem) const;
+  // The name entry number - 1 of ReadChoosableNames shows.
+  std::string ReadChoosableName(std::string_view stem, int number) const;
 
   RuleSet ReadRuleSet(int game, std::string_view defaultName) const;
   bool WriteRuleSet(int game, const RuleSet& rules);

@@ -16,26 +16,29 @@ struct Controls {
   wxTextCtrl* name;
   std::vector<wxSlider*> sliders;
   wxRadioBox* direction;
+  wxRadioBox* start;
 };
 
 Controls ControlsIn(wxDialog& dialog) {
+  const auto boxes = ControlsOf<wxRadioBox>(dialog);
   return {ControlsOf<wxChoice>(dialog).at(0), ControlsOf<wxTextCtrl>(dialog).at(0),
-          ControlsOf<wxSlider>(dialog), ControlsOf<wxRadioBox>(dialog).at(0)};
+          ControlsOf<wxSlider>(dialog), boxes.at(0), boxes.at(1)};
 }
 
 }  // namespace
 
-// Without a named layout the choice holds only "Create New", and OK edits
-// layout 1 as the dialog shows it.
-TEST_F(CfgBoardDlgTest, WithoutLayoutsOkEditsLayoutOne) {
+// Without a named layout the built-in one is listed as "Standard", and OK
+// edits it (layout 1) as games read it.
+TEST_F(CfgBoardDlgTest, WithoutLayoutsOkEditsTheStandardLayout) {
   CfgBoardDlg dialog(settings_);
   ModalScript script;
   script.Then([](wxDialog& shown) {
     EXPECT_EQ(shown.GetTitle(), "Board Settings");
     const Controls c = ControlsIn(shown);
-    EXPECT_EQ(Items(*c.board), (std::vector<std::string>{"Create New"}));
+    EXPECT_EQ(Items(*c.board), (std::vector<std::string>{"Standard", "Create New"}));
     EXPECT_EQ(c.board->GetSelection(), 0);
-    EXPECT_EQ(c.name->GetValue(), "Untitled");
+    EXPECT_EQ(c.name->GetValue(), "Standard");
+    EXPECT_FALSE(c.start->IsEnabled()) << "only a new layout chooses its start";
     EXPECT_EQ(Labels(shown),
               (std::vector<std::string>{"Board:", "Name", "Board Size:", "Rows", "Cols",
                                         "First Move Must Cross:", "Row ", "Col "}));
@@ -51,9 +54,36 @@ TEST_F(CfgBoardDlgTest, WithoutLayoutsOkEditsLayoutOne) {
   });
   EXPECT_EQ(dialog.ShowModal(), CfgBoardDlg::kOk);
   EXPECT_EQ(dialog.BoardNumber(), 1);
-  EXPECT_EQ(dialog.Settings().name, "Untitled");
+  EXPECT_EQ(dialog.Settings().name, "Standard");
   EXPECT_EQ(dialog.Settings().rows, 15);
   EXPECT_EQ(dialog.Settings().firstCol, 8);
+  EXPECT_EQ(dialog.StartFrom(), LayoutStart::Standard);
+}
+
+// Guards against "Create New" on a fresh file taking layout 1, which every
+// rule set uses by default: it is layout 2, and it starts from the built-in
+// layout or, when chosen, from plain squares.
+TEST_F(CfgBoardDlgTest, CreateNewOnAFreshFileIsLayoutTwo) {
+  for (const LayoutStart start : {LayoutStart::Standard, LayoutStart::Plain}) {
+    const int option = start == LayoutStart::Plain ? 1 : 0;
+    SCOPED_TRACE(option);
+    CfgBoardDlg dialog(settings_);
+    ModalScript script;
+    script.Then([option](wxDialog& shown) {
+      const Controls c = ControlsIn(shown);
+      Choose(*c.board, 1);
+      EXPECT_EQ(c.name->GetValue(), "Untitled");
+      EXPECT_TRUE(c.start->IsEnabled());
+      EXPECT_EQ(c.start->GetLabel(), "New Layout Starts from:");
+      EXPECT_EQ(Items(*c.start), (std::vector<std::string>{"Standard Layout", "Plain Squares"}));
+      EXPECT_EQ(c.start->GetSelection(), 0);
+      Choose(*c.start, option);
+      ClickButton(shown, "OK");
+    });
+    EXPECT_EQ(dialog.ShowModal(), CfgBoardDlg::kOk);
+    EXPECT_EQ(dialog.BoardNumber(), 2);
+    EXPECT_EQ(dialog.StartFrom(), start);
+  }
 }
 
 TEST_F(CfgBoardDlgTest, ChoosingALayoutShowsItAndOkHandsItBack) {
@@ -72,6 +102,8 @@ TEST_F(CfgBoardDlgTest, ChoosingALayoutShowsItAndOkHandsItBack) {
     c.name->ChangeValue("Smaller");
     c.sliders[0]->SetValue(7);   // the first row 5 stays on 7 rows
     c.sliders[3]->SetValue(21);  // the first column is kept on 11 columns
+    EXPECT_FALSE(c.start->IsEnabled());
+    Choose(*c.start, 1);  // a listed layout's missing rows read as games read them
     ClickButton(shown, "OK");
   });
   EXPECT_EQ(dialog.ShowModal(), CfgBoardDlg::kOk);
@@ -82,6 +114,7 @@ TEST_F(CfgBoardDlgTest, ChoosingALayoutShowsItAndOkHandsItBack) {
   EXPECT_EQ(dialog.Settings().firstRow, 5);
   EXPECT_EQ(dialog.Settings().firstCol, 11);
   EXPECT_EQ(dialog.Settings().firstDirection, FirstDirection::Either);
+  EXPECT_EQ(dialog.StartFrom(), LayoutStart::Standard);
 }
 
 // "Create New" is the first layout number without a name, with defaults.

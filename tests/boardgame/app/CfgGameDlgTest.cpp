@@ -158,7 +158,11 @@ TEST_F(CfgGameDlgTest, WithoutAGameItShowsRuleSetZero) {
     EXPECT_EQ(Items(*c.game), (std::vector<std::string>{"Create New"}));
     EXPECT_EQ(c.game->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(c.name->GetValue(), "Unititled");
-    EXPECT_EQ(c.board->GetCount(), 0u);
+    // The built-in layout and pool are listed and chosen.
+    EXPECT_EQ(Items(*c.board), (std::vector<std::string>{"Standard"}));
+    EXPECT_EQ(c.board->GetSelection(), 0);
+    EXPECT_EQ(Items(*c.pool), (std::vector<std::string>{"Standard"}));
+    EXPECT_EQ(c.pool->GetSelection(), 0);
     ClickButton(shown, "Save this Game");
     ClickButton(shown, "Done");
   });

@@ -84,16 +84,18 @@ TEST_F(CfgMiscDlgTest, TitleBarAndEscapeWriteNothing) {
   }
 }
 
-// A failed load keeps the old dictionary (and the game's) and the dialog;
-// a good path then replaces it and the open game gets the new one.
+// Guards against OK writing a dictionary that then fails to load (the next
+// start would have none). A failed load keeps the old dictionary (and the
+// game's), the file and the dialog; a good path then replaces it, the open
+// game gets the new one and only then is [Misc] written.
 TEST_F(CfgMiscDlgTest, OkLoadsANewDictionaryOnlyWhenItLoads) {
   WithIni("[Misc]\nNumPlayers=3\nShowOwners=1\nDictionary=" + dir_.Path("old.dic") + "\n");
+  const std::string before = IniText();
   auto game = MakeQuietGame(*TheDictionary, 2);
   const Dictionary* old = TheDictionary.get();
   ScriptedPrompts prompts;
   prompts.AnswerMessage(wxOK, [&] {
-    // While the error shows, the settings are written and nothing changed.
-    EXPECT_EQ(settings_.ReadMisc().dictionary, dir_.Path("missing.dic"));
+    EXPECT_EQ(IniText(), before);
     EXPECT_EQ(TheDictionary.get(), old);
     EXPECT_EQ(&game->GetBoard().GetDictionary(), old);
   });
@@ -145,6 +147,26 @@ TEST_F(CfgMiscDlgTest, APlayerCountOutsideTheOptionsIsKeptToThem) {
     EXPECT_EQ(dialog.ShowModal(), CfgMiscDlg::kOk);
     EXPECT_EQ(settings_.Ini().ReadInt("Misc", "NumPlayers", -1), c.selection + 1);
   }
+}
+
+// Cancel after a failed OK leaves the file as it was.
+TEST_F(CfgMiscDlgTest, CancelAfterAFailedLoadWritesNothing) {
+  WithIni("[Misc]\nDictionary=" + dir_.Path("old.dic") + "\n");
+  const std::string before = IniText();
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxOK);
+  ModalScript script;
+  script.Then([this](wxDialog& shown) {
+    ControlsIn(shown).dictionary->ChangeValue(dir_.Path("nosuch.dic"));
+    ControlsIn(shown).owners->SetValue(true);
+    ClickButton(shown, "OK");
+    ClickButton(shown, "Cancel");
+  });
+  CfgMiscDlg dialog(settings_, nullptr);
+  EXPECT_EQ(dialog.ShowModal(), CfgMiscDlg::kCancel);
+  EXPECT_EQ(prompts.CountQuestions("message"), 1);
+  EXPECT_EQ(IniText(), before);
+  EXPECT_TRUE(TheDictionary->IsWord("CAT"));
 }
 
 TEST_F(CfgMiscDlgTest, BrowseFillsInTheChosenFile) {

@@ -29,15 +29,17 @@ std::vector<std::string> LetterLabels() {
 
 }  // namespace
 
+// Without pools the built-in one is listed as "Standard": pool 1, which
+// every rule set uses by default.
 TEST_F(CfgPoolDlgTest, WithoutPoolsItShowsTheBuiltInCounts) {
   const auto dialog = Counts(settings_, 1);
   ModalScript script;
   script.Then([](wxDialog& shown) {
     EXPECT_EQ(shown.GetTitle(), "Configure Pool Size");
     wxChoice* choice = ControlsOf<wxChoice>(shown).at(0);
-    EXPECT_EQ(Items(*choice), (std::vector<std::string>{"Create New"}));
+    EXPECT_EQ(Items(*choice), (std::vector<std::string>{"Standard", "Create New"}));
     EXPECT_EQ(choice->GetSelection(), 0);
-    EXPECT_EQ(ControlsOf<wxTextCtrl>(shown).at(0)->GetValue(), "Untitled");
+    EXPECT_EQ(ControlsOf<wxTextCtrl>(shown).at(0)->GetValue(), "Standard");
     EXPECT_EQ(Labels(shown).at(0), "Pool:");
     EXPECT_EQ(Labels(shown).at(1), "Name:");
     EXPECT_EQ(SliderLabels(shown), LetterLabels());
@@ -74,6 +76,33 @@ TEST_F(CfgPoolDlgTest, ChoosingAPoolShowsItOverTheValuesShown) {
     ClickButton(shown, "Done");
   });
   dialog->ShowModal();
+}
+
+// Guards against the first pool created on a fresh file being pool 1 and
+// so changing every rule set's game: "Create New" starts from the built-in
+// pool and saves pool 2, and the built-in pool stays listed.
+TEST_F(CfgPoolDlgTest, TheFirstNewPoolLeavesTheRuleSetsPool) {
+  const GameRules before = settings_.ReadGameRules(1, 2);
+  {
+    const auto dialog = Counts(settings_, 1);
+    ModalScript script;
+    script.Then([&dialog](wxDialog& shown) {
+      Choose(*ControlsOf<wxChoice>(shown).at(0), 1);
+      EXPECT_EQ(dialog->SectionShown(), 2);
+      EXPECT_EQ(ControlsOf<wxTextCtrl>(shown).at(0)->GetValue(), "Untitled");
+      EXPECT_EQ(SliderValues(shown), TableOf(DefaultLetterCounts));
+      ControlsOf<wxTextCtrl>(shown).at(0)->ChangeValue("Short");
+      ControlsOf<wxSlider>(shown).at(4)->SetValue(3);
+      ClickButton(shown, "Save Settings");
+      ClickButton(shown, "Done");
+    });
+    dialog->ShowModal();
+  }
+  EXPECT_FALSE(settings_.Ini().HasKey("Pool1", "NumberE"));
+  EXPECT_EQ(settings_.Ini().ReadInt("Pool2", "NumberE", -1), 3);
+  EXPECT_EQ(settings_.ReadGameRules(1, 2).counts, before.counts);
+  EXPECT_EQ(settings_.ReadChoosableNames(VLKeys::kPool),
+            (std::vector<std::string>{"Standard", "Short"}));
 }
 
 // "Save Settings" writes the name and all 27 keys; a later dialog shows

@@ -187,6 +187,52 @@ TEST_F(VLSettingsTest, NameListsStopOnlyAtASectionWithoutAName) {
   EXPECT_TRUE(settings.ReadNames(VLKeys::kBoard, "Untitled").empty());
 }
 
+// Guards against the first layout or pool the user creates taking section
+// 1, which every rule set uses by default: while section 1 has no name the
+// built-in one is listed as "Standard" and the list goes on from 2, so
+// "Create New" (the entry after the list) is never section 1.
+TEST_F(VLSettingsTest, ChoosableListsNameTheBuiltInLayoutAndPool) {
+  using Names = std::vector<std::string>;
+  const struct {
+    const char* ini;
+    Names boards;
+    Names pools;
+  } cases[] = {
+      {"", {"Standard"}, {"Standard"}},
+      {"[Board2]\nName=Mini\n[Board3]\nName=Big\n[Pool2]\nName=Short\n",
+       {"Standard", "Mini", "Big"},
+       {"Standard", "Short"}},
+      {"[Board1]\nName=Mini\n[Board2]\nName=\n[Pool1]\nName=Short\n[Pool3]\nName=Gap\n",
+       {"Mini", "Untitled"},
+       {"Short"}},
+      {"[Board1]\nRows=9\n[Pool1]\nNumberA=3\n", {"Standard"}, {"Standard"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ini);
+    const VLSettings settings = WithIni(c.ini);
+    EXPECT_EQ(settings.ReadChoosableNames(VLKeys::kBoard), c.boards);
+    EXPECT_EQ(settings.ReadChoosableNames(VLKeys::kPool), c.pools);
+    EXPECT_EQ(settings.ReadChoosableName(VLKeys::kBoard, 1), c.boards[0]);
+    EXPECT_EQ(settings.ReadChoosableName(VLKeys::kBoard, 4), "Untitled");
+  }
+}
+
+// Guards against the editor opening a layout on plain squares where its
+// section has no rows: saving it unchanged then changed every game of it.
+// Opened as games read it, an unedited save keeps the game's layout.
+TEST_F(VLSettingsTest, AnUneditedLayoutSavesTheLayoutItsGamesHad) {
+  for (const char* ini : {"", "[Board1]\nName=Eleven\nRows=11\nCols=9\n",
+                          "[Board1]\nRows=17\nCols=17\nRow_3=aaCaa\nRow_5=\n"}) {
+    SCOPED_TRACE(ini);
+    VLSettings settings = WithIni(ini);
+    const std::vector<std::string> before = settings.ReadGameRules(1, 2).layout;
+    const VLEditBoard board(settings, 1, settings.ReadBoard(1, ""), LayoutStart::Standard);
+    EXPECT_EQ(board.GetSquare(0, 0), 'C');
+    ASSERT_TRUE(board.Save(settings));
+    EXPECT_EQ(settings.ReadGameRules(1, 2).layout, before);
+  }
+}
+
 // Names are kept to 63 bytes, whole characters only.
 TEST_F(VLSettingsTest, NamesAreCutAt63Bytes) {
   const std::string longName(80, 'x');
@@ -295,11 +341,12 @@ TEST_F(VLSettingsTest, AFileThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(settings_.WriteMisc(MiscSettings{}));
   EXPECT_FALSE(settings_.WriteRuleSet(1, RuleSet{}));
   EXPECT_FALSE(settings_.WriteStrategy(1, Strategy{}));
-  VLEditBoard board(settings_, 1, BoardSettings{});
+  VLEditBoard board(settings_, 1, BoardSettings{}, LayoutStart::Plain);
   EXPECT_FALSE(board.Save(settings_));
 }
 
-// The editor starts from the file's rows only, and saves every row.
+// A layout started on plain squares takes the file's rows only, and saves
+// every row.
 TEST_F(VLSettingsTest, EditBoardLoadsAndSavesItsRows) {
   VLSettings settings = WithIni("[Board1]\nRows=17\nRow_2=aBaC\nRow_17=CCCCCCC\n");
   BoardSettings chosen;
@@ -309,7 +356,7 @@ TEST_F(VLSettingsTest, EditBoardLoadsAndSavesItsRows) {
   chosen.firstRow = 12;  // within 15 rows: kept
   chosen.firstCol = 12;  // beyond 9 columns: kept on the board
   chosen.firstDirection = FirstDirection::Down;
-  VLEditBoard board(settings, 1, chosen);
+  VLEditBoard board(settings, 1, chosen, LayoutStart::Plain);
   int rows = 0;
   int cols = 0;
   board.GetSize(rows, cols);
@@ -348,7 +395,7 @@ TEST_F(VLSettingsTest, AWholeSizedBoardKeepsEveryCode) {
   BoardSettings chosen;
   chosen.rows = 21;
   chosen.cols = 21;
-  VLEditBoard board(settings_, 2, chosen);
+  VLEditBoard board(settings_, 2, chosen, LayoutStart::Plain);
   board.SetSquare(20, 20, 'D');
   ASSERT_TRUE(board.Save(settings_));
   const GameRules rules = [this] {

@@ -2,11 +2,19 @@
 // clicks, "Save and Exit" and "Exit without Saving".
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/radiobox.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "boardgame/app/EditMenuBar.h"
+#include "boardgame/app/GameMenuBar.h"
 #include "boardgame/app/VLEditBoard.h"
 #include "gamewin/GameMenu.h"
+#include "tests/boardgame/app/DialogTestSupport.h"
 #include "tests/boardgame/app/WinVLFixture.h"
 
 namespace {
@@ -15,12 +23,13 @@ constexpr char kLayouts[] = "[Board1]\nName=Eleven\nRows=11\nCols=9\n";
 
 class WinVLEditTest : public WinVLTest {
  protected:
-  // Options, Board Layouts with "Board Settings" answered by OK; the switch
-  // comes once the command has returned.
-  void EnterEditMode() {
+  // Options, Board Layouts with "Board Settings" answered by OK after
+  // answer; the switch comes once the command has returned.
+  void EnterEditMode(const std::function<void(wxDialog&)>& answer = {}) {
     ModalScript script;
-    script.Then([](wxDialog& dialog) {
+    script.Then([&answer](wxDialog& dialog) {
       EXPECT_EQ(dialog.GetTitle(), "Board Settings");
+      if (answer) answer(dialog);
       ClickButton(dialog, "OK");
     });
     Command(106);
@@ -60,6 +69,8 @@ TEST_F(WinVLEditTest, SaveAndExit) {
   EXPECT_EQ(Canvas().GetRows(), 11);
   EXPECT_EQ(Canvas().GetCols(), 9);
 
+  // Rows the section lacks are the built-in ones, as games read them.
+  EXPECT_EQ(Canvas().EditBoard()->GetSquare(0, 0), 'C');
   EditSquare(2, 3, 5);  // Triple Word
   EXPECT_EQ(Canvas().EditBoard()->GetSquare(1, 2), 'C');
 
@@ -68,8 +79,8 @@ TEST_F(WinVLEditTest, SaveAndExit) {
   EXPECT_TRUE(Frame().GamePanelOf().IsShown());
   EXPECT_EQ(StatusText(), "No game.");
   const std::string ini = IniText();
-  EXPECT_NE(ini.find("Row_2=aaCaaaaaa"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("Row_11=aaaaaaaaa"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Row_2=aBCaacaaa"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Row_11=aaaaBaaaa"), std::string::npos) << ini;
 
   // Games made afterwards use the saved rows.
   NewGame();
@@ -109,8 +120,79 @@ TEST_F(WinVLEditTest, ExitWithoutSaving) {
 
   // The next edit starts from the file again.
   EnterEditMode();
-  EXPECT_EQ(Canvas().EditBoard()->GetSquare(0, 0), 'a');
+  EXPECT_EQ(Canvas().EditBoard()->GetSquare(0, 0), 'C');
   Leave(GameMenu::kQuit);
+}
+
+// Guards against the first layout created on a fresh file becoming
+// layout 1, which every rule set uses by default, so that the standard
+// game turned 9 x 9 and the built-in layout was gone. The new layout is
+// layout 2 and starts from the built-in one; the standard game stays, and
+// both are listed by name.
+TEST_F(WinVLEditTest, TheFirstNewLayoutLeavesTheStandardGame) {
+  WriteIni("");
+  StartUp();
+  EnterEditMode([](wxDialog& dialog) {
+    Choose(*ControlsOf<wxChoice>(dialog).at(0), 1);  // Create New
+    ControlsOf<wxTextCtrl>(dialog).at(0)->ChangeValue("Mini");
+    const auto sliders = ControlsOf<wxSlider>(dialog);
+    sliders.at(0)->SetValue(9);
+    sliders.at(1)->SetValue(9);
+    sliders.at(2)->SetValue(5);
+    sliders.at(3)->SetValue(5);
+  });
+  ASSERT_EQ(Frame().GetMode(), VLFrame::Mode::EditLayout);
+  EXPECT_EQ(Canvas().GetRows(), 9);
+  EXPECT_EQ(Canvas().EditBoard()->GetSquare(0, 0), 'C');
+  EXPECT_EQ(Canvas().EditBoard()->GetSquare(1, 1), 'B');
+  EditSquare(5, 5, 6);  // Quadruple Word
+  Leave(GameMenu::kSaveGame);
+  EXPECT_NE(IniText().find("[Board2]"), std::string::npos) << IniText();
+  EXPECT_EQ(IniText().find("[Board1]"), std::string::npos) << IniText();
+
+  NewGame();
+  EXPECT_EQ(Game().GetRows(), 15);
+  EXPECT_EQ(Game().GetBoard().SquareType(8, 8), 'B');
+  EXPECT_EQ(Game().GetBoard().SquareType(1, 1), 'C');
+
+  ModalScript script;
+  script.Then([](wxDialog& dialog) {
+    EXPECT_EQ(Items(*ControlsOf<wxChoice>(dialog).at(0)),
+              (std::vector<std::string>{"Standard", "Mini", "Create New"}));
+    dialog.Close();
+  });
+  Command(GameMenuBar::kBoardLayouts);
+  PumpEvents(20);
+}
+
+// Guards against Save and Exit dropping the edits when "winvl.ini" cannot
+// be written: the "Save failed" box shows and the editor stays with them.
+TEST_F(WinVLEditTest, AFailedSaveStaysInTheEditor) {
+  WriteIni("", kLayouts);
+  StartUp();
+  EnterEditMode();
+  EditSquare(2, 3, 7);  // Unplayable
+  const std::string before = IniText();
+  std::filesystem::remove(dir_.Path(kVLIniFile));
+  std::filesystem::create_directory(dir_.Path(kVLIniFile));
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxOK);
+    Command(GameMenu::kSaveGame);
+    PumpEvents(20);
+    ASSERT_EQ(prompts.CountQuestions("message"), 1);
+    EXPECT_EQ(prompts.GetQuestions()[0].caption, "Save failed");
+    EXPECT_TRUE(prompts.GetQuestions()[0].message.Contains(kVLIniFile));
+  }
+  EXPECT_EQ(Frame().GetMode(), VLFrame::Mode::EditLayout);
+  EXPECT_EQ(Frame().GetMenuBar()->GetMenuCount(), 3u);
+  EXPECT_EQ(Canvas().EditBoard()->GetSquare(1, 2), '@');
+
+  // Once the file can be written, the same edits are saved.
+  std::filesystem::remove(dir_.Path(kVLIniFile));
+  WriteBytes(dir_.Path(kVLIniFile), before);
+  Leave(GameMenu::kSaveGame);
+  EXPECT_NE(IniText().find("Row_2=aB@aacaaa"), std::string::npos) << IniText();
 }
 
 // Closing "Board Settings" from its title bar stays in play.
