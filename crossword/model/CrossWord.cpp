@@ -39,6 +39,12 @@ void CrossWord::SetDictionary(Dictionary& dictionary) {
   dictionary_ = &dictionary;
   maxLen_ = dictionary.GetMaxDepth() + 1;
   lengths_.Bind(dictionary);
+  if (!HasStorage()) return;
+  // What the old words narrowed and forced is no answer for the new ones.
+  const bool solved = solved_;
+  ResetConstraints(true, false);
+  leftOut_.clear();
+  if (solved) Solve();
 }
 
 CrossWord::Storage::Storage(std::size_t squares, std::size_t longest)
@@ -302,6 +308,7 @@ void CrossWord::ResetConstraints(bool unplace, bool resetUser) {
   std::fill(grid_.acrossMask.begin(), grid_.acrossMask.end(), 0);
   std::fill(grid_.downMask.begin(), grid_.downMask.end(), 0);
   if (!unplace && !resetUser) return;
+  if (unplace) solved_ = false;
   for (std::size_t at = 0; at < SquareCount(); ++at) {
     if (resetUser) grid_.userMask[at] = kUnconstrained;
     if (unplace) {
@@ -314,34 +321,41 @@ void CrossWord::ResetConstraints(bool unplace, bool resetUser) {
   }
 }
 
+// The solver's letters go before anything moves, so a transform of a
+// solved grid is that of the grid without them.
 void CrossWord::Flip() {
   if (locked_) return;
+  ResetConstraints(true, false);
   for (int row = 0; row <= rows_ / 2 && row < rows_; ++row) {
-    for (int col = 0; col < cols_ / 2; ++col) {
-      std::swap(grid_.cells[At(row, col)], grid_.cells[At(row, cols_ - 1 - col)]);
-    }
+    for (int col = 0; col < cols_ / 2; ++col) SwapSquares(At(row, col), At(row, cols_ - 1 - col));
   }
   ResetConstraints(true, false);
 }
 
+void CrossWord::SwapSquares(std::size_t a, std::size_t b) {
+  std::swap(grid_.cells[a], grid_.cells[b]);
+  std::swap(grid_.flags[a], grid_.flags[b]);
+  std::swap(grid_.userMask[a], grid_.userMask[b]);
+}
+
 void CrossWord::ReflectVertically() {
   if (locked_) return;
+  ResetConstraints(true, false);
   for (int row = 0; row < rows_; ++row) {
     for (int col = 0; col < cols_ / 2; ++col) {
       grid_.cells[At(row, cols_ - 1 - col)] = IsBlock(row, col) ? '#' : '?';
     }
   }
-  ResetConstraints(true, false);
 }
 
 void CrossWord::ReflectHorizontally() {
   if (locked_) return;
+  ResetConstraints(true, false);
   for (int row = 0; row < rows_ / 2; ++row) {
     for (int col = 0; col < cols_; ++col) {
       grid_.cells[At(rows_ - 1 - row, cols_ - 1 - col)] = IsBlock(row, col) ? '#' : '?';
     }
   }
-  ResetConstraints(true, false);
 }
 
 void CrossWord::Lock() {
