@@ -308,7 +308,10 @@ void CrossWord::ResetConstraints(bool unplace, bool resetUser) {
   std::fill(grid_.acrossMask.begin(), grid_.acrossMask.end(), 0);
   std::fill(grid_.downMask.begin(), grid_.downMask.end(), 0);
   if (!unplace && !resetUser) return;
-  if (unplace) solved_ = false;
+  if (unplace) {
+    solved_ = false;
+    solveLeftOut_.clear();
+  }
   for (std::size_t at = 0; at < SquareCount(); ++at) {
     if (resetUser) grid_.userMask[at] = kUnconstrained;
     if (unplace) {

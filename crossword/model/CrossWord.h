@@ -253,8 +253,10 @@ class CrossWord : public Game {
   }
   long AcrossCount() const { return acrossCount_; }
   long DownCount() const { return downCount_; }
-  // The anagrams the last UpdateSquare or Solve left out, each once.
+  // The anagrams the last UpdateSquare left out, and those the last Solve
+  // left out while its results stand (until they are discarded), each once.
   const std::vector<LeftOutAnagram>& LeftOutAnagrams() const { return leftOut_; }
+  const std::vector<LeftOutAnagram>& SolveLeftOutAnagrams() const { return solveLeftOut_; }
 
  private:
   // What the graph walk reads and fills, set up once per search so the
@@ -364,6 +366,7 @@ class CrossWord : public Game {
   long acrossCount_ = 0;
   long downCount_ = 0;
   std::vector<LeftOutAnagram> leftOut_;
+  std::vector<LeftOutAnagram> solveLeftOut_;
   bool constraintsOn_ = false;
   bool solved_ = false;  // Solve ran since the solver's letters were last taken out
   bool locked_ = false;

@@ -394,6 +394,8 @@ void CrossWord::Solve(SolveMode mode) {
       }
     }
   }
+  solveLeftOut_ = std::move(leftOut_);
+  leftOut_.clear();
 }
 
 // Every empty square of the square's row and column up to the first block

@@ -158,11 +158,13 @@ TEST(Solver, FixedLetterOutsideTheAnagramKeepsTheClue) {
                          : std::vector<CrossWord::LeftOutAnagram>{{true, 0, 0}};
     EXPECT_EQ(grid->LeftOutAnagrams(), leftOut);
     grid->Solve();
-    EXPECT_EQ(grid->LeftOutAnagrams(), leftOut);
+    EXPECT_EQ(grid->SolveLeftOutAnagrams(), leftOut);
     EXPECT_EQ(grid->AnagramAcross(0, 0), c.anagram);
     std::ostringstream saved;
     grid->Save(saved);
     EXPECT_NE(saved.str().find("1 1 &" + c.anagram + "\n"), std::string::npos);
+    grid->ResetConstraints(true, false);  // the solve's results, and its list, go
+    EXPECT_TRUE(grid->SolveLeftOutAnagrams().empty());
   }
 }
 
@@ -214,7 +216,7 @@ TEST(Solver, AnagramLeftOutOnceAPlacedLetterBreaksIt) {
       }
       grid->Solve(mode);
       EXPECT_EQ(GridRows(*grid), c.after);
-      EXPECT_EQ(grid->LeftOutAnagrams(),
+      EXPECT_EQ(grid->SolveLeftOutAnagrams(),
                 (std::vector<CrossWord::LeftOutAnagram>{{c.across, 0, 0}}));
       EXPECT_EQ(c.across ? grid->AnagramAcross(0, 0) : grid->AnagramDown(0, 0), c.anagram);
     }
