@@ -133,17 +133,30 @@ bool CrossWord::InDownRun(int row, int col) const {
 }
 
 bool CrossWord::AcrossAllBypassed(int row, int col) const {
-  for (int c = col; c < GetCols() && !IsBlock(row, c); ++c) {
-    if (IsEmpty(row, c) && !BypassAcross(row, c)) return false;
-  }
-  return true;
+  return RunBypassed(row, col, 0, 1, kBypassAcross);
 }
 
 bool CrossWord::DownAllBypassed(int row, int col) const {
-  for (int r = row; r < GetRows() && !IsBlock(r, col); ++r) {
-    if (IsEmpty(r, col) && !BypassDown(r, col)) return false;
+  return RunBypassed(row, col, 1, 0, kBypassDown);
+}
+
+// The empty squares decide; a run without any has the flag only when every
+// square of it has.
+bool CrossWord::RunBypassed(int row, int col, int rowStep, int colStep, std::uint32_t flag) const {
+  bool anyEmpty = false;
+  bool emptyBypassed = true;
+  bool allBypassed = true;
+  bool anySquare = false;
+  for (; row < rows_ && col < cols_ && !IsBlock(row, col); row += rowStep, col += colStep) {
+    const bool bypassed = HasFlag(row, col, flag);
+    anySquare = true;
+    allBypassed = allBypassed && bypassed;
+    if (IsEmpty(row, col)) {
+      anyEmpty = true;
+      emptyBypassed = emptyBypassed && bypassed;
+    }
   }
-  return true;
+  return anyEmpty ? emptyBypassed : anySquare && allBypassed;
 }
 
 void CrossWord::MoveUp() {

@@ -126,7 +126,8 @@ class CrossWord : public Game {
   bool InAcrossRun(int row, int col) const;
   bool InDownRun(int row, int col) const;
   // Every empty square from here to the next block or the edge bypasses
-  // the dictionary in that direction.
+  // the dictionary in that direction; in a run without an empty square,
+  // every square does. False for a run of no square.
   bool AcrossAllBypassed(int row, int col) const;
   bool DownAllBypassed(int row, int col) const;
   std::uint32_t Flags(int row, int col) const { return grid_.flags[At(row, col)]; }
@@ -328,6 +329,7 @@ class CrossWord : public Game {
   int ReadCell(int row, int col, char ch);
   void MirrorBlock(int row, int col, char ch);
   void SwapSquares(std::size_t a, std::size_t b);
+  bool RunBypassed(int row, int col, int rowStep, int colStep, std::uint32_t flag) const;
 
   // Grid file.
   int ReadGrid(std::istream& in);

@@ -123,7 +123,7 @@ TEST(CrossWordQueries, AllBypassedLooksAtEmptySquaresUpToTheBlock) {
   EXPECT_FALSE(grid->AcrossAllBypassed(0, 1));  // the letter is skipped, (0,2) is not bypassed
   grid->SetBypassAcross(0, 2);
   EXPECT_TRUE(grid->AcrossAllBypassed(0, 0));
-  EXPECT_TRUE(grid->AcrossAllBypassed(0, 3));  // starts on a block
+  EXPECT_FALSE(grid->AcrossAllBypassed(0, 3));  // starts on a block: no square has it
   EXPECT_FALSE(grid->AcrossAllBypassed(0, 4));
   EXPECT_FALSE(grid->DownAllBypassed(0, 0));
   grid->SetBypassDown(0, 0);
@@ -132,6 +132,21 @@ TEST(CrossWordQueries, AllBypassedLooksAtEmptySquaresUpToTheBlock) {
   EXPECT_TRUE(grid->DownAllBypassed(0, 0));
   EXPECT_FALSE(grid->DownAllBypassed(0, 1));  // the letter is skipped, (1,1) is not bypassed down
   grid->ClearSquareFlags(1, 0);
+  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+}
+
+// Fault: a fully lettered entry counted as bypassed, so Clue Settings showed
+// the box ticked and its OK set the bypass on every square.
+TEST(CrossWordQueries, AllBypassedOfAFullyLetteredEntryAsksEverySquare) {
+  Dictionary dictionary;
+  auto grid = MakeGrid(dictionary, {"CAT#", "O###", "T###"});
+  EXPECT_FALSE(grid->AcrossAllBypassed(0, 0));
+  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+  grid->SetBypassAcross(0, 0);
+  grid->SetBypassAcross(0, 1);
+  EXPECT_FALSE(grid->AcrossAllBypassed(0, 0));
+  grid->SetBypassAcross(0, 2);
+  EXPECT_TRUE(grid->AcrossAllBypassed(0, 0));
   EXPECT_FALSE(grid->DownAllBypassed(0, 0));
 }
 
