@@ -21,7 +21,6 @@ KestrixDefaults KestrixDefaults::Read(const IniFile& ini) {
 }
 
 bool KestrixDefaults::Write(IniFile& ini) const {
-  // The dictionary first: a path that then fails to load stays in the file.
   bool written = ini.WriteText(kMiscSection, "Dictionary", dictionary);
   written = ini.WriteInt(kGridSection, "Rows", rows) && written;
   written = ini.WriteInt(kGridSection, "Cols", cols) && written;

@@ -27,7 +27,8 @@ struct KestrixDefaults {
   std::string dictionary = "vlmed.dic";
 
   static KestrixDefaults Read(const IniFile& ini);
-  // Every key; false when the file could not be written.
+  // Every key; false when the file could not be written. Written only with
+  // a dictionary that loaded.
   bool Write(IniFile& ini) const;
 };
 

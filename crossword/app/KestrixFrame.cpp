@@ -2,6 +2,9 @@
 
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "crossword/app/GridSizeDlg.h"
 #include "crossword/app/KestrixCanvas.h"
 #include "crossword/app/KestrixDefaults.h"
@@ -16,6 +19,24 @@
 #include "gamewin/IniFile.h"
 #include "gamewin/UserPrompts.h"
 #include "gamewin/core/TempFile.h"
+
+namespace {
+
+using LeftOutAnagrams = std::vector<CrossWord::LeftOutAnagram>;
+
+// The anagrams a search left out, named for the status line; "" for none.
+wxString AnagramNotice(const LeftOutAnagrams& leftOut) {
+  if (leftOut.empty()) return "";
+  const CrossWord::LeftOutAnagram& first = leftOut.front();
+  wxString text = wxString::Format(
+      "Anagram %s at row %d, column %d does not fit the word's letters: kept, but left out of "
+      "the search",
+      first.across ? "across" : "down", first.row + 1, first.col + 1);
+  if (leftOut.size() > 1) text += wxString::Format(" (and %zu more)", leftOut.size() - 1);
+  return text;
+}
+
+}  // namespace
 
 KestrixFrame::KestrixFrame() : ProgramFrame(kKestrixTitle, 650, 600, kKestrixAppName, "*.grd") {}
 
@@ -99,20 +120,31 @@ void KestrixFrame::ToggleLock() {
 void KestrixFrame::UpdatePanel() {
   panel_->Clear();
   CrossWord* grid = CurrentGame();
-  if (grid == nullptr || !grid->ConstraintsEnabled() || !grid->IsEmpty(grid->Row(), grid->Col())) {
+  if (grid == nullptr) {
     SetStatusText("", 0);
     return;
   }
-  long acrossCount = 0;
-  long downCount = 0;
-  const std::string& choices = grid->ValidChoices(grid->Row(), grid->Col(), acrossCount, downCount);
-  SetStatusText("Valid choices: " + wxString(choices), 0);
-  for (int i = 0; i < KestrixPanel::kShownMatches; ++i) {
-    panel_->SetDownMatch(i, wxString(grid->DownMatch(i)));
-    panel_->SetAcrossMatch(i, wxString(grid->AcrossMatch(i)));
+  LeftOutAnagrams leftOut = grid->SolveLeftOutAnagrams();
+  wxString status;
+  if (grid->ConstraintsEnabled() && grid->IsEmpty(grid->Row(), grid->Col())) {
+    long acrossCount = 0;
+    long downCount = 0;
+    const std::string& choices =
+        grid->ValidChoices(grid->Row(), grid->Col(), acrossCount, downCount);
+    status = "Valid choices: " + wxString(choices);
+    for (int i = 0; i < KestrixPanel::kShownMatches; ++i) {
+      panel_->SetDownMatch(i, wxString(grid->DownMatch(i)));
+      panel_->SetAcrossMatch(i, wxString(grid->AcrossMatch(i)));
+    }
+    panel_->SetAcrossCount(acrossCount);
+    panel_->SetDownCount(downCount);
+    for (const CrossWord::LeftOutAnagram& word : grid->LeftOutAnagrams()) {
+      if (std::find(leftOut.begin(), leftOut.end(), word) == leftOut.end()) leftOut.push_back(word);
+    }
   }
-  panel_->SetAcrossCount(acrossCount);
-  panel_->SetDownCount(downCount);
+  const wxString notice = AnagramNotice(leftOut);
+  if (!status.empty() && !notice.empty()) status += "   ";
+  SetStatusText(status + notice, 0);
 }
 
 void KestrixFrame::ViewMatches(ClueDirection direction) {
@@ -150,5 +182,11 @@ void KestrixFrame::ConfigureOptions() {
 void KestrixFrame::UseDictionary(std::unique_ptr<Dictionary> loaded) {
   // The old dictionary lives until the grid has let go of it.
   const std::unique_ptr<Dictionary> old = ReplaceDictionary(std::move(loaded));
-  if (CrossWord* grid = CurrentGame()) grid->SetDictionary(*TheDictionary);
+  CrossWord* grid = CurrentGame();
+  if (grid == nullptr) return;
+  {
+    wxBusyCursor busy;
+    grid->SetDictionary(*TheDictionary);
+  }
+  RefreshGrid(false);
 }

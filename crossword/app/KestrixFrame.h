@@ -35,7 +35,8 @@ class KestrixFrame : public ProgramFrame<CrossWord> {
   void ToggleLock();
   // Counts and first matches of the cursor square when constraints are on
   // and it is empty, with "Valid choices: ..." in the status line; blank
-  // otherwise.
+  // otherwise. The status line also names an anagram that this square's
+  // computation, or the Solve whose results stand, left out.
   void UpdatePanel();
   // Every word that fits the cursor square across or down, in a browser
   // window; the match file is gone once the window has read it.
@@ -46,7 +47,8 @@ class KestrixFrame : public ProgramFrame<CrossWord> {
   // the open grid's.
   void ConfigureOptions();
   // Makes the loaded dictionary the program's one (a pending consult
-  // search is finished first) and binds the open grid to it.
+  // search is finished first) and binds the open grid to it, which then
+  // answers with the new words.
   void UseDictionary(std::unique_ptr<Dictionary> loaded);
 
  protected:

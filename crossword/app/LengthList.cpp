@@ -38,6 +38,10 @@ class Entry {
     const auto [row, col] = Square(offset);
     across_ ? grid.SetAcrossStart(row, col) : grid.SetDownStart(row, col);
   }
+  bool HasBypass(const CrossWord& grid, int offset) const {
+    const auto [row, col] = Square(offset);
+    return across_ ? grid.BypassAcross(row, col) : grid.BypassDown(row, col);
+  }
   void SetBypass(CrossWord& grid, int offset) const {
     const auto [row, col] = Square(offset);
     across_ ? grid.SetBypassAcross(row, col) : grid.SetBypassDown(row, col);
@@ -78,7 +82,7 @@ std::string BuildLengthList(const CrossWord& grid, int row, int col, ClueDirecti
 }
 
 void ApplyLengthList(CrossWord& grid, int row, int col, ClueDirection direction,
-                     std::string_view list, bool bypass) {
+                     std::string_view list, BypassChange bypass) {
   const Entry entry(grid, row, col, direction);
   int offset = 0;
   bool start = entry.Length() > 0 && entry.HasStartBit(grid, 0);
@@ -94,9 +98,11 @@ void ApplyLengthList(CrossWord& grid, int row, int col, ClueDirection direction,
       count = std::min(count * 10 + (list[pos] - '0'), room);
     }
     for (int k = 0; k < count; ++k, ++offset) {
+      const bool bypassed = bypass == BypassChange::Set ||
+                            (bypass == BypassChange::Keep && entry.HasBypass(grid, offset));
       entry.ClearBits(grid, offset);
       if (start) entry.SetStart(grid, offset);
-      if (bypass) entry.SetBypass(grid, offset);
+      if (bypassed) entry.SetBypass(grid, offset);
       const auto [squareRow, squareCol] = entry.Square(offset);
       if (grid.IsBlock(squareRow, squareCol)) grid.ApplyCode(squareRow, squareCol, '?');
       start = false;

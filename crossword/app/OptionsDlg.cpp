@@ -57,21 +57,23 @@ void OptionsDlg::Browse() {
   if (!path.empty()) dictionaryText_->SetValue(path);
 }
 
+// The settings are written only once their dictionary loaded, so the file
+// never names one that does not.
 void OptionsDlg::Accept() {
   KestrixDefaults values;
   values.rows = rowsSlider_->GetValue();
   values.cols = colsSlider_->GetValue();
   values.symmetry = SelectedSymmetry(*typeBox_);
   values.dictionary = std::string(dictionaryText_->GetValue().utf8_str());
-  if (!values.Write(ini_)) {
-    Prompts().Message("Cannot write " + wxString::FromUTF8(ini_.GetPath()), "Default Options",
-                      wxOK | wxCENTRE | wxICON_ERROR, this);
-  }
   auto fresh = std::make_unique<Dictionary>();
   const std::string error = fresh->Load(values.dictionary);
   if (!error.empty()) {
     Prompts().Message(wxString::FromUTF8(error), "Dictionary Load Error", wxOK | wxCENTRE, this);
     return;
+  }
+  if (!values.Write(ini_)) {
+    Prompts().Message("Cannot write " + wxString::FromUTF8(ini_.GetPath()), "Default Options",
+                      wxOK | wxCENTRE | wxICON_ERROR, this);
   }
   loaded_ = std::move(fresh);
   GameDialog::OnButton(0);

@@ -10,10 +10,11 @@ class wxRadioBox;
 class wxTextCtrl;
 
 // "Default Options": the size and symmetry of the next new grid and the
-// dictionary path, from and to the ini file. OK writes them, then loads the
-// dictionary into a new object; when that fails the error is shown and the
-// dialog stays open (the program's dictionary is untouched), else it
-// closes and the owner takes the loaded dictionary:
+// dictionary path, from and to the ini file. OK loads the dictionary into a
+// new object; when that fails the error is shown, nothing is written and
+// the dialog stays open (the program's dictionary is untouched), else the
+// settings are written, it closes and the owner takes the loaded
+// dictionary:
 //   OptionsDlg dialog(ini);
 //   dialog.ShowModal();
 //   if (auto loaded = dialog.TakeDictionary()) ...  // hand it to the program

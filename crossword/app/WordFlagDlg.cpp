@@ -39,8 +39,9 @@ WordFlagDlg::Group WordFlagDlg::MakeGroup(ClueDirection direction) {
   const wxString way = across ? "across" : "down";
   Group group;
   group.bypass = new wxCheckBox(this, wxID_ANY, "Bypass dictionary " + way);
-  group.bypass->SetValue(across ? grid_.AcrossAllBypassed(row_, col_)
-                                : grid_.DownAllBypassed(row_, col_));
+  group.bypassShown =
+      across ? grid_.AcrossAllBypassed(row_, col_) : grid_.DownAllBypassed(row_, col_);
+  group.bypass->SetValue(group.bypassShown);
   Flow().Add(group.bypass);
   Flow().NewLine();
   group.lengths = MakeText(this, BuildLengthList(grid_, row_, col_, direction));
@@ -75,5 +76,9 @@ void WordFlagDlg::ApplyGroup(const Group& group, ClueDirection direction) {
     grid_.SetConceptDown(row_, col_, TextOf(group.conceptKeys));
     grid_.SetAnagramDown(row_, col_, TextOf(group.anagram));
   }
-  ApplyLengthList(grid_, row_, col_, direction, TextOf(group.lengths), group.bypass->GetValue());
+  const bool ticked = group.bypass->GetValue();
+  const BypassChange bypass = ticked == group.bypassShown ? BypassChange::Keep
+                              : ticked                    ? BypassChange::Set
+                                                          : BypassChange::Clear;
+  ApplyLengthList(grid_, row_, col_, direction, TextOf(group.lengths), bypass);
 }

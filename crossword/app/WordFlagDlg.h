@@ -10,7 +10,8 @@ class wxTextCtrl;
 // "Clue Settings" of the across and the down word that start at a square:
 // dictionary bypass, the word lengths into which the entry is split,
 // concept keys and an anagram. A group shows only for a direction in which
-// a word starts there. Nothing reaches the grid before OK.
+// a word starts there. Nothing reaches the grid before OK, and OK with a
+// box as it opened leaves each square's bypass as it was.
 class WordFlagDlg : public GameDialog {
  public:
   enum : int { kCancel = 0, kOk = 1 };
@@ -24,6 +25,7 @@ class WordFlagDlg : public GameDialog {
   // The controls of one direction; all null when it is not shown.
   struct Group {
     wxCheckBox* bypass = nullptr;
+    bool bypassShown = false;  // the box as it opened
     wxTextCtrl* lengths = nullptr;
     wxTextCtrl* conceptKeys = nullptr;
     wxTextCtrl* anagram = nullptr;

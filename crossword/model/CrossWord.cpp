@@ -39,6 +39,12 @@ void CrossWord::SetDictionary(Dictionary& dictionary) {
   dictionary_ = &dictionary;
   maxLen_ = dictionary.GetMaxDepth() + 1;
   lengths_.Bind(dictionary);
+  if (!HasStorage()) return;
+  // What the old words narrowed and forced is no answer for the new ones.
+  const bool solved = solved_;
+  ResetConstraints(true, false);
+  leftOut_.clear();
+  if (solved) Solve();
 }
 
 CrossWord::Storage::Storage(std::size_t squares, std::size_t longest)
@@ -127,17 +133,30 @@ bool CrossWord::InDownRun(int row, int col) const {
 }
 
 bool CrossWord::AcrossAllBypassed(int row, int col) const {
-  for (int c = col; c < GetCols() && !IsBlock(row, c); ++c) {
-    if (IsEmpty(row, c) && !BypassAcross(row, c)) return false;
-  }
-  return true;
+  return RunBypassed(row, col, 0, 1, kBypassAcross);
 }
 
 bool CrossWord::DownAllBypassed(int row, int col) const {
-  for (int r = row; r < GetRows() && !IsBlock(r, col); ++r) {
-    if (IsEmpty(r, col) && !BypassDown(r, col)) return false;
+  return RunBypassed(row, col, 1, 0, kBypassDown);
+}
+
+// The empty squares decide; a run without any has the flag only when every
+// square of it has.
+bool CrossWord::RunBypassed(int row, int col, int rowStep, int colStep, std::uint32_t flag) const {
+  bool anyEmpty = false;
+  bool emptyBypassed = true;
+  bool allBypassed = true;
+  bool anySquare = false;
+  for (; row < rows_ && col < cols_ && !IsBlock(row, col); row += rowStep, col += colStep) {
+    const bool bypassed = HasFlag(row, col, flag);
+    anySquare = true;
+    allBypassed = allBypassed && bypassed;
+    if (IsEmpty(row, col)) {
+      anyEmpty = true;
+      emptyBypassed = emptyBypassed && bypassed;
+    }
   }
-  return true;
+  return anyEmpty ? emptyBypassed : anySquare && allBypassed;
 }
 
 void CrossWord::MoveUp() {
@@ -302,6 +321,10 @@ void CrossWord::ResetConstraints(bool unplace, bool resetUser) {
   std::fill(grid_.acrossMask.begin(), grid_.acrossMask.end(), 0);
   std::fill(grid_.downMask.begin(), grid_.downMask.end(), 0);
   if (!unplace && !resetUser) return;
+  if (unplace) {
+    solved_ = false;
+    solveLeftOut_.clear();
+  }
   for (std::size_t at = 0; at < SquareCount(); ++at) {
     if (resetUser) grid_.userMask[at] = kUnconstrained;
     if (unplace) {
@@ -314,34 +337,41 @@ void CrossWord::ResetConstraints(bool unplace, bool resetUser) {
   }
 }
 
+// The solver's letters go before anything moves, so a transform of a
+// solved grid is that of the grid without them.
 void CrossWord::Flip() {
   if (locked_) return;
+  ResetConstraints(true, false);
   for (int row = 0; row <= rows_ / 2 && row < rows_; ++row) {
-    for (int col = 0; col < cols_ / 2; ++col) {
-      std::swap(grid_.cells[At(row, col)], grid_.cells[At(row, cols_ - 1 - col)]);
-    }
+    for (int col = 0; col < cols_ / 2; ++col) SwapSquares(At(row, col), At(row, cols_ - 1 - col));
   }
   ResetConstraints(true, false);
 }
 
+void CrossWord::SwapSquares(std::size_t a, std::size_t b) {
+  std::swap(grid_.cells[a], grid_.cells[b]);
+  std::swap(grid_.flags[a], grid_.flags[b]);
+  std::swap(grid_.userMask[a], grid_.userMask[b]);
+}
+
 void CrossWord::ReflectVertically() {
   if (locked_) return;
+  ResetConstraints(true, false);
   for (int row = 0; row < rows_; ++row) {
     for (int col = 0; col < cols_ / 2; ++col) {
       grid_.cells[At(row, cols_ - 1 - col)] = IsBlock(row, col) ? '#' : '?';
     }
   }
-  ResetConstraints(true, false);
 }
 
 void CrossWord::ReflectHorizontally() {
   if (locked_) return;
+  ResetConstraints(true, false);
   for (int row = 0; row < rows_ / 2; ++row) {
     for (int col = 0; col < cols_; ++col) {
       grid_.cells[At(rows_ - 1 - row, cols_ - 1 - col)] = IsBlock(row, col) ? '#' : '?';
     }
   }
-  ResetConstraints(true, false);
 }
 
 void CrossWord::Lock() {

@@ -81,7 +81,9 @@ class CrossWord : public Game {
   CrossWord& operator=(const CrossWord&) = delete;
 
   // Binds the grid to another dictionary (after the program replaced its
-  // one): takes its longest word length and indexes its word lengths.
+  // one): takes its longest word length and indexes its word lengths. The
+  // candidates and solver letters of the old one go, and a grid solved
+  // since they were last discarded is solved again.
   void SetDictionary(Dictionary& dictionary);
   // The longest word length the solver searches: the dictionary's longest
   // word.
@@ -97,6 +99,15 @@ class CrossWord : public Game {
   // Saves through a temporary file renamed into place; "" or the text of
   // the failure.
   std::string SaveFile(const std::string& path);
+
+  // A word whose anagram a search left out because the word's fixed letters
+  // do not come out of the anagram's letters; the anagram itself stays.
+  struct LeftOutAnagram {
+    bool across = true;
+    int row = 0;  // the word's first square
+    int col = 0;
+    bool operator==(const LeftOutAnagram&) const = default;
+  };
 
   // Square queries; the first four answer false, false, false, '?' without
   // storage.
@@ -115,7 +126,8 @@ class CrossWord : public Game {
   bool InAcrossRun(int row, int col) const;
   bool InDownRun(int row, int col) const;
   // Every empty square from here to the next block or the edge bypasses
-  // the dictionary in that direction.
+  // the dictionary in that direction; in a run without an empty square,
+  // every square does. False for a run of no square.
   bool AcrossAllBypassed(int row, int col) const;
   bool DownAllBypassed(int row, int col) const;
   std::uint32_t Flags(int row, int col) const { return grid_.flags[At(row, col)]; }
@@ -158,6 +170,9 @@ class CrossWord : public Game {
   // removed; resetUser: user sets back to any letter. The scratch sets are
   // always cleared.
   void ResetConstraints(bool unplace, bool resetUser);
+  // The transforms first take out the solver's letters. Flip exchanges
+  // whole squares (contents, flags and user letters); the reflections copy
+  // the block pattern only.
   void Flip();
   void ReflectVertically();
   void ReflectHorizontally();
@@ -239,6 +254,10 @@ class CrossWord : public Game {
   }
   long AcrossCount() const { return acrossCount_; }
   long DownCount() const { return downCount_; }
+  // The anagrams the last UpdateSquare left out, and those the last Solve
+  // left out while its results stand (until they are discarded), each once.
+  const std::vector<LeftOutAnagram>& LeftOutAnagrams() const { return leftOut_; }
+  const std::vector<LeftOutAnagram>& SolveLeftOutAnagrams() const { return solveLeftOut_; }
 
  private:
   // What the graph walk reads and fills, set up once per search so the
@@ -309,6 +328,8 @@ class CrossWord : public Game {
   void SwapStorage(CrossWord& other) noexcept;
   int ReadCell(int row, int col, char ch);
   void MirrorBlock(int row, int col, char ch);
+  void SwapSquares(std::size_t a, std::size_t b);
+  bool RunBypassed(int row, int col, int rowStep, int colStep, std::uint32_t flag) const;
 
   // Grid file.
   int ReadGrid(std::istream& in);
@@ -321,6 +342,7 @@ class CrossWord : public Game {
   void ConstrainDirection(int row, int col, int dirs, int direction);
   void BuildWordMasks(bool useAnagram);
   bool AnagramFits(const std::string& anagram) const;
+  void NoteLeftOutAnagram();
   void FindWords(bool useAnagram);
   void FindCachedWords(const std::string& conceptKeys, bool useAnagram);
   void ReplayMatches(const SolveCache::SlotWords& slot);
@@ -345,7 +367,10 @@ class CrossWord : public Game {
   Slot word_;
   long acrossCount_ = 0;
   long downCount_ = 0;
+  std::vector<LeftOutAnagram> leftOut_;
+  std::vector<LeftOutAnagram> solveLeftOut_;
   bool constraintsOn_ = false;
+  bool solved_ = false;  // Solve ran since the solver's letters were last taken out
   bool locked_ = false;
   GridSymmetry symmetry_ = GridSymmetry::None;
   Dictionary* dictionary_;

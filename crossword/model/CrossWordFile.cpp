@@ -99,6 +99,9 @@ int CrossWord::Load(std::istream& in) {
     return -1;
   }
   for (std::string& match : matches_) match.clear();
+  solved_ = false;
+  leftOut_.clear();
+  solveLeftOut_.clear();
   acrossCount_ = 0;
   downCount_ = 0;
   cursorRow_ = 0;

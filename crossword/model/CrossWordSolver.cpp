@@ -98,6 +98,7 @@ void CrossWord::ConstrainDirection(int row, int col, int dirs, int direction) {
   const std::string& anagram =
       direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first];
   const bool useAnagram = !anagram.empty() && AnagramFits(anagram);
+  if (!anagram.empty() && !useAnagram) NoteLeftOutAnagram();
   BuildWordMasks(useAnagram);
   FindWords(useAnagram);
 }
@@ -114,6 +115,11 @@ bool CrossWord::AnagramFits(const std::string& anagram) const {
     --counts[static_cast<std::size_t>(ch - 'A')];
   }
   return true;
+}
+
+void CrossWord::NoteLeftOutAnagram() {
+  const LeftOutAnagram word{word_.direction == 0, word_.row, word_.col};
+  if (std::find(leftOut_.begin(), leftOut_.end(), word) == leftOut_.end()) leftOut_.push_back(word);
 }
 
 // An empty square may take its candidates, less the anagram letters that
@@ -321,6 +327,7 @@ int CrossWord::PlaceIfForced(int row, int col) {
 
 int CrossWord::UpdateSquare(int row, int col, int dirs) {
   for (std::string& match : matches_) match.clear();
+  leftOut_.clear();
   const std::size_t at = At(row, col);
   const LetterSet before = grid_.candMask[at];
   const char ch = grid_.cells[at];
@@ -353,6 +360,8 @@ bool CrossWord::SetMatchFile(const std::string& path) {
 
 void CrossWord::Solve(SolveMode mode) {
   ResetConstraints(false, false);
+  solved_ = true;
+  leftOut_.clear();
   for (std::size_t at = 0; at < SquareCount(); ++at) {
     const char ch = grid_.cells[at];
     if (ch == '?') {
@@ -385,6 +394,8 @@ void CrossWord::Solve(SolveMode mode) {
       }
     }
   }
+  solveLeftOut_ = std::move(leftOut_);
+  leftOut_.clear();
 }
 
 // Every empty square of the square's row and column up to the first block

@@ -123,7 +123,7 @@ TEST(CrossWordQueries, AllBypassedLooksAtEmptySquaresUpToTheBlock) {
   EXPECT_FALSE(grid->AcrossAllBypassed(0, 1));  // the letter is skipped, (0,2) is not bypassed
   grid->SetBypassAcross(0, 2);
   EXPECT_TRUE(grid->AcrossAllBypassed(0, 0));
-  EXPECT_TRUE(grid->AcrossAllBypassed(0, 3));  // starts on a block
+  EXPECT_FALSE(grid->AcrossAllBypassed(0, 3));  // starts on a block: no square has it
   EXPECT_FALSE(grid->AcrossAllBypassed(0, 4));
   EXPECT_FALSE(grid->DownAllBypassed(0, 0));
   grid->SetBypassDown(0, 0);
@@ -132,6 +132,21 @@ TEST(CrossWordQueries, AllBypassedLooksAtEmptySquaresUpToTheBlock) {
   EXPECT_TRUE(grid->DownAllBypassed(0, 0));
   EXPECT_FALSE(grid->DownAllBypassed(0, 1));  // the letter is skipped, (1,1) is not bypassed down
   grid->ClearSquareFlags(1, 0);
+  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+}
+
+// Fault: a fully lettered entry counted as bypassed, so Clue Settings showed
+// the box ticked and its OK set the bypass on every square.
+TEST(CrossWordQueries, AllBypassedOfAFullyLetteredEntryAsksEverySquare) {
+  Dictionary dictionary;
+  auto grid = MakeGrid(dictionary, {"CAT#", "O###", "T###"});
+  EXPECT_FALSE(grid->AcrossAllBypassed(0, 0));
+  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+  grid->SetBypassAcross(0, 0);
+  grid->SetBypassAcross(0, 1);
+  EXPECT_FALSE(grid->AcrossAllBypassed(0, 0));
+  grid->SetBypassAcross(0, 2);
+  EXPECT_TRUE(grid->AcrossAllBypassed(0, 0));
   EXPECT_FALSE(grid->DownAllBypassed(0, 0));
 }
 
@@ -423,7 +438,7 @@ TEST(CrossWordKeys, DotEmptiesWithoutResetOrMirror) {
   EXPECT_FALSE(grid->IsAutoPlaced(0, 1));
 }
 
-TEST(CrossWordTransforms, FlipAndReflectionsMoveContentsOnly) {
+TEST(CrossWordTransforms, FlipMovesWholeSquaresReflectionsTheBlockPattern) {
   Dictionary dictionary;
   enum class Op { Flip, Vertically, Horizontally };
   struct Case {
@@ -449,6 +464,7 @@ TEST(CrossWordTransforms, FlipAndReflectionsMoveContentsOnly) {
     SCOPED_TRACE(c.name);
     auto grid = MakeGrid(dictionary, c.before);
     grid->SetBypassAcross(0, 0);
+    grid->SetPossibleLetters(0, 0, "ab");
     switch (c.op) {
       case Op::Flip:
         grid->Flip();
@@ -461,7 +477,11 @@ TEST(CrossWordTransforms, FlipAndReflectionsMoveContentsOnly) {
         break;
     }
     EXPECT_EQ(GridRows(*grid), c.after);
-    EXPECT_TRUE(grid->BypassAcross(0, 0));  // flags stay where they were
+    // A flip takes the flags and user letters along; a reflection keeps them.
+    const int col = c.op == Op::Flip ? grid->GetCols() - 1 : 0;
+    EXPECT_TRUE(grid->BypassAcross(0, col));
+    EXPECT_EQ(Letters(grid->UserLetters(0, col)), "AB");
+    EXPECT_EQ(grid->BypassAcross(0, 0), col == 0);
   }
 }
 
@@ -510,13 +530,55 @@ TEST(CrossWordTransforms, ReflectHorizontallyOnAFifteenGrid) {
   }
 }
 
-TEST(CrossWordTransforms, AutoPlacedFlagsStayAndEmptyWhatMovedIn) {
-  auto dictionary = MakeTestDictionary({"AB"});
-  auto grid = MakeGrid(*dictionary, {"A."});
-  grid->Solve();
-  ASSERT_EQ(GridRows(*grid), (Rows{"Ab"}));
-  grid->Flip();
-  EXPECT_EQ(GridRows(*grid), (Rows{"B."}));
+// Fault: the transforms moved the solver's letters without their marks, so
+// a moved solver letter became a typed one and a block mirrored onto a
+// solver letter was emptied by the reset.
+TEST(CrossWordTransforms, SolvedGridTransformsLikeTheUnsolvedOne) {
+  auto dictionary = MakeTestDictionary({"DOG"});
+  enum class Op { Flip, Vertically, Horizontally };
+  struct Case {
+    const char* name;
+    Op op;
+    Rows grid, transformed;
+  };
+  const Case cases[] = {
+      {"flip", Op::Flip, {"D..", "###"}, {"..D", "###"}},
+      {"reflect vertically", Op::Vertically, {"#D..", "####"}, {"#D.#", "####"}},
+      {"reflect horizontally", Op::Horizontally, {"#..", "###", "D.."}, {"#..", "###", "..#"}},
+  };
+  const auto transform = [](CrossWord& grid, Op op) {
+    switch (op) {
+      case Op::Flip:
+        grid.Flip();
+        break;
+      case Op::Vertically:
+        grid.ReflectVertically();
+        break;
+      case Op::Horizontally:
+        grid.ReflectHorizontally();
+        break;
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto solved = MakeGrid(*dictionary, c.grid);
+    solved->Solve();
+    ASSERT_NE(GridRows(*solved), c.grid);  // the solver placed letters
+    transform(*solved, c.op);
+    auto plain = MakeGrid(*dictionary, c.grid);
+    transform(*plain, c.op);
+    EXPECT_EQ(GridRows(*solved), c.transformed);
+    EXPECT_EQ(GridRows(*plain), c.transformed);
+    solved->Solve();
+    plain->Solve();
+    EXPECT_EQ(GridRows(*solved), GridRows(*plain));
+    for (int row = 0; row < plain->GetRows(); ++row) {
+      for (int col = 0; col < plain->GetCols(); ++col) {
+        EXPECT_EQ(solved->Flags(row, col), plain->Flags(row, col)) << row << "," << col;
+        EXPECT_EQ(solved->Candidates(row, col), plain->Candidates(row, col)) << row << "," << col;
+      }
+    }
+  }
 }
 
 TEST(CrossWordTexts, CluesAreCopiedWithoutLineEnds) {

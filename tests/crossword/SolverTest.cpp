@@ -131,7 +131,8 @@ TEST(Solver, AnagramNarrowsTheWord) {
 }
 
 // A fixed letter the anagram lacks leaves the anagram out of that search;
-// the clue itself stays in the grid and in the file.
+// the clue itself stays in the grid and in the file, and the grid says it
+// was left out (a fault was leaving it out silently).
 TEST(Solver, FixedLetterOutsideTheAnagramKeepsTheClue) {
   auto dictionary = MakeTestDictionary({"COT", "DOG", "CAT", "TOT", "OAT"});
   struct Case {
@@ -152,11 +153,18 @@ TEST(Solver, FixedLetterOutsideTheAnagramKeepsTheClue) {
     grid->SetConstraintsEnabled(true);
     const int square = c.row[0] == '.' ? 0 : 1;
     EXPECT_EQ(ValidChoicesAt(*grid, 0, square).letters, c.letters);
+    const std::vector<CrossWord::LeftOutAnagram> leftOut =
+        c.letters == "C" ? std::vector<CrossWord::LeftOutAnagram>{}
+                         : std::vector<CrossWord::LeftOutAnagram>{{true, 0, 0}};
+    EXPECT_EQ(grid->LeftOutAnagrams(), leftOut);
     grid->Solve();
+    EXPECT_EQ(grid->SolveLeftOutAnagrams(), leftOut);
     EXPECT_EQ(grid->AnagramAcross(0, 0), c.anagram);
     std::ostringstream saved;
     grid->Save(saved);
     EXPECT_NE(saved.str().find("1 1 &" + c.anagram + "\n"), std::string::npos);
+    grid->ResetConstraints(true, false);  // the solve's results, and its list, go
+    EXPECT_TRUE(grid->SolveLeftOutAnagrams().empty());
   }
 }
 
@@ -208,6 +216,8 @@ TEST(Solver, AnagramLeftOutOnceAPlacedLetterBreaksIt) {
       }
       grid->Solve(mode);
       EXPECT_EQ(GridRows(*grid), c.after);
+      EXPECT_EQ(grid->SolveLeftOutAnagrams(),
+                (std::vector<CrossWord::LeftOutAnagram>{{c.across, 0, 0}}));
       EXPECT_EQ(c.across ? grid->AnagramAcross(0, 0) : grid->AnagramDown(0, 0), c.anagram);
     }
   }
@@ -350,6 +360,42 @@ TEST(Solver, RebindingTheDictionaryTakesItsWords) {
   grid->SetDictionary(*dogs);
   EXPECT_EQ(grid->MaxWordLength(), 4);
   EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "D");
+}
+
+}  // namespace
+
+namespace {
+
+// Fault: after a dictionary change the grid kept the letter sets narrowed
+// and the letters forced by the old words.
+TEST(Solver, DictionaryChangeAnswersAsAFreshLoad) {
+  auto cats = MakeTestDictionary({"CAT"});
+  auto cots = MakeTestDictionary({"COT", "CUT"});
+  for (const bool solved : {false, true}) {
+    SCOPED_TRACE(solved ? "solved" : "only browsed");
+    auto grid = MakeGrid(*cats, {"C..", "###"});
+    grid->SetConstraintsEnabled(true);
+    if (solved) {
+      grid->Solve();
+    } else {
+      ValidChoicesAt(*grid, 0, 1);
+    }
+    ASSERT_TRUE(grid->IsAutoPlaced(0, 1));
+    std::stringstream file;
+    grid->Save(file);
+    CrossWord fresh(*cots);
+    ASSERT_EQ(fresh.Load(file), 0);
+    fresh.SetConstraintsEnabled(true);
+    if (solved) fresh.Solve();
+
+    grid->SetDictionary(*cots);
+    EXPECT_EQ(GridRows(*grid), GridRows(fresh));
+    EXPECT_EQ(GridRows(*grid)[0], solved ? "C.t" : "C..");
+    for (int col = 0; col < 3; ++col)
+      EXPECT_EQ(grid->Candidates(0, col), fresh.Candidates(0, col)) << col;
+    EXPECT_EQ(ValidChoicesAt(*grid, 0, 1).letters, ValidChoicesAt(fresh, 0, 1).letters);
+    EXPECT_EQ(ValidChoicesAt(*grid, 0, 1).letters, "OU");
+  }
 }
 
 }  // namespace

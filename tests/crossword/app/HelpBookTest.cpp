@@ -58,3 +58,16 @@ TEST(KestrixHelpBook, PagesAndLinksAreComplete) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: the help said an anagram the word's letters do not fit is removed
+// for good; the program keeps it and leaves it out of the search.
+TEST(KestrixHelpBook, ClueSettingsPageKeepsAnUnfitAnagram) {
+  const std::string page = FileText(RunDirFile("help/winkx/clues.html"));
+  EXPECT_EQ(page.find("for good"), std::string::npos);
+  EXPECT_NE(page.find("left out of the search"), std::string::npos);
+  EXPECT_NE(page.find("stays in the grid"), std::string::npos);
+}
+
+}  // namespace

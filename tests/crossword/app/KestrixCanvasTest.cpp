@@ -8,6 +8,8 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include <sstream>
+
 #include "gamewin/IniFile.h"
 #include "tests/crossword/GridText.h"
 #include "tests/crossword/app/KestrixFixture.h"
@@ -154,6 +156,48 @@ TEST_F(KestrixCanvasTest, SecondLeftClickOnAWordStartOpensClueSettings) {
   Click(0, 3);
   Click(0, 3);
   EXPECT_EQ(script.CountShown(), 3);
+}
+
+// Faults: a fully lettered entry opened with its bypass box ticked, and OK
+// then bypassed every square of it; OK with nothing changed must change
+// nothing, so a save writes the same file.
+TEST_F(KestrixCanvasTest, ClueSettingsOkWithNothingChangedChangesNothing) {
+  struct Case {
+    const char* what;
+    Rows rows;
+    std::vector<int> bypassed;  // columns of row 0 with the across bypass
+    bool ticked;
+  };
+  const Case cases[] = {
+      {"fully lettered", {"CAT"}, {}, false},
+      {"fully lettered and bypassed", {"CAT"}, {0, 1, 2}, true},
+      {"one open square bypassed", {"C.."}, {1}, false},
+      {"open squares bypassed, a letter not", {"C.."}, {1, 2}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedPrompts prompts;
+    if (frame_->CurrentGame() != nullptr) prompts.AnswerMessage(wxYES);  // the last case's grid
+    NewGridOf(c.rows);
+    CrossWord& grid = Grid();
+    for (const int col : c.bypassed) grid.SetBypassAcross(0, col);
+    grid.SetRow(0);
+    grid.SetCol(0);
+    std::ostringstream before;
+    grid.Save(before);
+    ModalScript script;
+    script.Then([&](wxDialog& dialog) {
+      const std::vector<wxCheckBox*> boxes = ControlsOf<wxCheckBox>(dialog);
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0]->GetValue(), c.ticked);
+      ClickButton(dialog, "OK");
+    });
+    Click(0, 0);
+    ASSERT_EQ(script.CountShown(), 1);
+    std::ostringstream after;
+    Grid().Save(after);
+    EXPECT_EQ(after.str(), before.str());
+  }
 }
 
 TEST_F(KestrixCanvasTest, SettingsDialogsTakeOutAutoPlacedLettersEvenOnCancel) {

@@ -18,6 +18,7 @@
 #include "gamewin/FileBrowser.h"
 #include "gamewin/HelpBook.h"
 #include "gamewin/IniFile.h"
+#include "tests/crossword/GridText.h"
 #include "tests/crossword/app/KestrixFixture.h"
 
 namespace {
@@ -268,13 +269,17 @@ TEST_F(KestrixFrameTest, SaveAndLoadThroughTheFrame) {
   EXPECT_EQ(Label(Ids::kToggleConstraints), "&Enable Constraints");
 }
 
-// The options dialog writes before it loads; a dictionary that does not
-// load leaves the program's one in place and the dialog open, a good one
-// becomes the program's and the open grid's.
+// Faults: OK wrote a dictionary that then failed to load into the ini; a
+// dictionary change kept the letters the old words forced. A dictionary
+// that does not load leaves the program's one in place, the ini as it was
+// and the dialog open; a good one is written, becomes the program's and
+// the open grid's, which is solved again with it.
 TEST_F(KestrixFrameTest, DefaultOptionsWithABadThenAGoodDictionary) {
-  NewGridOf({"CA."});
+  NewGridOf({"DO."});
+  Command(Ids::kComputeConstraints);
+  ASSERT_EQ(GridRows(Grid())[0].substr(0, 3), "DOg");
   const std::string good = dir_.Path("good.dic");
-  ASSERT_EQ(WriteTestDictionary(good, {"CAB", "CABBAGES"}), "");
+  ASSERT_EQ(WriteTestDictionary(good, {"DOT", "CABBAGES"}), "");
   Dictionary* const before = TheDictionary.get();
   ScriptedPrompts prompts;
   prompts.AnswerMessage(wxOK, [&] {
@@ -294,7 +299,7 @@ TEST_F(KestrixFrameTest, DefaultOptionsWithABadThenAGoodDictionary) {
     path->SetValue(dir_.Path("missing.dic"));
     ClickButton(dialog, "OK");
     EXPECT_TRUE(dialog.IsModal());
-    EXPECT_EQ(IniFile("winkx.ini").ReadText("Misc", "Dictionary", ""), dir_.Path("missing.dic"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path("winkx.ini")));
     path->SetValue(good);
     ClickButton(dialog, "OK");
   });
@@ -307,11 +312,33 @@ TEST_F(KestrixFrameTest, DefaultOptionsWithABadThenAGoodDictionary) {
   EXPECT_EQ(ini.ReadInt("Grid", "Rows", 0), 11);
   EXPECT_EQ(ini.ReadInt("Grid", "Symmetry", 0), 2);
   EXPECT_EQ(ini.ReadText("Misc", "Dictionary", ""), good);
-  // The open grid searches the new words.
+  // Solved again with the new words, as a fresh load would be.
+  EXPECT_EQ(GridRows(Grid())[0].substr(0, 3), "DOt");
+  Command(Ids::kDiscardConstraints);
   Grid().SetRow(0);
   Grid().SetCol(2);
   Command(Ids::kToggleConstraints);
-  EXPECT_EQ(Status(), "Valid choices: B");
+  EXPECT_EQ(Status(), "Valid choices: T");
+}
+
+// Fault: an anagram that the word's letters no longer fit was left out of
+// the search without a word.
+TEST_F(KestrixFrameTest, AnAnagramLeftOutIsNamedInTheStatusLine) {
+  NewGridOf({"CO."});
+  Grid().SetAnagramAcross(0, 0, "tac");  // the O does not come out of it
+  const wxString notice =
+      "Anagram across at row 1, column 1 does not fit the word's letters: kept, but left out of "
+      "the search";
+  Command(Ids::kToggleConstraints);
+  EXPECT_EQ(Status(), "");  // the cursor is on the C
+  Command(Ids::kComputeConstraints);
+  EXPECT_EQ(GridRows(Grid())[0].substr(0, 3), "COt");
+  EXPECT_EQ(Status(), notice);
+  Command(Ids::kDiscardConstraints);
+  EXPECT_EQ(Status(), "");
+  Click(0, 2);
+  EXPECT_EQ(Status(), "Valid choices: T   " + notice);
+  EXPECT_EQ(Grid().AnagramAcross(0, 0), "tac");
 }
 
 // Start-up loads what the ini names; one that does not load is reported

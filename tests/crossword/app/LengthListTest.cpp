@@ -50,7 +50,7 @@ TEST(LengthList, UnchangedListKeepsEveryWordStart) {
   for (const int col : {0, 3, 8}) {
     SCOPED_TRACE(col);
     const std::string list = BuildLengthList(*grid, 0, col, ClueDirection::Across);
-    ApplyLengthList(*grid, 0, col, ClueDirection::Across, list, false);
+    ApplyLengthList(*grid, 0, col, ClueDirection::Across, list, BypassChange::Clear);
     EXPECT_EQ(AcrossStarts(*grid), "...>....>...");
     EXPECT_TRUE(grid->StartsAcross(0, col));
   }
@@ -62,7 +62,7 @@ TEST(LengthList, AppliedListsSplitOpenAndMark) {
     const char* what;
     Rows rows;
     std::string list;
-    bool bypass;
+    BypassChange bypass;
     Rows wantRows;
     std::string wantStarts;
     std::string wantBypassed;  // squares of row 0 with the across bypass
@@ -71,30 +71,66 @@ TEST(LengthList, AppliedListsSplitOpenAndMark) {
       {"a comma marks the next square",
        {"........"},
        "5,3",
-       false,
+       BypassChange::Clear,
        {"........"},
        ".....>..",
        "........"},
       {"blanks around numbers and commas",
        {"........"},
        " 2 , 2 ,4",
-       false,
+       BypassChange::Clear,
        {"........"},
        "..>.>...",
        "........"},
-      {"bypass on every covered square", {"......"}, "6", true, {"......"}, "......", "xxxxxx"},
-      {"a second number needs a comma", {"......"}, "2 3", true, {"......"}, "......", "xx...."},
-      {"empty text changes no square", {"....#."}, "", true, {"....#."}, "......", "......"},
-      {"a longer list opens blocks", {"..#.##"}, "5", false, {".....#"}, "......", "......"},
+      {"bypass on every covered square",
+       {"......"},
+       "6",
+       BypassChange::Set,
+       {"......"},
+       "......",
+       "xxxxxx"},
+      {"a second number needs a comma",
+       {"......"},
+       "2 3",
+       BypassChange::Set,
+       {"......"},
+       "......",
+       "xx...."},
+      {"empty text changes no square",
+       {"....#."},
+       "",
+       BypassChange::Set,
+       {"....#."},
+       "......",
+       "......"},
+      {"a longer list opens blocks",
+       {"..#.##"},
+       "5",
+       BypassChange::Clear,
+       {".....#"},
+       "......",
+       "......"},
       {"a huge number stops at the edge",
        {".#.#"},
        "99999999999999999999",
-       false,
+       BypassChange::Clear,
        {"...."},
        "....",
        "...."},
-      {"a start past the edge is skipped", {"...."}, "4,2", false, {"...."}, "....", "...."},
-      {"a letter ends the list", {"......"}, "2,x,3", true, {"......"}, "..>...", "xx...."},
+      {"a start past the edge is skipped",
+       {"...."},
+       "4,2",
+       BypassChange::Clear,
+       {"...."},
+       "....",
+       "...."},
+      {"a letter ends the list",
+       {"......"},
+       "2,x,3",
+       BypassChange::Set,
+       {"......"},
+       "..>...",
+       "xx...."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,17 +145,31 @@ TEST(LengthList, AppliedListsSplitOpenAndMark) {
   }
 }
 
+// Fault: OK with the box untouched set or cleared the bypass of every
+// square; kept, each square has its own, also where the list moves starts.
+TEST(LengthList, KeptBypassStaysPerSquare) {
+  Dictionary dictionary;
+  auto grid = MakeGrid(dictionary, {"C..."});
+  grid->SetBypassAcross(0, 1);
+  for (const char* list : {"4", "2,2"}) {
+    SCOPED_TRACE(list);
+    ApplyLengthList(*grid, 0, 0, ClueDirection::Across, list, BypassChange::Keep);
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(grid->BypassAcross(0, col), col == 1) << col;
+  }
+  EXPECT_EQ(AcrossStarts(*grid), "..>.");
+}
+
 TEST(LengthList, DownListsAndLockedGrids) {
   Dictionary dictionary;
   auto grid = MakeGrid(dictionary, {".", ".", "#", "."});
-  ApplyLengthList(*grid, 0, 0, ClueDirection::Down, "1,3", true);
+  ApplyLengthList(*grid, 0, 0, ClueDirection::Down, "1,3", BypassChange::Set);
   EXPECT_EQ(GridRows(*grid), (Rows{".", ".", ".", "."}));
   EXPECT_TRUE(grid->StartsDown(1, 0));
   EXPECT_TRUE(grid->BypassDown(0, 0));
   EXPECT_TRUE(grid->BypassDown(3, 0));  // the box covers every word of the entry
   auto locked = MakeGrid(dictionary, {"..#."});
   locked->Lock();
-  ApplyLengthList(*locked, 0, 0, ClueDirection::Across, "4", false);
+  ApplyLengthList(*locked, 0, 0, ClueDirection::Across, "4", BypassChange::Clear);
   EXPECT_EQ(GridRows(*locked), (Rows{"..#."}));
 }
 
