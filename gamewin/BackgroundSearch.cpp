@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "dictionary/Dictionary.h"
+#include "gamecore/ConsultSearch.h"
 #include "gamewin/CycleTimer.h"
 #include "gamewin/FileBrowser.h"
-#include "gamewin/core/ConsultSearch.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gamecore/ConsultSearch.h"
 #include "gamewin/GameDialog.h"
 #include "gamewin/IniFile.h"
-#include "gamewin/core/ConsultSearch.h"
 
 class wxRadioBox;
 class wxSlider;

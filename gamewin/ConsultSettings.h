@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewin/core/ConsultSearch.h"
+#include "gamecore/ConsultSearch.h"
 
 class IniFile;
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "gamewin/core/CycleCallbackTable.h"
+#include "gamecore/CycleCallbackTable.h"
 
 // The one 100 ms timer that runs the periodic callbacks (computer moves, a
 // background consult search). Ticks also arrive inside modal dialogs and

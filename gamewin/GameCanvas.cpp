@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "gamecore/Game.h"
 #include "gamewin/ColourNames.h"
 #include "gamewin/GameFrame.h"
 #include "gamewin/IniFile.h"
-#include "gamewin/core/Game.h"
 
 namespace {
 

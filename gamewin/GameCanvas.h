@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "gamecore/GridLayout.h"
 #include "gamewin/ColourResource.h"
-#include "gamewin/core/GridLayout.h"
 
 class Game;
 class GameFrame;

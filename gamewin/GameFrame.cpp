@@ -8,6 +8,7 @@
 #include <fstream>
 #include <utility>
 
+#include "gamecore/AtomicFile.h"
 #include "gamewin/BackgroundSearch.h"
 #include "gamewin/CycleTimer.h"
 #include "gamewin/GameCanvas.h"
@@ -16,7 +17,6 @@
 #include "gamewin/HelpBook.h"
 #include "gamewin/ProgramFile.h"
 #include "gamewin/UserPrompts.h"
-#include "gamewin/core/AtomicFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "gamewin/core/Game.h"
+#include "gamecore/Game.h"
 
 class GameCanvas;
 class GameMenu;

@@ -4,7 +4,7 @@
 #include <wx/stattext.h>
 
 #include "dictionary/Dictionary.h"
-#include "gamewin/core/ConsultSearch.h"
+#include "gamecore/ConsultSearch.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "dictionary/DictNode.h"
 #include "dictionary/LetterSet.h"
-#include "gamewin/core/AtomicFile.h"
+#include "gamecore/AtomicFile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "gamewin/core/AtomicFile.h"
+#include "gamecore/AtomicFile.h"
 #include "tools/DictionaryBuilder.h"
 #include "tools/ThesaurusBuilder.h"
 

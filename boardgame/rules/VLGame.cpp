@@ -11,7 +11,7 @@
 #include "boardgame/rules/MoveRecord.h"
 #include "boardgame/rules/Random.h"
 #include "boardgame/rules/SavedGame.h"
-#include "gamewin/core/AtomicFile.h"
+#include "gamecore/AtomicFile.h"
 
 namespace {
 

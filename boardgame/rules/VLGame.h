@@ -14,7 +14,7 @@
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
 #include "boardgame/rules/TurnResult.h"
-#include "gamewin/core/Game.h"
+#include "gamecore/Game.h"
 
 class Dictionary;
 

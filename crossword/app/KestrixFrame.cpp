@@ -14,11 +14,11 @@
 #include "crossword/app/SymmetryDlg.h"
 #include "crossword/model/CrossWord.h"
 #include "dictionary/Dictionary.h"
+#include "gamecore/TempFile.h"
 #include "gamewin/BackgroundSearch.h"
 #include "gamewin/FileBrowser.h"
 #include "gamewin/IniFile.h"
 #include "gamewin/UserPrompts.h"
-#include "gamewin/core/TempFile.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "dictionary/Dictionary.h"
 #include "dictionary/Hash.h"
 #include "dictionary/LetterSet.h"
-#include "gamewin/core/Game.h"
+#include "gamecore/Game.h"
 
 // The mirror squares that typing a block or an empty square also sets, by
 // the number the settings store (0 to 4).

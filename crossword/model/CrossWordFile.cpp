@@ -14,7 +14,7 @@
 #include <string>
 
 #include "crossword/model/CrossWord.h"
-#include "gamewin/core/AtomicFile.h"
+#include "gamecore/AtomicFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gamewin/core/Game.h"
+#include "gamecore/Game.h"
 
 // The demonstration's game: a grid of letters with a cursor. Its records
 // are the grid rows, '.' for an empty square:

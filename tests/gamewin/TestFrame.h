@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "gamecore/Game.h"
 #include "gamewin/ColourNames.h"
 #include "gamewin/GameCanvas.h"
 #include "gamewin/GameFrame.h"
@@ -14,7 +15,6 @@
 #include "gamewin/GamePanel.h"
 #include "gamewin/IniFile.h"
 #include "gamewin/ProgramWindow.h"
-#include "gamewin/core/Game.h"
 
 // A frame on the framework with parts that record what reaches them.
 

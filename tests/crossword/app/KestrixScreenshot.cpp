@@ -13,8 +13,8 @@
 #include "crossword/app/KestrixFrame.h"
 #include "crossword/app/KestrixMenuBar.h"
 #include "crossword/model/CrossWord.h"
+#include "gamecore/TempFile.h"
 #include "gamewin/UserPrompts.h"
-#include "gamewin/core/TempFile.h"
 #include "tests/gamewin/Screenshot.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gamewin/core/ConsultSearch.h"
+#include "gamecore/ConsultSearch.h"
 #include "tests/gamewin/ScopedTmpDir.h"
 #include "tests/support/TestDictionary.h"
 

@@ -1,4 +1,4 @@
-#include "gamewin/core/TempFile.h"
+#include "gamecore/TempFile.h"
 
 #include <unistd.h>
 

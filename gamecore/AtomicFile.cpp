@@ -1,4 +1,4 @@
-#include "gamewin/core/AtomicFile.h"
+#include "gamecore/AtomicFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

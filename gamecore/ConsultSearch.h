@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "dictionary/Dictionary.h"
-#include "gamewin/core/TempFile.h"
+#include "gamecore/TempFile.h"
 
 // What the consult dialog asks the dictionary: a pattern such as "cat", the
 // search type, concept keys such as "+BIG,CAT", and the four limits as the

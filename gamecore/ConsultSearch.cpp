@@ -1,4 +1,4 @@
-#include "gamewin/core/ConsultSearch.h"
+#include "gamecore/ConsultSearch.h"
 
 #include <array>
 #include <ostream>

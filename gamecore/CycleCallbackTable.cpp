@@ -1,4 +1,4 @@
-#include "gamewin/core/CycleCallbackTable.h"
+#include "gamecore/CycleCallbackTable.h"
 
 #include <algorithm>
 

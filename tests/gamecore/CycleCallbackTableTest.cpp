@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gamewin/core/CycleCallbackTable.h"
+#include "gamecore/CycleCallbackTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gamewin/core/GridLayout.h"
+#include "gamecore/GridLayout.h"
 
 namespace {
 

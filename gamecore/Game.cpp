@@ -1,4 +1,4 @@
-#include "gamewin/core/Game.h"
+#include "gamecore/Game.h"
 
 int Game::Undo(int) { return 0; }
 int Game::Redo(int) { return 0; }

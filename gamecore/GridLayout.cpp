@@ -1,4 +1,4 @@
-#include "gamewin/core/GridLayout.h"
+#include "gamecore/GridLayout.h"
 
 #include <algorithm>
 

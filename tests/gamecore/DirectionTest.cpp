@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gamewin/core/Direction.h"
+#include "gamecore/Direction.h"
 
 // A line that steps the wrong way, or a crossing that keeps the direction,
 // would put every word of a move or grid on the wrong squares.
