@@ -1,6 +1,7 @@
 #include "gamewin/GameFrame.h"
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/image.h>
 
@@ -21,6 +22,16 @@
 namespace {
 
 constexpr int kMaxPanelWidth = 250;
+
+// "mid" becomes "mid.gam" for the pattern "*.gam"; a name with an extension
+// stays as it is.
+wxString WithExtensionOf(const wxString& path, const std::string& wildcard) {
+  wxFileName name(path);
+  const std::string::size_type dot = wildcard.rfind('.');
+  if (name.HasExt() || dot == std::string::npos) return path;
+  name.SetExt(wxString::FromUTF8(wildcard.substr(dot + 1)));
+  return name.GetFullPath();
+}
 
 }  // namespace
 
@@ -54,48 +65,48 @@ void GameFrame::CreateChildren() {
   SetStatusText("Welcome!", 0);
 }
 
-void GameFrame::NewGame() {
-  wxCHECK_RET(canvas_ != nullptr, "CreateChildren first");
-  if (!ConfirmDiscard()) return;
-  SetCurrentGame(nullptr);
-  SetCurrentGame(CreateGame());
+bool GameFrame::NewGame() {
+  wxCHECK_MSG(canvas_ != nullptr, false, "CreateChildren first");
+  if (!ConfirmDiscard()) return false;
+  std::unique_ptr<Game> game = CreateGame();
+  if (!game) return false;
+  SetCurrentGame(std::move(game));
   canvas_->Repaint();
+  return true;
 }
 
-void GameFrame::LoadGame() {
-  wxCHECK_RET(canvas_ != nullptr, "CreateChildren first");
-  if (!ConfirmDiscard()) return;
-  SetCurrentGame(nullptr);
+bool GameFrame::LoadGame() {
+  wxCHECK_MSG(canvas_ != nullptr, false, "CreateChildren first");
+  if (!ConfirmDiscard()) return false;
   const wxString path = Prompts().SelectFile("Load game file", wxString::FromUTF8(fileWildcard_),
                                              wxFD_OPEN | wxFD_FILE_MUST_EXIST, this);
-  if (!path.empty()) {
-    int result = -1;
-    std::ifstream in(std::string(path.fn_str()));
-    if (in) {
-      if (std::unique_ptr<Game> game = CreateGameFromFile(in)) {
-        SetCurrentGame(std::move(game));
-        result = ReadGame(in);
-      }
-    }
-    if (result != 0) {
-      // Nothing may show the half-replayed game while the box is open.
-      SetCurrentGame(nullptr);
+  if (path.empty()) return false;
+  std::ifstream in(std::string(path.fn_str()));
+  if (std::unique_ptr<Game> game = in ? CreateGameFromFile(in) : nullptr) {
+    // The old game waits aside until the new one's records are read.
+    std::unique_ptr<Game> previous = ReplaceCurrentGame(std::move(game));
+    if (ReadGame(in) == 0) {
+      // Once more: a game may know its size only after its records were read.
+      menuBar_->SetGame(game_.get());
+      canvas_->SetGame(game_.get());
       canvas_->Repaint();
-      Prompts().Message("Failed to open game file or replay moves!", "Load failed", wxOK | wxCENTRE,
-                        nullptr);
+      return true;
     }
+    // Nothing may show the half-replayed game while the box is open.
+    SetCurrentGame(std::move(previous));
+    canvas_->Repaint();
   }
-  // Once more: a game may know its size only after its records were read.
-  menuBar_->SetGame(game_.get());
-  canvas_->SetGame(game_.get());
-  canvas_->Repaint();
+  Prompts().Message("Failed to open game file or replay moves!", "Load failed", wxOK | wxCENTRE,
+                    nullptr);
+  return false;
 }
 
 void GameFrame::SaveGame() {
   if (!game_) return;
-  const wxString path =
+  const wxString chosen =
       Prompts().SelectFile("Save game file", wxString::FromUTF8(fileWildcard_), wxFD_SAVE, this);
-  if (path.empty()) return;
+  if (chosen.empty()) return;
+  const wxString path = WithExtensionOf(chosen, fileWildcard_);
   const std::string error =
       WriteFileAtomically(std::string(path.fn_str()), [this](std::ostream& out) {
         WriteGame(out);
@@ -141,18 +152,22 @@ bool GameFrame::ConfirmDiscard() {
   return Prompts().Message("Discard current game?", "Confirm", wxYES_NO | wxCANCEL, this) == wxYES;
 }
 
-void GameFrame::SetCurrentGame(std::unique_ptr<Game> game) {
+void GameFrame::SetCurrentGame(std::unique_ptr<Game> game) { ReplaceCurrentGame(std::move(game)); }
+
+std::unique_ptr<Game> GameFrame::ReplaceCurrentGame(std::unique_ptr<Game> game) {
   // Canvas and menu bar let go of the old game before it is deleted, and
   // no longer find it through the frame while they do.
-  if (game_) {
-    const std::unique_ptr<Game> old = std::move(game_);
+  std::unique_ptr<Game> old = std::move(game_);
+  if (old) {
     if (canvas_ != nullptr) canvas_->SetGame(nullptr);
     if (menuBar_ != nullptr) menuBar_->SetGame(nullptr);
   }
   game_ = std::move(game);
-  if (!game_) return;
-  canvas_->SetGame(game_.get());
-  menuBar_->SetGame(game_.get());
+  if (game_) {
+    canvas_->SetGame(game_.get());
+    menuBar_->SetGame(game_.get());
+  }
+  return old;
 }
 
 void GameFrame::SetFrameIcon() {
@@ -170,7 +185,13 @@ void GameFrame::OnMenuEvent(wxCommandEvent& event) {
 
 void GameFrame::OnSizeEvent(wxSizeEvent&) { LayoutChildren(); }
 
-void GameFrame::OnCloseEvent(wxCloseEvent&) {
+void GameFrame::OnCloseEvent(wxCloseEvent& event) {
+  // The title bar's close box asks what Quit asks; a session end that
+  // cannot be refused closes.
+  if (event.CanVeto() && !ConfirmDiscard()) {
+    event.Veto();
+    return;
+  }
   // Nothing that works on these windows may outlive them.
   AbandonPendingSearch();
   StopCycleTimer();

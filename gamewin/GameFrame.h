@@ -31,10 +31,12 @@ class GameFrame : public wxFrame {
   // frame with "Welcome!" in the status line.
   virtual void CreateChildren();
   // The File menu's commands. New and Load ask "Discard current game?"
-  // while a game exists; a failed Save is reported, and never leaves a
-  // half-written file.
-  virtual void NewGame();
-  virtual void LoadGame();
+  // while a game exists; the current game stays until a new one exists
+  // (made, or loaded in full), and they return true when it replaced the
+  // current one. Save adds the program's extension to a name without one;
+  // a failed Save is reported, and never leaves a half-written file.
+  virtual bool NewGame();
+  virtual bool LoadGame();
   virtual void SaveGame();
 
   Game* GetGame() const { return game_.get(); }
@@ -61,10 +63,12 @@ class GameFrame : public wxFrame {
   virtual int ReadGame(std::istream& in);
 
   // A new game, asking the user whatever the program needs; nullptr when the
-  // user gave up.
+  // user gave up. The old game is still the current one meanwhile.
   virtual std::unique_ptr<Game> CreateGame() = 0;
   // An empty game for ReadGame after reading what WriteGame wrote before the
-  // game's own records; nullptr when the file is not one of ours.
+  // game's own records; nullptr when the file is not one of ours. The old
+  // game is still the current one meanwhile; the new one is current while
+  // ReadGame runs.
   virtual std::unique_ptr<Game> CreateGameFromFile(std::istream& in) = 0;
   // The children, made as children of this frame: the panel at (x, 0), the
   // canvas at (0, 0), and a menu bar that is not built yet (the canvas
@@ -78,8 +82,11 @@ class GameFrame : public wxFrame {
   bool ConfirmDiscard();
 
  private:
-  // The game becomes the current one of frame, canvas and menu bar.
+  // The game becomes the current one of frame, canvas and menu bar, which
+  // let go of the previous one first; SetCurrentGame deletes it then,
+  // ReplaceCurrentGame hands it back.
   void SetCurrentGame(std::unique_ptr<Game> game);
+  std::unique_ptr<Game> ReplaceCurrentGame(std::unique_ptr<Game> game);
   void ShowGameOnCanvas();
   void SetFrameIcon();
 

@@ -59,7 +59,6 @@ GamePanel* VLFrame::CreatePanel(int x, int width, int height) {
 GameMenu* VLFrame::CreateMenuBar() { return new GameMenuBar(GetCanvas()); }
 
 std::unique_ptr<Game> VLFrame::CreateGame() {
-  gameCreated_ = true;
   const VLSettings settings;
   if (gameNumber_ < 0) {
     numPlayers_ =
@@ -109,21 +108,36 @@ int VLFrame::ReadGame(std::istream& in) {
 
 void VLFrame::WriteGame(std::ostream& out) { CurrentGame()->WriteSavedGame(out, gameNumber_); }
 
-void VLFrame::NewGame() {
+bool VLFrame::NewGame() {
   const int previous = gameNumber_;
-  gameNumber_ = -1;
-  gameCreated_ = false;
-  GameFrame::NewGame();
-  if (!gameCreated_) {
+  gameNumber_ = -1;  // CreateGame asks for one
+  if (!GameFrame::NewGame()) {
     gameNumber_ = previous;
-    return;
+    return false;
   }
   Canvas().SetRacksShown(true);
   Canvas().SetShowOwners(VLSettings().ReadMisc().showOwners);
-  WinVLGame* game = CurrentGame();
-  gamePanel_->ShowGameStatus(game);
-  if (game != nullptr) game->Start();
+  WinVLGame& game = *CurrentGame();
+  gamePanel_->ShowGameStatus(&game);
+  game.Start();
   ShowPrompt();
+  return true;
+}
+
+bool VLFrame::LoadGame() {
+  const int gameNumber = gameNumber_;
+  const bool allowCheating = allowCheating_;
+  const bool racksShown = Canvas().RacksShown();
+  const bool loaded = GameFrame::LoadGame();
+  if (!loaded) {
+    // The game that stays is shown as before; the file's game, replayed
+    // in part, may have changed these.
+    gameNumber_ = gameNumber;
+    allowCheating_ = allowCheating;
+    Canvas().SetRacksShown(racksShown);
+  }
+  RefreshPlayer(false);
+  return loaded;
 }
 
 void VLFrame::LoadStrategy(int player) {

@@ -28,8 +28,12 @@ class VLFrame : public ProgramFrame<WinVLGame> {
 
   void CreateChildren() override;
   // File, New: asks for the rule set, then starts the game; declining
-  // "Discard current game?" leaves everything as it was.
-  void NewGame() override;
+  // "Discard current game?" or closing "Choose Game" leaves everything as
+  // it was.
+  bool NewGame() override;
+  // File, Load; the panel and status line show whichever game is current
+  // afterwards.
+  bool LoadGame() override;
 
   // The panel's buttons (VLGamePanel's indexes).
   void OnButton(int index);
@@ -109,6 +113,4 @@ class VLFrame : public ProgramFrame<WinVLGame> {
   int gameNumber_ = 1;
   int numPlayers_ = 2;
   bool allowCheating_ = true;
-  // Set by each CreateGame, so that NewGame knows whether it got that far.
-  bool gameCreated_ = false;
 };

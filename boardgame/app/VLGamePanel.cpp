@@ -13,7 +13,10 @@ VLGamePanel::VLGamePanel(wxFrame* frame, int x, int width, int height)
     : ProgramWindow(frame, x, width, height, "Pass@Done@Auto@Next@Run@Stop@Undo@Redo", 6) {}
 
 void VLGamePanel::ShowGameStatus(VLGame* game) {
-  if (game == nullptr) return;
+  if (game == nullptr) {
+    ClearMessages(0, -1);
+    return;
+  }
   const std::vector<std::string> lines = GameStatusLines(*game);
   for (int i = 0; i < static_cast<int>(lines.size()) && i < GetMessageCount(); ++i) {
     SetMessage(i, wxString::FromUTF8(lines[static_cast<std::size_t>(i)]));

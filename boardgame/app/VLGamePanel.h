@@ -14,7 +14,7 @@ class VLGamePanel : public ProgramWindow<GamePanel, VLFrame> {
 
   VLGamePanel(wxFrame* frame, int x, int width, int height);
 
-  // The lines of the game; nothing without one.
+  // The lines of the game; empty lines without one.
   void ShowGameStatus(VLGame* game);
   // Empties the four player lines.
   void ClearPlayerFields();

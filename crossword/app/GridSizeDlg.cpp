@@ -13,9 +13,8 @@ GridSizeDlg::GridSizeDlg(int& rows, int& cols)
 }
 
 void GridSizeDlg::OnButton(int id) {
-  if (id == kOk) {
-    rows_ = rowsSlider_->GetValue();
-    cols_ = colsSlider_->GetValue();
-  }
-  GameDialog::OnButton(0);
+  if (id != kOk) return;
+  rows_ = rowsSlider_->GetValue();
+  cols_ = colsSlider_->GetValue();
+  EndDialogWith(kOk);
 }

@@ -3,9 +3,10 @@
 #include "gamewin/GameDialog.h"
 
 // "Grid Size": rows and columns of a new grid, 7 to 25 each. OK stores
-// them in the caller's values; closing the dialog leaves them.
+// them in the caller's values and ends the dialog with kOk; closing the
+// dialog leaves them.
 //   GridSizeDlg dialog(rows, cols);
-//   dialog.ShowModal();
+//   if (dialog.ShowModal() == GridSizeDlg::kOk) ...
 class GridSizeDlg : public GameDialog {
  public:
   enum : int { kOk = 1 };

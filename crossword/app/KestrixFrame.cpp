@@ -43,10 +43,9 @@ KestrixFrame::KestrixFrame() : ProgramFrame(kKestrixTitle, 650, 600, kKestrixApp
 std::unique_ptr<Game> KestrixFrame::CreateGame() {
   int rows = 0;
   int cols = 0;
-  AskGridSize(rows, cols);
+  if (!AskGridSize(rows, cols)) return nullptr;
   auto grid = std::make_unique<CrossWord>(cols, rows, *TheDictionary);
   grid->SetSymmetry(KestrixDefaults::Read(IniFile(kKestrixIniFile)).symmetry);
-  StartUnlocked();
   return grid;
 }
 
@@ -70,9 +69,14 @@ GameMenu* KestrixFrame::CreateMenuBar() {
   return menuBar_;
 }
 
-void KestrixFrame::LoadGame() {
-  GameFrame::LoadGame();
-  StartUnlocked();
+bool KestrixFrame::NewGame() { return ShowCurrentGrid(GameFrame::NewGame()); }
+
+bool KestrixFrame::LoadGame() { return ShowCurrentGrid(GameFrame::LoadGame()); }
+
+bool KestrixFrame::ShowCurrentGrid(bool newGrid) {
+  if (newGrid) StartUnlocked();
+  UpdatePanel();
+  return newGrid;
 }
 
 void KestrixFrame::StartUnlocked() {
@@ -80,12 +84,12 @@ void KestrixFrame::StartUnlocked() {
   if (locked_) ToggleLock();
 }
 
-void KestrixFrame::AskGridSize(int& rows, int& cols) {
+bool KestrixFrame::AskGridSize(int& rows, int& cols) {
   const KestrixDefaults defaults = KestrixDefaults::Read(IniFile(kKestrixIniFile));
   rows = defaults.rows;
   cols = defaults.cols;
   GridSizeDlg dialog(rows, cols);
-  dialog.ShowModal();
+  return dialog.ShowModal() == GridSizeDlg::kOk;
 }
 
 void KestrixFrame::RefreshGrid(bool clearFirst) {

@@ -24,10 +24,13 @@ class KestrixFrame : public ProgramFrame<CrossWord> {
   KestrixMenuBar* GetKestrixMenuBar() const { return menuBar_; }
   bool IsLocked() const { return locked_; }
 
-  // The framework's Load, then unlocked with constraints off.
-  void LoadGame() override;
-  // The size of a new grid: the ini's defaults, then "Grid Size".
-  void AskGridSize(int& rows, int& cols);
+  // The framework's New and Load; a new grid starts unlocked with
+  // constraints off, and the panel and status line show the current grid.
+  bool NewGame() override;
+  bool LoadGame() override;
+  // The size of a new grid: the ini's defaults, then "Grid Size". False
+  // when the dialog was closed without OK.
+  bool AskGridSize(int& rows, int& cols);
   // The panel, then the grid (over a cleared canvas when clearFirst).
   void RefreshGrid(bool clearFirst);
   // Propagates the constraints over the whole grid, placing forced letters.
@@ -59,6 +62,8 @@ class KestrixFrame : public ProgramFrame<CrossWord> {
   GameMenu* CreateMenuBar() override;
 
  private:
+  // After New or Load; newGrid when it replaced the grid. Returns newGrid.
+  bool ShowCurrentGrid(bool newGrid);
   void StartUnlocked();
 
   bool locked_ = false;

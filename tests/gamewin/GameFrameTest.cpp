@@ -81,16 +81,20 @@ TEST_F(GameFrameTest, NewWithoutAGameAsksNothing) {
   EXPECT_EQ(frame_->GetTestMenu()->gameItems.back(), "enable");
 }
 
-TEST_F(GameFrameTest, NewThatMakesNoGameLeavesNone) {
-  frame_->NewGame();
+// A New that made no game (the user gave up in the program's dialog)
+// threw the current game away.
+TEST_F(GameFrameTest, NewThatMakesNoGameKeepsTheCurrentGame) {
+  EXPECT_TRUE(frame_->NewGame());
+  Game* const game = frame_->GetGame();
   frame_->newMakesGame = false;
   ScriptedPrompts prompts;
   prompts.AnswerMessage(wxYES);
-  frame_->NewGame();
+  EXPECT_FALSE(frame_->NewGame());
   EXPECT_EQ(frame_->gamesCreated, 2);
-  EXPECT_EQ(frame_->GetGame(), nullptr);
-  EXPECT_EQ(frame_->GetCanvas()->GetGame(), nullptr);
-  EXPECT_EQ(frame_->GetGameMenu()->GetGame(), nullptr);
+  EXPECT_EQ(frame_->GetGame(), game);
+  EXPECT_EQ(frame_->GetCanvas()->GetGame(), game);
+  EXPECT_EQ(frame_->GetGameMenu()->GetGame(), game);
+  EXPECT_EQ(frame_->GetTestMenu()->gameItems.back(), "enable");
 }
 
 // Declining must leave everything exactly as it was.
@@ -128,15 +132,16 @@ TEST_F(GameFrameTest, DiscardQuestionYesGoesOn) {
   EXPECT_EQ(frame_->gamesCreated, 2);
   EXPECT_NE(frame_->GetGame(), nullptr);
   {
-    // Load, Yes, then the selector is cancelled: the old game is gone.
+    // Load, Yes, then the selector is cancelled: the game stays.
+    Game* const game = frame_->GetGame();
     ScriptedPrompts prompts;
     prompts.AnswerMessage(wxYES).AnswerFile("");
     Command(GameMenu::kLoadGame);
     EXPECT_EQ(prompts.CountQuestions("file"), 1);
+    EXPECT_EQ(frame_->GetGame(), game);
+    EXPECT_EQ(frame_->GetCanvas()->GetGame(), game);
+    EXPECT_EQ(frame_->GetGameMenu()->GetGame(), game);
   }
-  EXPECT_EQ(frame_->GetGame(), nullptr);
-  EXPECT_EQ(frame_->GetCanvas()->GetGame(), nullptr);
-  frame_->NewGame();
   {
     ScriptedPrompts prompts;
     prompts.AnswerMessage(wxYES);
@@ -168,7 +173,7 @@ TEST_F(GameFrameTest, WindowsReachTheirFrameAndGameTyped) {
   EXPECT_EQ(canvas.frameHadGame, (std::vector<bool>{true, false, true}));
 }
 
-TEST_F(GameFrameTest, QuitWithoutAGameAndClosingTheWindowNeverAsk) {
+TEST_F(GameFrameTest, QuitWithoutAGameNeverAsks) {
   {
     ScriptedPrompts prompts;
     Command(GameMenu::kQuit);
@@ -177,15 +182,48 @@ TEST_F(GameFrameTest, QuitWithoutAGameAndClosingTheWindowNeverAsk) {
   EXPECT_TRUE(IsClosed());
   PumpEvents(10);
   EXPECT_FALSE(frame_);
+}
 
-  frame_ = new TestFrame;
-  frame_->CreateChildren();
-  frame_->NewGame();
-  ScriptedPrompts prompts;
-  frame_->Close();  // the title bar's close box
-  EXPECT_TRUE(prompts.GetQuestions().empty());
-  PumpEvents(10);
-  EXPECT_FALSE(frame_);
+// The title bar's close box quit without the question Quit asks; only a
+// close that cannot be refused (a session end) goes on without it.
+TEST_F(GameFrameTest, ClosingTheWindowAsksWhatQuitAsks) {
+  const struct {
+    const char* what;
+    bool withGame;
+    bool force;
+    int answer;  // 0: no question
+    bool closes;
+  } cases[] = {
+      {"no game", false, false, 0, true},
+      {"a game, No", true, false, wxNO, false},
+      {"a game, Cancel", true, false, wxCANCEL, false},
+      {"a game, Yes", true, false, wxYES, true},
+      {"a game, a close that cannot be refused", true, true, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!frame_) {
+      frame_ = new TestFrame;
+      frame_->CreateChildren();
+    }
+    if (c.withGame && frame_->GetGame() == nullptr) frame_->NewGame();
+    Game* const game = frame_->GetGame();
+    ScriptedPrompts prompts;
+    if (c.answer != 0) prompts.AnswerMessage(c.answer);
+    EXPECT_EQ(frame_->Close(c.force), c.closes);
+    if (c.answer != 0) {
+      ASSERT_EQ(prompts.GetQuestions().size(), 1u);
+      EXPECT_EQ(prompts.GetQuestions()[0].message, "Discard current game?");
+      EXPECT_EQ(prompts.GetQuestions()[0].style & (wxYES_NO | wxCANCEL), wxYES_NO | wxCANCEL);
+    } else {
+      EXPECT_TRUE(prompts.GetQuestions().empty());
+    }
+    PumpEvents(10);
+    EXPECT_EQ(!frame_, c.closes);
+    if (frame_) {
+      EXPECT_EQ(frame_->GetGame(), game);
+    }
+  }
 }
 
 // The framework's own question goes through a real wx message box.
@@ -227,25 +265,58 @@ TEST_F(GameFrameTest, SaveWritesHeaderAndRecordsAndLoadReplaysThem) {
   EXPECT_EQ(frame_->GetCanvas()->GetRows(), 2);
 }
 
-// A game that fails to load must be gone everywhere before the box shows.
-TEST_F(GameFrameTest, FailedLoadRemovesTheGameBeforeReporting) {
+// A game that fails to load must be gone everywhere before the box shows;
+// the game that was current stays (it was thrown away before the file was
+// even read).
+TEST_F(GameFrameTest, FailedLoadKeepsTheCurrentGame) {
   WriteBytes(dir_.Path("bad-header.tst"), "something else\n");
   WriteBytes(dir_.Path("bad-replay.tst"), "test 3 3\nrow 0\nbad\n");
-  for (const char* name : {"bad-header.tst", "bad-replay.tst", "missing.tst"}) {
-    SCOPED_TRACE(name);
-    ScriptedPrompts prompts;
-    prompts.AnswerFile(dir_.Path(name)).AnswerMessage(wxOK, [this] {
-      EXPECT_EQ(frame_->GetGame(), nullptr);
-      EXPECT_EQ(frame_->GetCanvas()->GetGame(), nullptr);
-      EXPECT_EQ(frame_->GetGameMenu()->GetGame(), nullptr);
-    });
-    frame_->LoadGame();
-    ASSERT_EQ(prompts.CountQuestions("message"), 1);
-    EXPECT_EQ(prompts.GetQuestions().back().message, "Failed to open game file or replay moves!");
-    EXPECT_EQ(prompts.GetQuestions().back().caption, "Load failed");
-    EXPECT_EQ(frame_->GetGame(), nullptr);
-    EXPECT_EQ(frame_->GetTestMenu()->gameItems.back(), "disable");
+  for (const bool withGame : {false, true}) {
+    if (withGame) frame_->NewGame();
+    Game* const game = frame_->GetGame();
+    const auto showsTheGame = [this, game] {
+      EXPECT_EQ(frame_->GetGame(), game);
+      EXPECT_EQ(frame_->GetCanvas()->GetGame(), game);
+      EXPECT_EQ(frame_->GetGameMenu()->GetGame(), game);
+    };
+    for (const char* name : {"bad-header.tst", "bad-replay.tst", "missing.tst"}) {
+      SCOPED_TRACE(std::string(name) + (withGame ? " over a game" : ""));
+      ScriptedPrompts prompts;
+      if (withGame) prompts.AnswerMessage(wxYES);
+      prompts.AnswerFile(dir_.Path(name)).AnswerMessage(wxOK, showsTheGame);
+      EXPECT_FALSE(frame_->LoadGame());
+      ASSERT_EQ(prompts.CountQuestions("message"), withGame ? 2 : 1);
+      EXPECT_EQ(prompts.GetQuestions().back().message, "Failed to open game file or replay moves!");
+      EXPECT_EQ(prompts.GetQuestions().back().caption, "Load failed");
+      showsTheGame();
+      EXPECT_EQ(frame_->GetTestMenu()->gameItems.back(), withGame ? "enable" : "disable");
+    }
   }
+}
+
+// Save wrote a typed name as it stood, so Load's pattern did not list it.
+TEST_F(GameFrameTest, SaveAddsTheExtensionToANameWithoutOne) {
+  frame_->NewGame();
+  std::filesystem::create_directory(dir_.Path("v1.0"));
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {
+      {"mid", "mid.tst"},
+      {"own.tst", "own.tst"},
+      {"other.txt", "other.txt"},
+      {"v1.0/deep", "v1.0/deep.tst"},  // a dot in the folder is no extension
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(dir_.Path(c.typed));
+    frame_->SaveGame();
+    EXPECT_EQ(prompts.CountQuestions("message"), 0);
+    EXPECT_EQ(FileText(dir_.Path(c.written)), "test 5 7\nrow 0\nrow 1\nrow 2\nrow 3\nrow 4\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path("mid")));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path("v1.0/deep")));
 }
 
 // A failed save must be reported and must not damage the earlier file.
@@ -262,16 +333,28 @@ TEST_F(GameFrameTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   }
   EXPECT_EQ(FileText(path), "test 1 1\nrow 0\n");
   for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
-    EXPECT_EQ(entry.path().filename().string().rfind("kept.tst.", 0), std::string::npos)
+    EXPECT_EQ(entry.path().filename().string().find("kept.tst."), std::string::npos)
         << "left behind: " << entry.path();
   }
 
   frame_->CurrentGame()->failSave = false;
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(dir_.Path("no/such/dir/x.tst")).AnswerMessage(wxOK);
+    frame_->SaveGame();
+    EXPECT_EQ(prompts.GetQuestions().back().caption, "Save failed");
+    EXPECT_NE(prompts.GetQuestions().back().message.Find("x.tst"), wxNOT_FOUND);
+  }
+
+  // A write-protected file was replaced silently.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   ScriptedPrompts prompts;
-  prompts.AnswerFile(dir_.Path("no/such/dir/x.tst")).AnswerMessage(wxOK);
+  prompts.AnswerFile(path).AnswerMessage(wxOK);
   frame_->SaveGame();
   EXPECT_EQ(prompts.GetQuestions().back().caption, "Save failed");
-  EXPECT_NE(prompts.GetQuestions().back().message.Find("x.tst"), wxNOT_FOUND);
+  EXPECT_EQ(prompts.GetQuestions().back().message,
+            "Cannot save to " + path + ": Permission denied");
+  EXPECT_EQ(FileText(path), "test 1 1\nrow 0\n");
 }
 
 TEST_F(GameFrameTest, EveryCommandReachesTheMenuBar) {

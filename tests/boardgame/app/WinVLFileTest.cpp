@@ -91,11 +91,11 @@ TEST_F(WinVLFileTest, HeaderLines) {
   for (const char* header : {"3\n", "3 5\n", "x y\n", ""}) {
     SCOPED_TRACE(header);
     WriteBytes(path, std::string(header) + history);
+    WinVLGame* const game = Frame().CurrentGame();
     ScriptedPrompts prompts;
-    if (Frame().CurrentGame() != nullptr) prompts.AnswerMessage(wxYES);
-    prompts.AnswerFile(wxString::FromUTF8(path)).AnswerMessage(wxOK);
+    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path)).AnswerMessage(wxOK);
     Command(GameMenu::kLoadGame);
-    EXPECT_EQ(Frame().CurrentGame(), nullptr);
+    EXPECT_EQ(Frame().CurrentGame(), game);  // a failed Load keeps the game
     EXPECT_EQ(prompts.GetQuestions().back().caption, "Load failed");
   }
 }
@@ -195,6 +195,46 @@ TEST_F(WinVLFileTest, FinishedGameLoadsFinished) {
   EXPECT_EQ(StatusText(), "Game over.");
   Button("Auto");
   EXPECT_EQ(Game().MoveNumber(), 4);
+}
+
+// Cancelling Load or a failed Load threw the game away (and a failed
+// Load set the rule set of the file it gave up on); without a game the
+// half-read game's lines stayed beside "No game.".
+TEST_F(WinVLFileTest, AGiveUpOrAFailedLoadKeepsTheGameAndItsPanel) {
+  WriteIni("", kRuleSets);
+  StartUp();
+  const std::string bad = dir_.Path("bad.gam");
+  WriteBytes(bad, "3 2\n0 IAEHRST_\n");  // the second player's draw is missing
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString::FromUTF8(bad)).AnswerMessage(wxOK);
+    Command(GameMenu::kLoadGame);
+  }
+  EXPECT_EQ(Frame().CurrentGame(), nullptr);
+  EXPECT_EQ(StatusText(), "No game.");
+  EXPECT_EQ(PanelLines(), std::vector<wxString>(6, ""));
+
+  NewGame(2, 2);
+  Button("Auto");
+  WinVLGame* const game = Frame().CurrentGame();
+  const std::vector<wxString> lines = PanelLines();
+  const wxString status = StatusText();
+  for (const char* chosen : {"", "bad.gam", "missing.gam"}) {
+    SCOPED_TRACE(chosen);
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(*chosen == '\0' ? wxString() : dir_.Path(chosen));
+    if (*chosen != '\0') prompts.AnswerMessage(wxOK);
+    Command(GameMenu::kLoadGame);
+    EXPECT_EQ(Frame().CurrentGame(), game);
+    EXPECT_EQ(Frame().GameNumber(), 2);
+    EXPECT_EQ(PanelLines(), lines);
+    EXPECT_EQ(StatusText(), status);
+  }
+  const std::string path = dir_.Path("kept.gam");
+  ScriptedPrompts prompts;
+  prompts.AnswerFile(wxString::FromUTF8(path));
+  Command(GameMenu::kSaveGame);
+  EXPECT_EQ(ReadBytes(path).substr(0, 4), "2 2\n");
 }
 
 }  // namespace

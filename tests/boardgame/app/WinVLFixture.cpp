@@ -124,6 +124,13 @@ Move WinVLTest::BestMove() {
 
 wxString WinVLTest::StatusText() const { return frame_->GetStatusBar()->GetStatusText(0); }
 
+std::vector<wxString> WinVLTest::PanelLines() const {
+  std::vector<wxString> lines;
+  const VLGamePanel& panel = frame_->GamePanelOf();
+  for (int i = 0; i < panel.GetMessageCount(); ++i) lines.push_back(panel.GetMessage(i));
+  return lines;
+}
+
 std::string WinVLTest::LastRecord() {
   std::ostringstream out;
   Game().Save(out);

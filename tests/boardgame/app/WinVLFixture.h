@@ -52,6 +52,8 @@ class WinVLTest : public ::testing::Test {
   // The centre pixel of board square (row, col), 1-based.
   wxPoint SquareCentre(int row, int col) const;
   wxString StatusText() const;
+  // The play panel's lines.
+  std::vector<wxString> PanelLines() const;
   // The last history line of the game as Save writes it.
   std::string LastRecord();
 

@@ -78,14 +78,29 @@ TEST_F(WinVLStartTest, DecliningNewKeepsTheGame) {
   EXPECT_EQ(Frame().CurrentGame(), game);
   EXPECT_EQ(Frame().GameNumber(), 2);
 
-  // Closing "Choose Game" from its title bar after Yes: no game.
-  ScriptedPrompts prompts;
-  prompts.AnswerMessage(wxYES);
-  ModalScript script;
-  script.Then([](wxDialog& dialog) { dialog.Close(); });
-  Command(GameMenu::kNewGame);
-  EXPECT_EQ(Frame().CurrentGame(), nullptr);
-  EXPECT_EQ(StatusText(), "No game.");
+  // Closing "Choose Game" after Yes threw the game away: it stays, with
+  // its panel lines and prompt.
+  const wxString status = StatusText();
+  const std::vector<wxString> lines = PanelLines();
+  const auto pressEscape = [](wxDialog& dialog) {
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    dialog.ProcessWindowEvent(escape);
+  };
+  for (const ModalScript::Action& giveUp :
+       {ModalScript::Action([](wxDialog& dialog) { dialog.Close(); }),
+        ModalScript::Action(pressEscape)}) {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES);
+    ModalScript script;
+    script.Then(giveUp);
+    Command(GameMenu::kNewGame);
+    EXPECT_EQ(script.CountShown(), 1);
+    EXPECT_EQ(Frame().CurrentGame(), game);
+    EXPECT_EQ(Frame().GameNumber(), 2);
+    EXPECT_EQ(StatusText(), status);
+    EXPECT_EQ(PanelLines(), lines);
+  }
 }
 
 }  // namespace

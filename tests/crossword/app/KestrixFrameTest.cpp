@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "crossword/app/KestrixApp.h"
@@ -129,13 +130,14 @@ TEST_F(KestrixFrameTest, NewGridTakesTheChosenSizeAndTheIniSymmetry) {
     EXPECT_TRUE(Enabled(id)) << id;
   }
   EXPECT_EQ(Label(Ids::kToggleLock), "Lock Grid");
-  // Closed from its title bar the dialog leaves the ini's size.
+  // Closed from its title bar the dialog makes no grid: the open one stays.
   ScriptedPrompts prompts;
   prompts.AnswerMessage(wxYES);
   script.Then([](wxDialog& dialog) { dialog.Close(); });
   Command(GameMenu::kNewGame);
-  EXPECT_EQ(Grid().GetRows(), 9);
-  EXPECT_EQ(Grid().GetCols(), 25);
+  EXPECT_EQ(&Grid(), &grid);
+  EXPECT_EQ(Grid().GetRows(), 8);
+  EXPECT_EQ(Grid().GetCols(), 12);
 }
 
 TEST_F(KestrixFrameTest, LockGreysOutTheGridItemsAndNewGridsStartUnlocked) {
@@ -267,6 +269,87 @@ TEST_F(KestrixFrameTest, SaveAndLoadThroughTheFrame) {
   EXPECT_FALSE(frame_->IsLocked());
   EXPECT_EQ(Label(Ids::kToggleLock), "Lock Grid");
   EXPECT_EQ(Label(Ids::kToggleConstraints), "&Enable Constraints");
+}
+
+// New and Load left the old grid's counts, words and valid choices in the
+// panel and status line; closing Grid Size or the file selector, or a
+// failed Load, threw the grid away.
+TEST_F(KestrixFrameTest, NewAndLoadShowTheNewGridAndAGiveUpKeepsTheOld) {
+  NewGridOf({"CA.", "O##", "T##"});
+  const std::string saved = dir_.Path("plain.grd");
+  const std::string bad = dir_.Path("bad.grd");
+  WriteBytes(bad, "not a grid\n");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString(saved));
+    Command(GameMenu::kSaveGame);
+  }
+  const auto showConstraints = [this] {
+    Grid().SetRow(0);
+    Grid().SetCol(2);
+    Command(Ids::kToggleConstraints);
+    ASSERT_EQ(Status(), "Valid choices: RT");
+  };
+  const auto pressEscape = [](wxDialog& dialog) {
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    dialog.ProcessWindowEvent(escape);
+  };
+  showConstraints();
+  CrossWord* const grid = &Grid();
+  const std::vector<wxString> shown = PanelLines();
+  const struct {
+    const char* what;
+    std::function<void(ScriptedPrompts&, ModalScript&)> answer;
+    int command;
+  } giveUps[] = {
+      {"Escape in Grid Size",
+       [&](ScriptedPrompts& prompts, ModalScript& script) {
+         prompts.AnswerMessage(wxYES);
+         script.Then(pressEscape);
+       },
+       GameMenu::kNewGame},
+      {"Escape in the file selector",
+       [](ScriptedPrompts& prompts, ModalScript&) { prompts.AnswerMessage(wxYES).AnswerFile(""); },
+       GameMenu::kLoadGame},
+      {"a file that is no grid",
+       [&](ScriptedPrompts& prompts, ModalScript&) {
+         prompts.AnswerMessage(wxYES).AnswerFile(wxString(bad)).AnswerMessage(wxOK);
+       },
+       GameMenu::kLoadGame},
+  };
+  for (const auto& c : giveUps) {
+    SCOPED_TRACE(c.what);
+    ScriptedPrompts prompts;
+    ModalScript script;
+    c.answer(prompts, script);
+    Command(c.command);
+    EXPECT_EQ(frame_->CurrentGame(), grid);
+    EXPECT_EQ(Canvas().GetGame(), grid);
+    EXPECT_EQ(PanelLines(), shown);
+    EXPECT_EQ(Status(), "Valid choices: RT");
+  }
+
+  // A new grid has constraints off: blank counts and lines, no status.
+  std::vector<wxString> blank(KestrixPanel::kLineCount, " ");
+  blank[KestrixPanel::kAcrossCountLine] = wxString(' ', 12);
+  blank[KestrixPanel::kDownCountLine] = wxString(' ', 10);
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(wxString(saved));
+    Command(GameMenu::kLoadGame);
+  }
+  EXPECT_EQ(Grid().Letter(0, 0), 'C');
+  EXPECT_EQ(PanelLines(), blank);
+  EXPECT_EQ(Status(), "");
+  showConstraints();
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES);
+    NewGrid(7, 7);
+  }
+  EXPECT_EQ(PanelLines(), blank);
+  EXPECT_EQ(Status(), "");
 }
 
 // Faults: OK wrote a dictionary that then failed to load into the ini; a
