@@ -120,15 +120,16 @@ TEST_F(WinVLPlayTest, UndoAndRedo) {
   StartUp();
   for (const bool cheating : {true, false}) {
     SCOPED_TRACE(cheating);
-    if (frame_->CurrentGame() != nullptr) {
+    // Racks come from a clock-seeded pool, and some (all consonants) lay no
+    // first word: deal again until one does.
+    Move best;
+    for (int deal = 0; deal < 20 && best.score <= 0; ++deal) {
       ScriptedPrompts prompts;
-      prompts.AnswerMessage(wxYES);
+      if (frame_->CurrentGame() != nullptr) prompts.AnswerMessage(wxYES);
       NewGame(1, 2, cheating);
-    } else {
-      NewGame(1, 2, cheating);
+      RevealRack();
+      best = BestMove();
     }
-    RevealRack();
-    const Move best = BestMove();
     ASSERT_GT(best.score, 0);
     Lay(best);
     Button("Done");
