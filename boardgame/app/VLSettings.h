@@ -134,8 +134,8 @@ inline constexpr std::tuple kBoardFields{
     Field{FirstDir, &BoardSettings::firstDirection},
 };
 
-// A strategy key reads as its default what a strategy section without keys
-// gives; its values are kept within the value limit.
+// A strategy key's default is Strategy's own, so that a section without
+// keys gives the default strategy; numbers stay within the value limit.
 constexpr Field<IntKey, Strategy, int> StrategyValue(const char* name, int Strategy::*member) {
   return {{name, Strategy{}.*member, -kValueLimit, kValueLimit}, member};
 }
