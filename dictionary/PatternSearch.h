@@ -58,7 +58,7 @@ class PatternSearch {
   static_assert(kMaxPositions < kBufferSize);
   static_assert(kMaxPositions <= kStackSize);
   static_assert(kMaxPositions <= kMaxPasses);
-  static_assert(kMaxPositions <= 32 && TilePool::kMaxWildcards <= 32,
+  static_assert(kMaxPositions <= 32 && PatternTiles::kMaxWildcards <= 32,
                 "positions and wildcards are bits of one word");
 
   // Set-up.

@@ -22,14 +22,14 @@ int PhraseSearch::LetterTally::CountOf(int letter) const {
                           0xFF);
 }
 
-void PhraseSearch::Pool::Reset(const TilePool& pool) {
+void PhraseSearch::Pool::Reset(const PatternTiles& pool) {
   wildcards_ = pool.HasWildcards();
   pool_ = pool;
   guards_ = 0;
   stateCount_ = 1;
   left_ = 0;
   int bit = 0;
-  for (int letter = 0; letter < TilePool::kLetterCount; ++letter) {
+  for (int letter = 0; letter < PatternTiles::kLetterCount; ++letter) {
     const auto at = static_cast<std::size_t>(letter);
     tiles_[at] = pool.TilesOf(letter);
     shift_[at] = bit;
@@ -73,9 +73,9 @@ long PhraseSearch::Pool::SubsetCount(std::uint64_t packed) const {
 // rise.
 template <typename Visit>
 long PhraseSearch::Pool::ForEachSubset(std::uint64_t packed, long limit, Visit visit) const {
-  std::array<int, TilePool::kLetterCount> digit{};
-  std::array<int, TilePool::kLetterCount> most{};
-  std::array<std::uint32_t, TilePool::kLetterCount> stride{};
+  std::array<int, PatternTiles::kLetterCount> digit{};
+  std::array<int, PatternTiles::kLetterCount> most{};
+  std::array<std::uint32_t, PatternTiles::kLetterCount> stride{};
   int digits = 0;
   for (std::size_t at = 0; at < tiles_.size(); ++at) {
     if (tiles_[at] == 0) continue;
@@ -136,7 +136,7 @@ bool PhraseSearch::Pool::FitsEach(const LetterTally& letters) {
 
 bool PhraseSearch::Pool::TakeEach(const LetterTally& letters) {
   LetterTally taken;
-  for (int letter = 0; letter < TilePool::kLetterCount; ++letter) {
+  for (int letter = 0; letter < PatternTiles::kLetterCount; ++letter) {
     for (int n = letters.CountOf(letter); n > 0; --n) {
       if (!pool_.Take(letter)) {
         ReturnEach(taken);
@@ -149,7 +149,7 @@ bool PhraseSearch::Pool::TakeEach(const LetterTally& letters) {
 }
 
 void PhraseSearch::Pool::ReturnEach(const LetterTally& letters) {
-  for (int letter = 0; letter < TilePool::kLetterCount; ++letter) {
+  for (int letter = 0; letter < PatternTiles::kLetterCount; ++letter) {
     for (int n = letters.CountOf(letter); n > 0; --n) pool_.Return(letter);
   }
 }
@@ -207,7 +207,7 @@ void PhraseSearch::CollectWords(const Dictionary& dictionary) {
   anchored_.clear();
   anchoredStart_.fill(0);
   if (!dictionary.HasNodes()) return;
-  TilePool pool = pattern_.pool;
+  PatternTiles pool = pattern_.pool;
   Collect(dictionary, pool, 1, 0, 0, false);
   for (int offset = 0; offset < pattern_.positionCount; ++offset) {
     const auto at = static_cast<std::size_t>(offset);
@@ -251,8 +251,8 @@ void PhraseSearch::RankWords() {
   }
 }
 
-void PhraseSearch::Collect(const Dictionary& dictionary, TilePool& pool, int listStart, int offset,
-                           int depth, bool anchored) {
+void PhraseSearch::Collect(const Dictionary& dictionary, PatternTiles& pool, int listStart,
+                           int offset, int depth, bool anchored) {
   const int position = offset + depth;
   const int length = depth + 1;
   const int longest = anchored ? pattern_.positionCount - offset : longestOpenRun_;

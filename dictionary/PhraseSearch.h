@@ -8,8 +8,8 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/HitWriter.h"
+#include "dictionary/PatternTiles.h"
 #include "dictionary/SearchPattern.h"
-#include "dictionary/TilePool.h"
 
 // The multi-word anagram search: phrases of dictionary words that one after
 // another fill every position of a pattern. Each phrase is written once,
@@ -59,10 +59,10 @@ class PhraseSearch {
   // word of counts, a field per letter of the pool wide enough for its
   // tiles plus a guard bit above (20 tiles need at most 40 bits), so that a
   // test, a take or a return is one operation; with wildcards it is the
-  // full bookkeeping of TilePool, letter by letter.
+  // full bookkeeping of PatternTiles, letter by letter.
   class Pool {
    public:
-    void Reset(const TilePool& pool);
+    void Reset(const PatternTiles& pool);
     // Adds one letter to a packed form; false when the pool has no more of
     // it (only without wildcards).
     bool AddLetter(int letter, std::uint64_t& packed) const {
@@ -98,13 +98,13 @@ class PhraseSearch {
     void ReturnEach(const LetterTally& letters);
 
     bool wildcards_ = false;
-    std::array<int, TilePool::kLetterCount> shift_{};
-    std::array<int, TilePool::kLetterCount> tiles_{};
-    std::array<std::uint32_t, TilePool::kLetterCount> stride_{};
+    std::array<int, PatternTiles::kLetterCount> shift_{};
+    std::array<int, PatternTiles::kLetterCount> tiles_{};
+    std::array<std::uint32_t, PatternTiles::kLetterCount> stride_{};
     std::uint32_t stateCount_ = 1;
     std::uint64_t guards_ = 0;
     std::uint64_t left_ = 0;
-    TilePool pool_;
+    PatternTiles pool_;
   };
 
   // A word as it can stand in the pattern: an open word fits any run of
@@ -143,8 +143,8 @@ class PhraseSearch {
   // Set-up.
   void CollectWords(const Dictionary& dictionary);
   void RankWords();
-  void Collect(const Dictionary& dictionary, TilePool& pool, int listStart, int offset, int depth,
-               bool anchored);
+  void Collect(const Dictionary& dictionary, PatternTiles& pool, int listStart, int offset,
+               int depth, bool anchored);
   void AddCandidate(int offset, int length, bool anchored);
   std::string_view TextOf(const Candidate& word) const {
     return {text_.data() + word.text, word.length};

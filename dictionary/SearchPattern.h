@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "dictionary/LetterSet.h"
-#include "dictionary/TilePool.h"
+#include "dictionary/PatternTiles.h"
 
 // A parsed search pattern with its limits: per position a fixed letter set,
 // or a place filled from the pool ("c.T": two pool places, then T).
@@ -23,7 +23,7 @@ struct SearchPattern {
   std::array<LetterSet, kMaxPositions> positionMasks{};
   std::uint32_t poolPositions = 0;
   int positionCount = 0;
-  TilePool pool;
+  PatternTiles pool;
   // After set-up: least and most letters of a word and words of a phrase.
   int minLength = 1;
   int maxLength = 1;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "boardgame/app/VLEditBoard.h"
@@ -64,30 +65,29 @@ void CheckLetters(const LetterTable& values, const IntKey& stem) {
   for (const int value : values) CheckKey(value, stem);
 }
 
+// Every number of a record within its key's range, every flag 1 or 0.
+template <typename Record, typename Table>
+void CheckFields(const Record& record, const Table& fields) {
+  ForEachField(fields, [&](const auto& field) {
+    using Key = std::remove_cvref_t<decltype(field.key)>;
+    if constexpr (std::is_same_v<Key, IntKey>) CheckKey(StoredValue(field, record), field.key);
+    if constexpr (std::is_same_v<Key, FlagKey>) {
+      const int stored = static_cast<int>(record.*field.member);
+      Check(stored == 0 || stored == 1, std::string(field.key.name) + " read as neither 1 nor 0");
+    }
+  });
+}
+
 void CheckStrategy(const VLSettings& settings, int strategy) {
-  using namespace VLKeys;
-  const Strategy values = settings.ReadStrategy(strategy);
-  for (const auto& [value, key] : {std::pair{values.lengthWeight, LengthWeight},
-                                   {values.minScore, MinScore},
-                                   {values.maxScore, MaxScore},
-                                   {values.blankThreshold, BlankThreshold},
-                                   {values.minLength, MinLength},
-                                   {values.maxLength, MaxLength},
-                                   {values.maxKestrix, MaxKestrix},
-                                   {values.fudge, Fudge},
-                                   {values.anchorSkip, AnchorSkip}})
-    CheckKey(value, key);
-  CheckLetters(settings.ReadLetterWeights(strategy), Weight);
+  CheckFields(settings.ReadStrategy(strategy), VLKeys::kStrategyFields);
+  CheckLetters(settings.ReadLetterWeights(strategy), VLKeys::Weight);
 }
 
 void CheckBoard(const BoardSettings& board) {
-  using namespace VLKeys;
   CheckName(board.name);
-  CheckKey(board.rows, Rows);
-  CheckKey(board.cols, Cols);
+  CheckFields(board, VLKeys::kBoardFields);
   CheckRange(board.firstRow, 1, board.rows, "FirstRow");
   CheckRange(board.firstCol, 1, board.cols, "FirstCol");
-  CheckCode(board.firstDirection, FirstDir);
 }
 
 // The layout as the editor opens it: every square of its size readable.
@@ -130,14 +130,7 @@ void CheckRuleSet(const VLSettings& settings, int game, int numPlayers) {
   using namespace VLKeys;
   const RuleSet rules = settings.ReadRuleSet(game, kUnnamedRuleSet);
   CheckName(rules.name);
-  CheckKey(rules.board, BoardNumber);
-  CheckKey(rules.pool, PoolNumber);
-  CheckCode(rules.freeForm, FreeForm);
-  CheckCode(rules.hotSquares, HotSquares);
-  CheckCode(rules.rackType, RackTypeCode);
-  CheckKey(rules.rackTiles, RackTiles);
-  CheckKey(rules.bonus, Bonus);
-  CheckKey(rules.bonusTiles, BonusTiles);
+  CheckFields(rules, kRuleSetFields);
   CheckGameRules(settings.ReadGameRules(game, numPlayers));
   CheckEditBoard(settings, rules.board);
   for (int player = 0; player < numPlayers; ++player) {
@@ -150,7 +143,7 @@ void CheckRuleSet(const VLSettings& settings, int game, int numPlayers) {
 void CheckBoardGame(const IniFile& ini) {
   const VLSettings settings(ini);
   const MiscSettings misc = settings.ReadMisc();
-  CheckKey(misc.numPlayers, VLKeys::NumPlayers);
+  CheckFields(misc, VLKeys::kMiscFields);
   for (const std::string& name : settings.ReadNames(VLKeys::kGame, kUnnamedSection)) {
     CheckName(name);
   }

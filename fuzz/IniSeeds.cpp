@@ -4,9 +4,12 @@
 // readers must bring back into range.
 #include <wx/init.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "boardgame/app/VLEditBoard.h"
 #include "boardgame/app/VLSettings.h"
@@ -22,21 +25,64 @@ void Written(bool written, const std::string& what) {
   if (!written) FuzzFailure("cannot write the seed " + what);
 }
 
+template <typename Field>
+using KeyOf = std::remove_cvref_t<decltype(std::declval<Field>().key)>;
+
+// A record whose every number and flag is a step off its default, within
+// its range, so that a reader taking a key for missing shows.
+template <typename Record, typename Table>
+Record OffDefaults(const Table& fields) {
+  Record record;
+  ForEachField(fields, [&](const auto& field) {
+    using Key = KeyOf<decltype(field)>;
+    const auto& key = field.key;
+    if constexpr (std::is_same_v<Key, IntKey>) {
+      const int value =
+          key.defaultValue < key.maximum ? key.defaultValue + 1 : key.defaultValue - 1;
+      SetStoredValue(field, record, value);
+    } else if constexpr (std::is_same_v<Key, FlagKey>) {
+      SetStoredValue(field, record, !key.defaultValue);
+    }
+  });
+  return record;
+}
+
+// Every number of a section just beyond its range, with text after it,
+// and every flag a number other than 1 and 0.
+template <typename Table>
+void WriteBeyondRanges(IniFile& ini, std::string_view section, const Table& fields, bool above) {
+  ForEachField(fields, [&](const auto& field) {
+    using Key = KeyOf<decltype(field)>;
+    const auto& key = field.key;
+    std::string text;
+    if constexpr (std::is_same_v<Key, IntKey>) {
+      text = std::to_string(above ? std::int64_t{key.maximum} + 1 : std::int64_t{key.minimum} - 1);
+    } else if constexpr (std::is_same_v<Key, FlagKey>) {
+      text = above ? "7" : "-1";
+    } else {
+      return;
+    }
+    Written(ini.WriteText(section, key.name, text + "abc"), ini.GetFileName());
+  });
+}
+
+void WriteOutOfRange(const std::string& path, bool above) {
+  IniFile ini(path);
+  WriteBeyondRanges(ini, VLKeys::kMisc, VLKeys::kMiscFields, above);
+  WriteBeyondRanges(ini, SectionName(VLKeys::kGame, 1), VLKeys::kRuleSetFields, above);
+  WriteBeyondRanges(ini, SectionName(VLKeys::kBoard, 1), VLKeys::kBoardFields, above);
+  WriteBeyondRanges(ini, SectionName(VLKeys::kStrategy, 1), VLKeys::kStrategyFields, above);
+}
+
 // A rule set on a small layout with a pool and a strategy of its own.
 void WriteRules(const std::string& path) {
   VLSettings settings{IniFile(path)};
-  Written(settings.WriteMisc(MiscSettings{3, false, true, true, "small.dic"}), path);
-  RuleSet small;
+  MiscSettings misc = OffDefaults<MiscSettings>(VLKeys::kMiscFields);
+  misc.dictionary = "small.dic";
+  Written(settings.WriteMisc(misc), path);
+  // Layout 2 and pool 2, as written below.
+  RuleSet small = OffDefaults<RuleSet>(VLKeys::kRuleSetFields);
   small.name = "Petit jeu à deux";
-  small.board = 2;
-  small.pool = 2;
-  small.freeForm = FreeFormRule::Anywhere;
-  small.hotSquares = HotSquaresRule::EveryWord;
-  small.rackType = RackType::Pool;
-  small.rackTiles = 5;
-  small.bonusTiles = 5;
-  small.bonus = 25;
-  small.pickTiles = true;
   Written(settings.WriteRuleSet(1, small), path);
   Written(settings.Ini().WriteInt(SectionName(VLKeys::kGame, 1), "Strategy0", 3), path);
   VLEditBoard board(settings, 2, {"Small", 9, 7, 5, 4, FirstDirection::Either}, LayoutStart::Plain);
@@ -65,11 +111,7 @@ void WritePool(const std::string& path) {
 
 void WriteStrategy(const std::string& path) {
   VLSettings settings{IniFile(path)};
-  Strategy values;
-  values.useLetterWeights = true;
-  values.minLength = 3;
-  values.fudge = 2;
-  Written(settings.WriteStrategy(1, values), path);
+  Written(settings.WriteStrategy(1, OffDefaults<Strategy>(VLKeys::kStrategyFields)), path);
   LetterTable weights{};
   weights[4] = -3;
   weights[26] = 12;
@@ -101,6 +143,8 @@ int main(int argc, char** argv) {
   WritePool((dir / "pool.ini").string());
   WriteStrategy((dir / "strategy.ini").string());
   WriteGrid((dir / "winkx.ini").string());
+  WriteOutOfRange((dir / "above.ini").string(), true);
+  WriteOutOfRange((dir / "below.ini").string(), false);
   // Values out of range, numbers with text after them, long names, rows
   // longer and shorter than the layout, sections named by big numbers.
   WriteText(dir, "edited.ini",

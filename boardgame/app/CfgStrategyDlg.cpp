@@ -46,7 +46,7 @@ CfgStrategyDlg::CfgStrategyDlg(VLSettings settings, VLGame* game, int player)
   const Strategy defaults;
   adaptiveBox_ = AddCheckBox(Flow(), "Use Adaptive Strategy", defaults.adaptive);
   Flow().NewLine();
-  penaliseBox_ = AddCheckBox(Flow(), "Avoid opening up Hot Squares", defaults.penaliseSquares);
+  penaliseBox_ = AddCheckBox(Flow(), "Avoid opening up Hot Squares", defaults.penaliseSquares != 0);
   Flow().NewLine();
   weightsBox_ = AddCheckBox(Flow(), "Use Letter Weights", defaults.useLetterWeights);
   Flow().NewLine();
@@ -76,7 +76,7 @@ void CfgStrategyDlg::ShowStrategy(int number) {
   number_ = number;
   const Strategy strategy = settings_.ReadStrategy(number);
   adaptiveBox_->SetValue(strategy.adaptive);
-  penaliseBox_->SetValue(strategy.penaliseSquares);
+  penaliseBox_->SetValue(strategy.penaliseSquares != 0);
   weightsBox_->SetValue(strategy.useLetterWeights);
   for (std::size_t row = 0; row < kSliderRows.size(); ++row) {
     SetSliderValue(*sliders_[row], strategy.*kSliderRows[row].field);
@@ -86,7 +86,7 @@ void CfgStrategyDlg::ShowStrategy(int number) {
 void CfgStrategyDlg::SaveStrategy() {
   Strategy strategy;
   strategy.adaptive = adaptiveBox_->GetValue();
-  strategy.penaliseSquares = penaliseBox_->GetValue();
+  strategy.penaliseSquares = penaliseBox_->GetValue() ? 1 : 0;
   strategy.useLetterWeights = weightsBox_->GetValue();
   for (std::size_t row = 0; row < kSliderRows.size(); ++row) {
     strategy.*kSliderRows[row].field = sliders_[row]->GetValue();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "boardgame/app/VLEditBoard.h"
 #include "boardgame/rules/VLGame.h"
 
 namespace {
@@ -13,6 +12,30 @@ Player* PlayerOf(VLGame& game, int player) {
   if (player >= game.NumPlayers()) return nullptr;
   return &game.GetPlayer(player < 0 ? -1 : player);
 }
+
+// A record of the settings as its field table reads it from section.
+template <typename Record, typename Table>
+Record ReadFields(const VLSettings& settings, std::string_view section, const Table& fields) {
+  Record record;
+  ForEachField(fields, [&](const auto& field) {
+    SetStoredValue(field, record, settings.Read(section, field.key));
+  });
+  return record;
+}
+
+// Writes every field; false when one could not be written (the others are
+// still tried).
+template <typename Record, typename Table>
+bool WriteFields(VLSettings& settings, std::string_view section, const Table& fields,
+                 const Record& record) {
+  bool written = true;
+  ForEachField(fields, [&](const auto& field) {
+    written &= settings.Write(section, field.key, StoredValue(field, record));
+  });
+  return written;
+}
+
+std::string RowKey(int row) { return VLKeys::kRowStem + std::to_string(row + 1); }
 
 }  // namespace
 
@@ -49,6 +72,14 @@ bool VLSettings::Write(std::string_view section, const FlagKey& key, bool value)
   return ini_.WriteInt(section, key.name, value ? 1 : 0);
 }
 
+std::string VLSettings::Read(std::string_view section, const TextKey& key) const {
+  return ini_.ReadText(section, key.name, key.defaultValue);
+}
+
+bool VLSettings::Write(std::string_view section, const TextKey& key, std::string_view value) {
+  return ini_.WriteText(section, key.name, value);
+}
+
 std::string VLSettings::ReadName(std::string_view section, std::string_view defaultName) const {
   return CutText(ini_.ReadText(section, VLKeys::kName, defaultName), kNameLimit);
 }
@@ -58,24 +89,11 @@ bool VLSettings::WriteName(std::string_view section, std::string_view name) {
 }
 
 MiscSettings VLSettings::ReadMisc() const {
-  using namespace VLKeys;
-  MiscSettings misc;
-  misc.numPlayers = Read(kMisc, NumPlayers);
-  misc.hideRacks = Read(kMisc, HideRacks);
-  misc.showRacks = Read(kMisc, ShowRacks);
-  misc.showOwners = Read(kMisc, ShowOwners);
-  misc.dictionary = ini_.ReadText(kMisc, kDictionary, kDefaultDictionary);
-  return misc;
+  return ReadFields<MiscSettings>(*this, VLKeys::kMisc, VLKeys::kMiscFields);
 }
 
 bool VLSettings::WriteMisc(const MiscSettings& misc) {
-  using namespace VLKeys;
-  bool written = ini_.WriteText(kMisc, kDictionary, misc.dictionary);
-  written &= Write(kMisc, NumPlayers, misc.numPlayers);
-  written &= Write(kMisc, HideRacks, misc.hideRacks);
-  written &= Write(kMisc, ShowRacks, misc.showRacks);
-  written &= Write(kMisc, ShowOwners, misc.showOwners);
-  return written;
+  return WriteFields(*this, VLKeys::kMisc, VLKeys::kMiscFields, misc);
 }
 
 std::vector<std::string> VLSettings::ReadNames(std::string_view stem,
@@ -102,35 +120,16 @@ std::string VLSettings::ReadChoosableName(std::string_view stem, int number) con
 }
 
 RuleSet VLSettings::ReadRuleSet(int game, std::string_view defaultName) const {
-  using namespace VLKeys;
-  const std::string section = SectionName(kGame, game);
-  RuleSet rules;
+  const std::string section = SectionName(VLKeys::kGame, game);
+  RuleSet rules = ReadFields<RuleSet>(*this, section, VLKeys::kRuleSetFields);
   rules.name = ReadName(section, defaultName);
-  rules.freeForm = static_cast<FreeFormRule>(Read(section, FreeForm));
-  rules.hotSquares = static_cast<HotSquaresRule>(Read(section, HotSquares));
-  rules.board = Read(section, BoardNumber);
-  rules.pool = Read(section, PoolNumber);
-  rules.rackType = static_cast<RackType>(Read(section, RackTypeCode));
-  rules.rackTiles = Read(section, RackTiles);
-  rules.bonus = Read(section, Bonus);
-  rules.bonusTiles = Read(section, BonusTiles);
-  rules.pickTiles = Read(section, PickTiles);
   return rules;
 }
 
 bool VLSettings::WriteRuleSet(int game, const RuleSet& rules) {
-  using namespace VLKeys;
-  const std::string section = SectionName(kGame, game);
+  const std::string section = SectionName(VLKeys::kGame, game);
   bool written = WriteName(section, rules.name);
-  written &= Write(section, FreeForm, static_cast<int>(rules.freeForm));
-  written &= Write(section, HotSquares, static_cast<int>(rules.hotSquares));
-  written &= Write(section, RackTypeCode, static_cast<int>(rules.rackType));
-  written &= Write(section, RackTiles, rules.rackTiles);
-  written &= Write(section, BonusTiles, rules.bonusTiles);
-  written &= Write(section, Bonus, rules.bonus);
-  written &= Write(section, BoardNumber, rules.board);
-  written &= Write(section, PoolNumber, rules.pool);
-  written &= Write(section, PickTiles, rules.pickTiles);
+  written &= WriteFields(*this, section, VLKeys::kRuleSetFields, rules);
   return written;
 }
 
@@ -153,8 +152,7 @@ GameRules VLSettings::ReadGameRules(int game, int numPlayers) const {
   rules.firstRow = board.firstRow;
   rules.firstCol = board.firstCol;
   rules.firstDirection = board.firstDirection;
-  rules.layout =
-      VLEditBoard::LoadRows(ini_, ruleSet.board, board.rows, board.cols, LayoutStart::Standard);
+  rules.layout = ReadLayoutRows(ruleSet.board, board.rows, board.cols, LayoutStart::Standard);
 
   const std::string pool = SectionName(kPool, ruleSet.pool);
   rules.scores = ReadLetters(pool, Score, DefaultLetterScores);
@@ -170,17 +168,34 @@ int VLSettings::ReadWeightsStrategy(int game, int player) const {
 }
 
 BoardSettings VLSettings::ReadBoard(int board, std::string_view defaultName) const {
-  using namespace VLKeys;
-  const std::string section = SectionName(kBoard, board);
-  BoardSettings settings;
+  const std::string section = SectionName(VLKeys::kBoard, board);
+  BoardSettings settings = ReadFields<BoardSettings>(*this, section, VLKeys::kBoardFields);
   settings.name = ReadName(section, defaultName);
-  settings.rows = Read(section, Rows);
-  settings.cols = Read(section, Cols);
-  settings.firstRow = Read(section, FirstRow);
-  settings.firstCol = Read(section, FirstCol);
-  settings.firstDirection = static_cast<FirstDirection>(Read(section, FirstDir));
   KeepOnBoard(settings);
   return settings;
+}
+
+std::string VLSettings::ReadLayoutRow(int board, int row, int cols, LayoutStart start) const {
+  const std::string section = SectionName(VLKeys::kBoard, board);
+  return FitRow(ini_.ReadText(section, RowKey(row), StartRow(start, row, cols)), cols);
+}
+
+std::vector<std::string> VLSettings::ReadLayoutRows(int board, int rows, int cols,
+                                                    LayoutStart start) const {
+  std::vector<std::string> codes;
+  for (int row = 0; row < rows; ++row) codes.push_back(ReadLayoutRow(board, row, cols, start));
+  return codes;
+}
+
+bool VLSettings::WriteBoard(int board, const BoardSettings& settings,
+                            const std::vector<std::string>& rows) {
+  const std::string section = SectionName(VLKeys::kBoard, board);
+  bool written = WriteName(section, settings.name);
+  written &= WriteFields(*this, section, VLKeys::kBoardFields, settings);
+  for (int row = 0; row < settings.rows; ++row) {
+    written &= ini_.WriteText(section, RowKey(row), rows[row]);
+  }
+  return written;
 }
 
 LetterTable VLSettings::ReadLetters(std::string_view section, const IntKey& stem,
@@ -203,40 +218,13 @@ bool VLSettings::WriteLetters(std::string_view section, const IntKey& stem,
 }
 
 Strategy VLSettings::ReadStrategy(int strategy) const {
-  using namespace VLKeys;
-  const std::string section = SectionName(kStrategy, strategy);
-  Strategy values;
-  values.adaptive = Read(section, Adaptive);
-  values.penaliseSquares = Read(section, PenaliseSquares);
-  values.useLetterWeights = Read(section, UseLetterWeights);
-  values.lengthWeight = Read(section, LengthWeight);
-  values.minScore = Read(section, MinScore);
-  values.maxScore = Read(section, MaxScore);
-  values.blankThreshold = Read(section, BlankThreshold);
-  values.minLength = Read(section, MinLength);
-  values.maxLength = Read(section, MaxLength);
-  values.maxKestrix = Read(section, MaxKestrix);
-  values.fudge = Read(section, Fudge);
-  values.anchorSkip = Read(section, AnchorSkip);
-  return values;
+  return ReadFields<Strategy>(*this, SectionName(VLKeys::kStrategy, strategy),
+                              VLKeys::kStrategyFields);
 }
 
 bool VLSettings::WriteStrategy(int strategy, const Strategy& values) {
-  using namespace VLKeys;
-  const std::string section = SectionName(kStrategy, strategy);
-  bool written = Write(section, Adaptive, values.adaptive);
-  written &= Write(section, PenaliseSquares, values.penaliseSquares);
-  written &= Write(section, UseLetterWeights, values.useLetterWeights);
-  written &= Write(section, LengthWeight, values.lengthWeight);
-  written &= Write(section, MinScore, values.minScore);
-  written &= Write(section, MaxScore, values.maxScore);
-  written &= Write(section, BlankThreshold, values.blankThreshold);
-  written &= Write(section, MinLength, values.minLength);
-  written &= Write(section, MaxLength, values.maxLength);
-  written &= Write(section, MaxKestrix, values.maxKestrix);
-  written &= Write(section, Fudge, values.fudge);
-  written &= Write(section, AnchorSkip, values.anchorSkip);
-  return written;
+  return WriteFields(*this, SectionName(VLKeys::kStrategy, strategy), VLKeys::kStrategyFields,
+                     values);
 }
 
 LetterTable VLSettings::ReadLetterWeights(int strategy) const {

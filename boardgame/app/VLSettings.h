@@ -3,8 +3,11 @@
 #include <climits>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "boardgame/app/SettingsField.h"
+#include "boardgame/rules/BoardLayout.h"
 #include "boardgame/rules/GameRules.h"
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/RuleCodes.h"
@@ -15,22 +18,6 @@
 // The board game's settings file, in the working directory.
 inline constexpr char kVLIniFile[] = "winvl.ini";
 
-// One integer key with the default it is read with and the range a stored
-// value is clamped to, so that a hand-edited file never sizes an array or
-// indexes a list beyond its end.
-struct IntKey {
-  const char* name;
-  int defaultValue;
-  int minimum;
-  int maximum;
-};
-
-// A key read as a flag: set when its number is not 0; written as 1 or 0.
-struct FlagKey {
-  const char* name;
-  bool defaultValue;
-};
-
 // Every key of "winvl.ini" that the board game reads.
 namespace VLKeys {
 
@@ -39,8 +26,7 @@ inline constexpr IntKey NumPlayers{"NumPlayers", 2, 1, 4};
 inline constexpr FlagKey HideRacks{"HideRacks", true};
 inline constexpr FlagKey ShowRacks{"ShowRacks", true};
 inline constexpr FlagKey ShowOwners{"ShowOwners", false};
-inline constexpr char kDictionary[] = "Dictionary";
-inline constexpr char kDefaultDictionary[] = "vlmed.dic";
+inline constexpr TextKey DictionaryPath{"Dictionary", "vlmed.dic"};
 
 // Sections "Game<n>", "Board<b>", "Pool<p>", "Strategy<s>", numbered from 1.
 inline constexpr char kGame[] = "Game";
@@ -76,27 +62,6 @@ inline constexpr IntKey Number{"Number", 0, 0, LetterPool::kMaxLetterTiles};
 inline constexpr IntKey Score{"Score", 0, -kValueLimit, kValueLimit};
 inline constexpr IntKey Weight{"Weight", 0, -kValueLimit, kValueLimit};
 
-// A strategy section without keys is the rules' default strategy.
-inline constexpr Strategy kStrategyDefaults{};
-inline constexpr FlagKey Adaptive{"Adaptive", kStrategyDefaults.adaptive};
-inline constexpr FlagKey PenaliseSquares{"PenaliseSquares", kStrategyDefaults.penaliseSquares};
-inline constexpr FlagKey UseLetterWeights{"UseLetterWeights", kStrategyDefaults.useLetterWeights};
-inline constexpr IntKey LengthWeight{"LengthWeight", kStrategyDefaults.lengthWeight, -kValueLimit,
-                                     kValueLimit};
-inline constexpr IntKey MinScore{"MinScore", kStrategyDefaults.minScore, -kValueLimit, kValueLimit};
-inline constexpr IntKey MaxScore{"MaxScore", kStrategyDefaults.maxScore, -kValueLimit, kValueLimit};
-inline constexpr IntKey BlankThreshold{"BlankThreshold", kStrategyDefaults.blankThreshold,
-                                       -kValueLimit, kValueLimit};
-inline constexpr IntKey MinLength{"MinLength", kStrategyDefaults.minLength, -kValueLimit,
-                                  kValueLimit};
-inline constexpr IntKey MaxLength{"MaxLength", kStrategyDefaults.maxLength, -kValueLimit,
-                                  kValueLimit};
-inline constexpr IntKey MaxKestrix{"MaxKestrix", kStrategyDefaults.maxKestrix, -kValueLimit,
-                                   kValueLimit};
-inline constexpr IntKey Fudge{"Fudge", kStrategyDefaults.fudge, -kValueLimit, kValueLimit};
-inline constexpr IntKey AnchorSkip{"AnchorSkip", kStrategyDefaults.anchorSkip, -kValueLimit,
-                                   kValueLimit};
-
 }  // namespace VLKeys
 
 // Names of rule sets, layouts and pools are kept to this many bytes.
@@ -114,7 +79,7 @@ struct MiscSettings {
   bool hideRacks = VLKeys::HideRacks.defaultValue;
   bool showRacks = VLKeys::ShowRacks.defaultValue;
   bool showOwners = VLKeys::ShowOwners.defaultValue;
-  std::string dictionary = VLKeys::kDefaultDictionary;
+  std::string dictionary = VLKeys::DictionaryPath.defaultValue;
 };
 
 // [Game<n>]: a rule set as the rule-set dialog shows it. board and pool are
@@ -143,6 +108,60 @@ struct BoardSettings {
   FirstDirection firstDirection = FirstDirection::Across;
 };
 
+// The records' fields, each table in the order its keys are written; names
+// and layout rows are read apart.
+namespace VLKeys {
+
+inline constexpr std::tuple kMiscFields{
+    Field{DictionaryPath, &MiscSettings::dictionary}, Field{NumPlayers, &MiscSettings::numPlayers},
+    Field{HideRacks, &MiscSettings::hideRacks},       Field{ShowRacks, &MiscSettings::showRacks},
+    Field{ShowOwners, &MiscSettings::showOwners},
+};
+
+inline constexpr std::tuple kRuleSetFields{
+    Field{FreeForm, &RuleSet::freeForm},     Field{HotSquares, &RuleSet::hotSquares},
+    Field{RackTypeCode, &RuleSet::rackType}, Field{RackTiles, &RuleSet::rackTiles},
+    Field{BonusTiles, &RuleSet::bonusTiles}, Field{Bonus, &RuleSet::bonus},
+    Field{BoardNumber, &RuleSet::board},     Field{PoolNumber, &RuleSet::pool},
+    Field{PickTiles, &RuleSet::pickTiles},
+};
+
+inline constexpr std::tuple kBoardFields{
+    Field{Rows, &BoardSettings::rows},
+    Field{Cols, &BoardSettings::cols},
+    Field{FirstRow, &BoardSettings::firstRow},
+    Field{FirstCol, &BoardSettings::firstCol},
+    Field{FirstDir, &BoardSettings::firstDirection},
+};
+
+// A strategy key's default is Strategy's own, so that a section without
+// keys gives the default strategy; numbers stay within the value limit.
+constexpr Field<IntKey, Strategy, int> StrategyValue(const char* name, int Strategy::*member) {
+  return {{name, Strategy{}.*member, -kValueLimit, kValueLimit}, member};
+}
+template <typename Member>
+constexpr Field<FlagKey, Strategy, Member> StrategyFlag(const char* name,
+                                                        Member Strategy::*member) {
+  return {{name, Strategy{}.*member != Member{}}, member};
+}
+
+inline constexpr std::tuple kStrategyFields{
+    StrategyFlag("Adaptive", &Strategy::adaptive),
+    StrategyFlag("PenaliseSquares", &Strategy::penaliseSquares),
+    StrategyFlag("UseLetterWeights", &Strategy::useLetterWeights),
+    StrategyValue("LengthWeight", &Strategy::lengthWeight),
+    StrategyValue("MinScore", &Strategy::minScore),
+    StrategyValue("MaxScore", &Strategy::maxScore),
+    StrategyValue("BlankThreshold", &Strategy::blankThreshold),
+    StrategyValue("MinLength", &Strategy::minLength),
+    StrategyValue("MaxLength", &Strategy::maxLength),
+    StrategyValue("MaxKestrix", &Strategy::maxKestrix),
+    StrategyValue("Fudge", &Strategy::fudge),
+    StrategyValue("AnchorSkip", &Strategy::anchorSkip),
+};
+
+}  // namespace VLKeys
+
 // The board game's view of "winvl.ini": every value read at the moment it
 // is needed, with its default and its clamp; "12abc" reads 12, text without
 // a number 0. Writers return false when a key could not be written (they
@@ -161,6 +180,8 @@ class VLSettings {
   bool Write(std::string_view section, const IntKey& key, int value);
   bool Read(std::string_view section, const FlagKey& key) const;
   bool Write(std::string_view section, const FlagKey& key, bool value);
+  std::string Read(std::string_view section, const TextKey& key) const;
+  bool Write(std::string_view section, const TextKey& key, std::string_view value);
   // A name, cut to kNameLimit; defaultName when the key is missing or empty.
   std::string ReadName(std::string_view section, std::string_view defaultName) const;
   bool WriteName(std::string_view section, std::string_view name);
@@ -191,6 +212,14 @@ class VLSettings {
   int ReadWeightsStrategy(int game, int player) const;
 
   BoardSettings ReadBoard(int board, std::string_view defaultName) const;
+  // Row row (0-based) of layout board, exactly cols codes: "Row_<row+1>"
+  // over the row the layout starts with, fitted as BoardLayout says.
+  std::string ReadLayoutRow(int board, int row, int cols, LayoutStart start) const;
+  std::vector<std::string> ReadLayoutRows(int board, int rows, int cols, LayoutStart start) const;
+  // Writes [Board<board>]: "Name", "Rows", "Cols", "FirstRow", "FirstCol",
+  // "FirstDir", then "Row_1" .. "Row_<rows>". Rows of an earlier, larger
+  // layout stay in the file; the readers ignore them.
+  bool WriteBoard(int board, const BoardSettings& settings, const std::vector<std::string>& rows);
 
   // 27 values of "<stem>A" .. "<stem>Z", "<stem>_" of a section; a missing
   // key keeps the entry of defaults.

@@ -28,7 +28,7 @@ void MoveGenerator::GenerateMoves(int firstMove) {
   board_.ComputeCrossChecks();
   candidates_ = 0;
   nodes_ = NodeArray(board_.GetDictionary());
-  fudge_ = player_.Fudge();
+  fudge_ = player_.GetStrategy().fudge;
 
   if (nodes_ != nullptr) {
     LoadLetters();

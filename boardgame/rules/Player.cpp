@@ -18,38 +18,6 @@ Player::Player(int index, int human, Dictionary& dictionary, TavlorBoard& board,
   SetWeights(weights);
 }
 
-void Player::SetStrategy(const Strategy& strategy) {
-  SetAdaptive(strategy.adaptive ? 1 : 0);
-  SetPenaliseSquares(strategy.penaliseSquares ? 1 : 0);
-  SetUseLetterWeights(strategy.useLetterWeights ? 1 : 0);
-  SetLengthWeight(strategy.lengthWeight);
-  SetMinScore(strategy.minScore);
-  SetMaxScore(strategy.maxScore);
-  SetBlankThreshold(strategy.blankThreshold);
-  SetMinLength(strategy.minLength);
-  SetMaxLength(strategy.maxLength);
-  SetMaxKestrix(strategy.maxKestrix);
-  SetFudge(strategy.fudge);
-  SetAnchorSkip(strategy.anchorSkip);
-}
-
-Strategy Player::GetStrategy() const {
-  Strategy strategy;
-  strategy.adaptive = adaptive_ != 0;
-  strategy.penaliseSquares = penaliseSquares_ != 0;
-  strategy.useLetterWeights = useLetterWeights_ != 0;
-  strategy.lengthWeight = lengthWeight_;
-  strategy.minScore = minScore_;
-  strategy.maxScore = maxScore_;
-  strategy.blankThreshold = blankThreshold_;
-  strategy.minLength = minLength_;
-  strategy.maxLength = maxLength_;
-  strategy.maxKestrix = maxKestrix_;
-  strategy.fudge = fudge_;
-  strategy.anchorSkip = anchorSkip_;
-  return strategy;
-}
-
 void Player::SetWeights(const LetterTable* weights) {
   if (weights != nullptr) weights_ = *weights;
 }
@@ -162,9 +130,9 @@ void Player::SetRackType(::RackType type) {
   if (rackType_ == RackType::Own) rack_.Fill();
 }
 
-bool Player::SkipAnchor() const { return Random(100) < anchorSkip_; }
+bool Player::SkipAnchor() const { return Random(100) < strategy_.anchorSkip; }
 
-bool Player::FudgeAllows() const { return fudge_ <= 0 || Random(fudge_) != 0; }
+bool Player::FudgeAllows() const { return strategy_.fudge <= 0 || Random(strategy_.fudge) != 0; }
 
 void Player::PlaceTile(int r, int c, char letter) {
   RemoveLetter(letter, 1);

@@ -15,9 +15,14 @@
 #include "boardgame/rules/TurnResult.h"
 
 class Dictionary;
+
 class HintGroup;
 class TavlorBoard;
 class GameNotices;
+
+// A player's strategy until one is loaded: the settings' default, except
+// that each letter of a word counts one point of value.
+inline constexpr Strategy kUnloadedStrategy{.lengthWeight = 1};
 
 // One participant: human or computer, score, rack, where its letters come
 // from (rack type) and the strategy values that steer its computer moves.
@@ -109,33 +114,10 @@ class Player {
 
   // A lower-case letter gives the blank's weight.
   int Weight(int letter) const { return weights_[LetterIndex(letter)]; }
-  int IsAdaptive() const { return adaptive_; }
-  int PenaliseSquares() const { return penaliseSquares_; }
-  int LengthWeight() const { return lengthWeight_; }
-  int MinScore() const { return minScore_; }
-  int MaxScore() const { return maxScore_; }
-  int BlankThreshold() const { return blankThreshold_; }
-  int MinLength() const { return minLength_; }
-  int MaxLength() const { return maxLength_; }
-  int MaxKestrix() const { return maxKestrix_; }
-  int Fudge() const { return fudge_; }
-  int AnchorSkip() const { return anchorSkip_; }
-  int UseLetterWeights() const { return useLetterWeights_; }
-  void SetAdaptive(int value) { adaptive_ = value; }
-  void SetPenaliseSquares(int value) { penaliseSquares_ = value; }
-  void SetUseLetterWeights(int value) { useLetterWeights_ = value; }
-  void SetLengthWeight(int value) { lengthWeight_ = value; }
-  void SetMinScore(int value) { minScore_ = value; }
-  void SetMaxScore(int value) { maxScore_ = value; }
-  void SetBlankThreshold(int value) { blankThreshold_ = value; }
-  void SetMinLength(int value) { minLength_ = value; }
-  void SetMaxLength(int value) { maxLength_ = value; }
-  void SetMaxKestrix(int value) { maxKestrix_ = value; }
-  void SetFudge(int value) { fudge_ = value; }
-  void SetAnchorSkip(int value) { anchorSkip_ = value; }
-  // All strategy values at once, through the setters above.
-  void SetStrategy(const Strategy& strategy);
-  Strategy GetStrategy() const;
+  // The values that steer the computer's moves.
+  const Strategy& GetStrategy() const { return strategy_; }
+  Strategy& GetStrategy() { return strategy_; }
+  void SetStrategy(const Strategy& strategy) { strategy_ = strategy; }
 
  private:
   int human_;
@@ -148,19 +130,8 @@ class Player {
   int across_ = 1;
   int score_ = 0;
   int lead_ = 0;
-  int fudge_ = 0;
-  int anchorSkip_ = 0;
   ::RackType rackType_ = RackType::Own;
   LetterTable weights_{};
-  int adaptive_ = 1;
-  int penaliseSquares_ = 0;
-  int useLetterWeights_ = 0;
-  int lengthWeight_ = 1;
-  int minScore_ = 0;
-  int maxScore_ = 0;
-  int blankThreshold_ = 20;
-  int minLength_ = 0;
-  int maxLength_ = 21;
-  int maxKestrix_ = 0;
+  Strategy strategy_ = kUnloadedStrategy;
   MoveGenerator generator_;
 };

@@ -5,11 +5,15 @@
 struct Strategy {
   // Weigh the rack left behind as well as the score.
   bool adaptive = true;
-  // Count against a move the premium squares it opens to the opponent.
-  bool penaliseSquares = false;
-  // Add the player's letter weights to a move's value.
+  // A candidate's value loses the square penalty divided by this (0: no
+  // penalty). The settings store it as a flag, so they give 1 or 0.
+  int penaliseSquares = 0;
+  // Stored with the strategy; the letter weights count whatever it says.
   bool useLetterWeights = false;
-  // Points a letter of word length is worth.
+  // Value (not points) each letter of a word adds to a candidate's
+  // evaluation, letters already on the board included: for an adaptive
+  // player while its lead is within 25 points, for the others on the main
+  // word while the pool holds tiles.
   int lengthWeight = 0;
   // Candidates scoring outside these bounds are refused; 0 is no bound.
   int minScore = 0;

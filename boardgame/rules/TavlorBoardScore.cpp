@@ -40,8 +40,8 @@ int TavlorBoard::ScoreLetter(const Player& player, int r, int c, int isMain, cha
 int TavlorBoard::StrategyValue(const Player& player, int length, int weights, int total,
                                int isMain) const {
   const std::int64_t lengthValue =
-      std::int64_t{player.LengthWeight()} * length + std::int64_t{weights};
-  if (player.IsAdaptive() != 0) {
+      std::int64_t{player.GetStrategy().lengthWeight} * length + std::int64_t{weights};
+  if (player.GetStrategy().adaptive) {
     const int lead = player.Lead();
     if (lead > 25) return 2 * length;
     if (lead >= 0) return ClampScore(lengthValue);
@@ -154,11 +154,12 @@ int TavlorBoard::EvaluateMove(const Player& player, const char* word, int across
     return pts;
   }
 
+  const Strategy& strategy = player.GetStrategy();
   const bool poolEmpty = pool_->Total() == 0;
   if (poolEmpty && bonusTiles_ != 0) {
     value = pts;
-  } else if (player.PenaliseSquares() != 0) {
-    value -= SquarePenalty(firstRow, firstCol, length, across) / player.PenaliseSquares();
+  } else if (strategy.penaliseSquares != 0) {
+    value -= SquarePenalty(firstRow, firstCol, length, across) / strategy.penaliseSquares;
   }
   const int candidateValue = ClampScore(value);
   if (points != nullptr) *points = pts;
@@ -168,12 +169,12 @@ int TavlorBoard::EvaluateMove(const Player& player, const char* word, int across
   }
   if (!poolEmpty) {
     const bool usesBlank = std::any_of(word, word + length, IsBlankLetter);
-    if ((player.MinLength() > 0 && length < player.MinLength()) ||
-        (player.MaxLength() > 0 && length > player.MaxLength()) ||
-        (player.MaxScore() > 0 && pts > player.MaxScore()) ||
-        (player.MinScore() > 0 && pts < player.MinScore()) ||
-        (player.MaxKestrix() > 0 && crossCount > player.MaxKestrix()) ||
-        (usesBlank && candidateValue < player.BlankThreshold())) {
+    if ((strategy.minLength > 0 && length < strategy.minLength) ||
+        (strategy.maxLength > 0 && length > strategy.maxLength) ||
+        (strategy.maxScore > 0 && pts > strategy.maxScore) ||
+        (strategy.minScore > 0 && pts < strategy.minScore) ||
+        (strategy.maxKestrix > 0 && crossCount > strategy.maxKestrix) ||
+        (usesBlank && candidateValue < strategy.blankThreshold)) {
       return candidateValue;
     }
   }

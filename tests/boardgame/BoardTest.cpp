@@ -173,7 +173,7 @@ TEST(BoardTest, AnchorRules) {
     EXPECT_TRUE(board.IsAnchor(setup.player, 7, 5));
     EXPECT_TRUE(board.IsAnchor(setup.player, 8, 4));
     EXPECT_FALSE(board.IsAnchor(setup.player, 7, 4)) << "diagonal only";
-    setup.player.SetAnchorSkip(100);
+    setup.player.GetStrategy().anchorSkip = 100;
     EXPECT_FALSE(board.IsAnchor(setup.player, 7, 5));
     EXPECT_TRUE(board.IsAnchor(setup.player, 7, 5, false)) << "typed words ignore AnchorSkip";
   }

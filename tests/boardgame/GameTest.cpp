@@ -71,7 +71,7 @@ TEST(GameTest, GameOverRule) {
     auto game = MakeGame(*dictionary, rules);
     game->Start();
     for (int i = 0; i < 2; ++i) {
-      game->GetPlayer(i).SetFudge(1);
+      game->GetPlayer(i).GetStrategy().fudge = 1;
       game->GetPlayer(i).SetComputer();
     }
     for (int pass = 1; pass < row.overAtPass; ++pass)
@@ -173,7 +173,7 @@ TEST(GameTest, TypedTurns) {
   EXPECT_EQ(game->ApplyMoveCommand("AH"), "Invalid command!");
   EXPECT_EQ(TakeState(*game), before);
 
-  game->GetPlayer(0).SetFudge(1);
+  game->GetPlayer(0).GetStrategy().fudge = 1;
   game->PlayMove(1);  // no word: an exchange
   EXPECT_EQ(game->Passes(), 1);
   EXPECT_EQ(game->ApplyMoveCommand("AHDDIE"), "");
@@ -224,7 +224,7 @@ TEST(GameTest, UndoOfAnEmptyEntry) {
   rules.rackType = RackType::Pool;
   auto game = MakeGame(*dictionary, rules);
   game->Start();
-  game->GetPlayer(0).SetFudge(1);
+  game->GetPlayer(0).GetStrategy().fudge = 1;
   const GameState start = TakeState(*game);
   game->PlayMove(1);
   EXPECT_EQ(SavedText(*game), "0 I\n0 I\n1 \n");

@@ -220,8 +220,8 @@ TEST(MoveGeneratorOracleTest, RandomFiltersOnlyLeaveCandidatesOut) {
       setup.SetRack(setup.player, rack);
       const int firstMove = BoardIsEmpty(setup.board) ? 1 : 0;
       const std::set<Placement> legal = FindPlacements(setup.board, setup.player, words, firstMove);
-      setup.player.SetAnchorSkip(position % 2 ? 50 : 0);
-      setup.player.SetFudge(position % 3 == 0 ? 3 : 0);
+      setup.player.GetStrategy().anchorSkip = position % 2 ? 50 : 0;
+      setup.player.GetStrategy().fudge = position % 3 == 0 ? 3 : 0;
       const Generated generated = Generate(setup.player, firstMove);
       SCOPED_TRACE(Show(setup, rack));
       EXPECT_EQ(generated.duplicates, 0);

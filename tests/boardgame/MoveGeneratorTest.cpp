@@ -157,7 +157,7 @@ TEST_F(MoveGeneratorTest, FudgeAtTheEdgeOfTheLargestBoard) {
   BoardSetup setup({kLongWord, kLongWord + "V"}, LargestBoard());
   Player& player = setup.player;
   player.SetRackType(RackType::Unlimited);
-  player.SetFudge(1000);
+  player.GetStrategy().fudge = 1000;
   std::set<std::string> words;
   for (int run = 0; run < 5; ++run) {
     for (const Move& move : Candidates(player, 1)) words.insert(move.word);
@@ -243,7 +243,7 @@ TEST_F(MoveGeneratorTest, NoPlayableLetterPassesOrExchanges) {
       setup.pool.Set(&none, nullptr);
     }
     if (c.rackType != RackType::Own) player.SetRackType(c.rackType);
-    player.SetFudge(c.fudge);
+    player.GetStrategy().fudge = c.fudge;
     TheMoveRecord.clear();
     int firstMove = 1;
     EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::NoWord);

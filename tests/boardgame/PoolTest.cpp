@@ -177,13 +177,13 @@ TEST_F(PoolTest, PlayerDefaults) {
   const Player& player = setup.player;
   EXPECT_EQ(player.Score(), 0);
   EXPECT_EQ(player.Lead(), 0);
-  EXPECT_EQ(player.AnchorSkip(), 0);
-  EXPECT_EQ(player.Fudge(), 0);
+  EXPECT_EQ(player.GetStrategy().anchorSkip, 0);
+  EXPECT_EQ(player.GetStrategy().fudge, 0);
   EXPECT_EQ(player.RackType(), RackType::Own);
-  EXPECT_EQ(player.IsAdaptive(), 1);
-  EXPECT_EQ(player.LengthWeight(), 1);
-  EXPECT_EQ(player.BlankThreshold(), 20);
-  EXPECT_EQ(player.MaxLength(), 21);
+  EXPECT_EQ(player.GetStrategy().adaptive, 1);
+  EXPECT_EQ(player.GetStrategy().lengthWeight, 1);
+  EXPECT_EQ(player.GetStrategy().blankThreshold, 20);
+  EXPECT_EQ(player.GetStrategy().maxLength, 21);
   for (int i = 0; i < kLetterKinds; ++i) EXPECT_EQ(player.Weight(i), 0);
 
   LetterTable weights{};

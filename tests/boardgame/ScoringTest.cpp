@@ -146,8 +146,8 @@ TEST_F(ScoringTest, NonAdaptiveValues) {
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
   Player& player = setup.player;
-  player.SetAdaptive(0);
-  player.SetLengthWeight(2);
+  player.GetStrategy().adaptive = false;
+  player.GetStrategy().lengthWeight = 2;
   LetterTable weights{};
   weights[LetterIndex('H')] = 3;
   player.SetWeights(&weights);
@@ -156,7 +156,7 @@ TEST_F(ScoringTest, NonAdaptiveValues) {
 
   // Pool empty with a bonus rule: the value is the points, and no filter applies.
   setup.pool.Set(&kNoTiles, nullptr);
-  player.SetMinLength(10);
+  player.GetStrategy().minLength = 10;
   TheHintGroup.Clear();
   move = NoBestYet();
   EXPECT_EQ(setup.board.EvaluateMove(player, "HE", 1, "HE", 8, 8, nullptr, move), 5);
@@ -171,12 +171,12 @@ TEST_F(ScoringTest, FiltersApplyWhileThePoolHoldsTiles) {
     const char* word;
     bool accepted;
   } cases[] = {
-      {"minLength 4, 3 letters", [](Player& p) { p.SetMinLength(4); }, "CAT", false},
-      {"minLength 4, 4 letters", [](Player& p) { p.SetMinLength(4); }, "CATS", true},
-      {"maxLength 3, 4 letters", [](Player& p) { p.SetMaxLength(3); }, "CATS", false},
-      {"maxScore 4, 5 points", [](Player& p) { p.SetMaxScore(4); }, "CAT", false},
-      {"minScore 6, 5 points", [](Player& p) { p.SetMinScore(6); }, "CAT", false},
-      {"minScore 5, 5 points", [](Player& p) { p.SetMinScore(5); }, "CAT", true},
+      {"minLength 4, 3 letters", [](Player& p) { p.GetStrategy().minLength = 4; }, "CAT", false},
+      {"minLength 4, 4 letters", [](Player& p) { p.GetStrategy().minLength = 4; }, "CATS", true},
+      {"maxLength 3, 4 letters", [](Player& p) { p.GetStrategy().maxLength = 3; }, "CATS", false},
+      {"maxScore 4, 5 points", [](Player& p) { p.GetStrategy().maxScore = 4; }, "CAT", false},
+      {"minScore 6, 5 points", [](Player& p) { p.GetStrategy().minScore = 6; }, "CAT", false},
+      {"minScore 5, 5 points", [](Player& p) { p.GetStrategy().minScore = 5; }, "CAT", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -207,15 +207,15 @@ TEST_F(ScoringTest, CrossWordLimitAndBlankThreshold) {
   setup.PutTiles({"", "", "", "", "", "", "", "", "A.A"});
   setup.board.ComputeCrossChecks();
   Player& player = setup.player;
-  player.SetMaxKestrix(1);
+  player.GetStrategy().maxKestrix = 1;
   Move move = NoBestYet();
   setup.board.EvaluateMove(player, "ABA", 1, "ABA", 8, 3, nullptr, move);
   EXPECT_EQ(move.Word(), "") << "two cross words";
 
   // Non-adaptive, no length weight: the value is points plus the weights.
-  player.SetMaxKestrix(0);
-  player.SetAdaptive(0);
-  player.SetLengthWeight(0);
+  player.GetStrategy().maxKestrix = 0;
+  player.GetStrategy().adaptive = false;
+  player.GetStrategy().lengthWeight = 0;
   LetterTable weights{};
   for (const auto& [weight, accepted] : {std::pair{18, false}, std::pair{19, true}}) {
     SCOPED_TRACE(weight);
@@ -303,7 +303,7 @@ TEST_F(ScoringTest, PenaltyLowersTheValue) {
   rules.layout = PlainLayout(7, 7);
   rules.layout[2][3] = 'C';
   BoardSetup setup(kWords, rules);
-  setup.player.SetPenaliseSquares(5);
+  setup.player.GetStrategy().penaliseSquares = 5;
   Move move = NoBestYet();
   // Lead 0: value 3 for the length, minus 15 / 5.
   EXPECT_EQ(setup.board.EvaluateMove(setup.player, "CAT", 1, "CAT", 4, 5, nullptr, move), 0);

@@ -31,7 +31,7 @@ std::unique_ptr<ScriptedGame> FinishedGame(Dictionary& dictionary) {
   rules.counts = {};
   for (const char tile : std::string("AEHRST_")) ++rules.counts[TileIndex(tile)];
   auto game = LoadedGame(dictionary, rules, "0 IAEHRST_\n");
-  game->GetPlayer(0).SetFudge(1);
+  game->GetPlayer(0).GetStrategy().fudge = 1;
   for (int pass = 0; pass < 3; ++pass) game->PlayMove(1);
   EXPECT_NE(game->IsOver(), 0);
   return game;

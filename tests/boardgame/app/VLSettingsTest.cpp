@@ -168,13 +168,12 @@ TEST_F(VLSettingsTest, LayoutRowsAreTrimmedCutAndPadded) {
   EXPECT_EQ(rules.layout[15], std::string(17, 'a'));
   EXPECT_EQ(rules.layout[16], std::string(17, 'a'));
 
-  EXPECT_EQ(VLEditBoard::LoadRow(settings.Ini(), 1, 2, nullptr, 15),
-            "aaCaa" + std::string(10, 'a'));
-  EXPECT_EQ(VLEditBoard::LoadRow(settings.Ini(), 1, 9, nullptr, 7), "aaaaaaa");
-  EXPECT_EQ(VLEditBoard::LoadRow(settings.Ini(), 2, 0, &DefaultLayoutRows[0], 7), "Caabaaa");
+  EXPECT_EQ(settings.ReadLayoutRow(1, 2, 15, LayoutStart::Plain), "aaCaa" + std::string(10, 'a'));
+  EXPECT_EQ(settings.ReadLayoutRow(1, 9, 7, LayoutStart::Plain), "aaaaaaa");
+  EXPECT_EQ(settings.ReadLayoutRow(2, 0, 7, LayoutStart::Standard), "Caabaaa");
   VLSettings writer = settings;
   ASSERT_TRUE(writer.Ini().WriteText("Board2", "Row_1", "\t aaCaa \t"));
-  EXPECT_EQ(VLEditBoard::LoadRow(settings.Ini(), 2, 0, nullptr, 7), "aaCaaaa");
+  EXPECT_EQ(settings.ReadLayoutRow(2, 0, 7, LayoutStart::Plain), "aaCaaaa");
 }
 
 TEST_F(VLSettingsTest, NameListsStopOnlyAtASectionWithoutAName) {

@@ -1,4 +1,4 @@
-#include "dictionary/TilePool.h"
+#include "dictionary/PatternTiles.h"
 
 namespace {
 
@@ -6,7 +6,7 @@ constexpr LetterSet LetterBit(int letter) { return LetterSet{1} << letter; }
 
 }  // namespace
 
-void TilePool::Clear() {
+void PatternTiles::Clear() {
   used_.fill(0);
   tiles_.fill(0);
   wildcardChoices_.fill(0);
@@ -17,12 +17,12 @@ void TilePool::Clear() {
   availableLetters_ = 0;
 }
 
-void TilePool::AddTile(int letter) {
+void PatternTiles::AddTile(int letter) {
   ++tiles_[static_cast<std::size_t>(letter)];
   UpdateAvailable(letter);
 }
 
-void TilePool::AddWildcard(LetterSet letters) {
+void PatternTiles::AddWildcard(LetterSet letters) {
   if (!IsWildcardRoomLeft()) return;
   freeWildcards_ |= std::uint32_t{1} << wildcardCount_;
   wildcardMasks_[static_cast<std::size_t>(wildcardCount_++)] = letters;
@@ -34,7 +34,7 @@ void TilePool::AddWildcard(LetterSet letters) {
   }
 }
 
-bool TilePool::Take(int letter) {
+bool PatternTiles::Take(int letter) {
   const auto at = static_cast<std::size_t>(letter);
   if (used_[at] >= tiles_[at] + wildcardChoices_[at]) return false;
   ++used_[at];
@@ -51,7 +51,7 @@ bool TilePool::Take(int letter) {
 // hold wildcards onto others where that frees one. The wildcards in use
 // always cover every tile taken beyond the pool's, so one such search
 // decides whether the new tile fits.
-bool TilePool::FitWildcards(int letter, std::uint32_t& tried) {
+bool PatternTiles::FitWildcards(int letter, std::uint32_t& tried) {
   for (int k = 0; k < wildcardCount_; ++k) {
     const std::uint32_t bit = std::uint32_t{1} << k;
     if ((freeWildcards_ & bit) &&
@@ -75,7 +75,7 @@ bool TilePool::FitWildcards(int letter, std::uint32_t& tried) {
   return false;
 }
 
-void TilePool::Return(int letter) {
+void PatternTiles::Return(int letter) {
   const auto at = static_cast<std::size_t>(letter);
   if (used_[at] > tiles_[at]) {
     for (int k = wildcardCount_ - 1; k >= 0; --k) {
@@ -90,7 +90,7 @@ void TilePool::Return(int letter) {
   UpdateAvailable(letter);
 }
 
-void TilePool::UpdateAvailable(int letter) {
+void PatternTiles::UpdateAvailable(int letter) {
   const auto at = static_cast<std::size_t>(letter);
   if (used_[at] < tiles_[at] + wildcardChoices_[at]) {
     availableLetters_ |= LetterBit(letter);

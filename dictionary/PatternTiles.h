@@ -12,7 +12,7 @@
 // where that frees one, so a letter is refused only when no assignment of
 // all taken letters to tiles and wildcards exists. Letters go back in the
 // reverse order of taking.
-class TilePool {
+class PatternTiles {
  public:
   static constexpr int kMaxWildcards = 20;
   static constexpr int kLetterCount = 26;
