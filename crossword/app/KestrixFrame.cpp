@@ -12,6 +12,7 @@
 #include "crossword/app/KestrixPanel.h"
 #include "crossword/app/OptionsDlg.h"
 #include "crossword/app/SymmetryDlg.h"
+#include "crossword/model/ByDirection.h"
 #include "crossword/model/CrossWord.h"
 #include "dictionary/Dictionary.h"
 #include "gamecore/TempFile.h"
@@ -24,6 +25,9 @@ namespace {
 
 using LeftOutAnagrams = std::vector<CrossWord::LeftOutAnagram>;
 
+constexpr ByDirection<const char*> kWay{{"across", "down"}};
+constexpr ByDirection<const char*> kMatchesTitle{{"Across Words", "Down Words"}};
+
 // The anagrams a search left out, named for the status line; "" for none.
 wxString AnagramNotice(const LeftOutAnagrams& leftOut) {
   if (leftOut.empty()) return "";
@@ -31,7 +35,7 @@ wxString AnagramNotice(const LeftOutAnagrams& leftOut) {
   wxString text = wxString::Format(
       "Anagram %s at row %d, column %d does not fit the word's letters: kept, but left out of "
       "the search",
-      first.across ? "across" : "down", first.row + 1, first.col + 1);
+      kWay[first.dir], first.start.row + 1, first.start.col + 1);
   if (leftOut.size() > 1) text += wxString::Format(" (and %zu more)", leftOut.size() - 1);
   return text;
 }
@@ -151,7 +155,7 @@ void KestrixFrame::UpdatePanel() {
   SetStatusText(status + notice, 0);
 }
 
-void KestrixFrame::ViewMatches(ClueDirection direction) {
+void KestrixFrame::ViewMatches(Direction direction) {
   CrossWord* grid = CurrentGame();
   if (grid == nullptr) return;
   TempFile matches;
@@ -159,12 +163,11 @@ void KestrixFrame::ViewMatches(ClueDirection direction) {
     SetStatusText(wxString::FromUTF8(error), 0);
     return;
   }
-  const bool across = direction == ClueDirection::Across;
   grid->SetMatchFile(matches.GetPath());
-  grid->UpdateSquare(grid->Row(), grid->Col(), across ? CrossWord::kAcross : CrossWord::kDown);
+  grid->UpdateSquare(grid->Row(), grid->Col(), direction);
   grid->SetMatchFile("");
   // The browser reads the whole file; it goes when matches does.
-  OpenFileBrowser(across ? "Across Words" : "Down Words", matches.GetPath());
+  OpenFileBrowser(kMatchesTitle[direction], matches.GetPath());
 }
 
 void KestrixFrame::AskSymmetry() {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "crossword/app/LengthList.h"
 #include "crossword/model/CrossWord.h"
+#include "gamecore/Direction.h"
 #include "gamewin/ProgramWindow.h"
 
 class Dictionary;
@@ -43,7 +43,7 @@ class KestrixFrame : public ProgramFrame<CrossWord> {
   void UpdatePanel();
   // Every word that fits the cursor square across or down, in a browser
   // window; the match file is gone once the window has read it.
-  void ViewMatches(ClueDirection direction);
+  void ViewMatches(Direction direction);
   // "Grid Symmetry" for the open grid.
   void AskSymmetry();
   // "Default Options"; a dictionary it loaded becomes the program's one and

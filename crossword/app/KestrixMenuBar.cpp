@@ -154,10 +154,10 @@ void KestrixMenuBar::RunGridCommand(int id, CrossWord& grid) {
       break;
     }
     case kViewAcross:
-      Frame().ViewMatches(ClueDirection::Across);
+      Frame().ViewMatches(Direction::Across);
       break;
     case kViewDown:
-      Frame().ViewMatches(ClueDirection::Down);
+      Frame().ViewMatches(Direction::Down);
       break;
     case kToggleAutomove:
       grid.ToggleAutomove();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 
 #include "crossword/model/CrossWord.h"
 
@@ -11,46 +10,40 @@ namespace {
 // The entry's squares from (row, col) to the grid's edge.
 class Entry {
  public:
-  Entry(const CrossWord& grid, int row, int col, ClueDirection direction)
-      : row_(row),
-        col_(col),
-        across_(direction == ClueDirection::Across),
-        length_(across_ ? grid.GetCols() - col : grid.GetRows() - row) {}
+  Entry(const CrossWord& grid, int row, int col, Direction direction)
+      : line_{{row, col}, direction},
+        length_(Line::Along({grid.GetRows(), grid.GetCols()}, direction) -
+                Line::Along({row, col}, direction)) {}
 
   int Length() const { return length_; }
-  std::pair<int, int> Square(int offset) const {
-    return across_ ? std::pair{row_, col_ + offset} : std::pair{row_ + offset, col_};
-  }
+  Square At(int offset) const { return line_.At(offset); }
   bool StartsWord(const CrossWord& grid, int offset) const {
-    const auto [row, col] = Square(offset);
-    return across_ ? grid.StartsAcross(row, col) : grid.StartsDown(row, col);
+    const Square square = At(offset);
+    return grid.Starts(square.row, square.col, line_.dir);
   }
   bool HasStartBit(const CrossWord& grid, int offset) const {
-    const auto [row, col] = Square(offset);
-    return (grid.Flags(row, col) & (across_ ? CrossWord::kAcrossStart : CrossWord::kDownStart)) !=
-           0;
+    const Square square = At(offset);
+    return (grid.Flags(square.row, square.col) & GridSquares::StartFlag(line_.dir)) != 0;
   }
   void ClearBits(CrossWord& grid, int offset) const {
-    const auto [row, col] = Square(offset);
-    across_ ? grid.ClearAcrossBits(row, col) : grid.ClearDownBits(row, col);
+    const Square square = At(offset);
+    grid.ClearWordBits(square.row, square.col, line_.dir);
   }
   void SetStart(CrossWord& grid, int offset) const {
-    const auto [row, col] = Square(offset);
-    across_ ? grid.SetAcrossStart(row, col) : grid.SetDownStart(row, col);
+    const Square square = At(offset);
+    grid.SetStart(square.row, square.col, line_.dir);
   }
   bool HasBypass(const CrossWord& grid, int offset) const {
-    const auto [row, col] = Square(offset);
-    return across_ ? grid.BypassAcross(row, col) : grid.BypassDown(row, col);
+    const Square square = At(offset);
+    return grid.Bypass(square.row, square.col, line_.dir);
   }
   void SetBypass(CrossWord& grid, int offset) const {
-    const auto [row, col] = Square(offset);
-    across_ ? grid.SetBypassAcross(row, col) : grid.SetBypassDown(row, col);
+    const Square square = At(offset);
+    grid.SetBypass(square.row, square.col, line_.dir);
   }
 
  private:
-  int row_;
-  int col_;
-  bool across_;
+  Line line_;
   int length_;
 };
 
@@ -64,13 +57,13 @@ bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 }  // namespace
 
-std::string BuildLengthList(const CrossWord& grid, int row, int col, ClueDirection direction) {
+std::string BuildLengthList(const CrossWord& grid, int row, int col, Direction direction) {
   const Entry entry(grid, row, col, direction);
   std::string list;
   int length = 0;
   for (int offset = 0; offset < entry.Length(); ++offset) {
-    const auto [squareRow, squareCol] = entry.Square(offset);
-    if (grid.IsBlock(squareRow, squareCol)) break;
+    const Square square = entry.At(offset);
+    if (grid.IsBlock(square.row, square.col)) break;
     if (length > 0 && entry.StartsWord(grid, offset)) {
       AppendLength(list, length);
       length = 0;
@@ -81,8 +74,8 @@ std::string BuildLengthList(const CrossWord& grid, int row, int col, ClueDirecti
   return list;
 }
 
-void ApplyLengthList(CrossWord& grid, int row, int col, ClueDirection direction,
-                     std::string_view list, BypassChange bypass) {
+void ApplyLengthList(CrossWord& grid, int row, int col, Direction direction, std::string_view list,
+                     BypassChange bypass) {
   const Entry entry(grid, row, col, direction);
   int offset = 0;
   bool start = entry.Length() > 0 && entry.HasStartBit(grid, 0);
@@ -103,8 +96,8 @@ void ApplyLengthList(CrossWord& grid, int row, int col, ClueDirection direction,
       entry.ClearBits(grid, offset);
       if (start) entry.SetStart(grid, offset);
       if (bypassed) entry.SetBypass(grid, offset);
-      const auto [squareRow, squareCol] = entry.Square(offset);
-      if (grid.IsBlock(squareRow, squareCol)) grid.ApplyCode(squareRow, squareCol, '?');
+      const Square square = entry.At(offset);
+      if (grid.IsBlock(square.row, square.col)) grid.ApplyCode(square.row, square.col, '?');
       start = false;
     }
     skipBlanks();

@@ -3,15 +3,14 @@
 #include <string>
 #include <string_view>
 
-class CrossWord;
+#include "gamecore/Direction.h"
 
-// The two directions of a clue.
-enum class ClueDirection { Across, Down };
+class CrossWord;
 
 // The word lengths into which the entry starting at (row, col) is split,
 // such as "5,3" for eight open squares with a word start on the sixth:
 // the entry runs to the next block or the grid's edge.
-std::string BuildLengthList(const CrossWord& grid, int row, int col, ClueDirection direction);
+std::string BuildLengthList(const CrossWord& grid, int row, int col, Direction direction);
 
 // What a length list does to the bypass bits of the squares it covers.
 enum class BypassChange {
@@ -27,5 +26,5 @@ enum class BypassChange {
 // and blocks the list runs over are opened (a locked grid refuses). The
 // first square keeps a start bit it had, so applying the list the entry
 // showed changes no word start; numbers are capped at the grid's edge.
-void ApplyLengthList(CrossWord& grid, int row, int col, ClueDirection direction,
-                     std::string_view list, BypassChange bypass);
+void ApplyLengthList(CrossWord& grid, int row, int col, Direction direction, std::string_view list,
+                     BypassChange bypass);

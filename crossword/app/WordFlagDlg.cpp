@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "crossword/model/ByDirection.h"
 #include "crossword/model/CrossWord.h"
 
 namespace {
@@ -17,12 +18,14 @@ wxTextCtrl* MakeText(wxWindow* parent, const std::string& value) {
 
 std::string TextOf(const wxTextCtrl* text) { return std::string(text->GetValue().utf8_str()); }
 
+constexpr ByDirection<const char*> kWay{{"across", "down"}};
+
 }  // namespace
 
 WordFlagDlg::WordFlagDlg(CrossWord& grid, int row, int col)
     : GameDialog("Clue Settings", 500, 500), row_(row), col_(col), grid_(grid) {
-  if (grid_.StartsAcross(row_, col_)) across_ = MakeGroup(ClueDirection::Across);
-  if (grid_.StartsDown(row_, col_)) down_ = MakeGroup(ClueDirection::Down);
+  if (grid_.StartsAcross(row_, col_)) across_ = MakeGroup(Direction::Across);
+  if (grid_.StartsDown(row_, col_)) down_ = MakeGroup(Direction::Down);
   AddButton(kOk, "OK", true);
   Flow().Tab();
   AddButton(kCancel, "Cancel");
@@ -34,25 +37,21 @@ WordFlagDlg::WordFlagDlg(CrossWord& grid, int row, int col)
   }
 }
 
-WordFlagDlg::Group WordFlagDlg::MakeGroup(ClueDirection direction) {
-  const bool across = direction == ClueDirection::Across;
-  const wxString way = across ? "across" : "down";
+WordFlagDlg::Group WordFlagDlg::MakeGroup(Direction direction) {
+  const wxString way = kWay[direction];
   Group group;
   group.bypass = new wxCheckBox(this, wxID_ANY, "Bypass dictionary " + way);
-  group.bypassShown =
-      across ? grid_.AcrossAllBypassed(row_, col_) : grid_.DownAllBypassed(row_, col_);
+  group.bypassShown = grid_.AllBypassed(row_, col_, direction);
   group.bypass->SetValue(group.bypassShown);
   Flow().Add(group.bypass);
   Flow().NewLine();
   group.lengths = MakeText(this, BuildLengthList(grid_, row_, col_, direction));
   Flow().AddLabelled("Word length(s) " + way, group.lengths);
   Flow().NewLine();
-  group.conceptKeys =
-      MakeText(this, across ? grid_.ConceptAcross(row_, col_) : grid_.ConceptDown(row_, col_));
+  group.conceptKeys = MakeText(this, grid_.Concept(row_, col_, direction));
   Flow().AddLabelled("Concept keys " + way + ":", group.conceptKeys);
   Flow().NewLine();
-  group.anagram =
-      MakeText(this, across ? grid_.AnagramAcross(row_, col_) : grid_.AnagramDown(row_, col_));
+  group.anagram = MakeText(this, grid_.Anagram(row_, col_, direction));
   Flow().AddLabelled("Anagram " + way + ":", group.anagram);
   Flow().NewLine();
   return group;
@@ -64,18 +63,13 @@ void WordFlagDlg::OnButton(int id) {
 }
 
 void WordFlagDlg::Apply() {
-  if (across_.lengths != nullptr) ApplyGroup(across_, ClueDirection::Across);
-  if (down_.lengths != nullptr) ApplyGroup(down_, ClueDirection::Down);
+  if (across_.lengths != nullptr) ApplyGroup(across_, Direction::Across);
+  if (down_.lengths != nullptr) ApplyGroup(down_, Direction::Down);
 }
 
-void WordFlagDlg::ApplyGroup(const Group& group, ClueDirection direction) {
-  if (direction == ClueDirection::Across) {
-    grid_.SetConceptAcross(row_, col_, TextOf(group.conceptKeys));
-    grid_.SetAnagramAcross(row_, col_, TextOf(group.anagram));
-  } else {
-    grid_.SetConceptDown(row_, col_, TextOf(group.conceptKeys));
-    grid_.SetAnagramDown(row_, col_, TextOf(group.anagram));
-  }
+void WordFlagDlg::ApplyGroup(const Group& group, Direction direction) {
+  grid_.SetConcept(row_, col_, direction, TextOf(group.conceptKeys));
+  grid_.SetAnagram(row_, col_, direction, TextOf(group.anagram));
   const bool ticked = group.bypass->GetValue();
   const BypassChange bypass = ticked == group.bypassShown ? BypassChange::Keep
                               : ticked                    ? BypassChange::Set

@@ -31,9 +31,9 @@ class WordFlagDlg : public GameDialog {
     wxTextCtrl* anagram = nullptr;
   };
 
-  Group MakeGroup(ClueDirection direction);
+  Group MakeGroup(Direction direction);
   void Apply();
-  void ApplyGroup(const Group& group, ClueDirection direction);
+  void ApplyGroup(const Group& group, Direction direction);
 
   int row_;
   int col_;

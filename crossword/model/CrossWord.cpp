@@ -27,60 +27,35 @@ CrossWord::CrossWord(int cols, int rows, Dictionary& dictionary) : CrossWord(dic
   ResetConstraints(true, true);
 }
 
-CrossWord::CrossWord(Dictionary& dictionary) : dictionary_(&dictionary) {
+CrossWord::CrossWord(Dictionary& dictionary) : solver_(grid_, dictionary) {
   SetDictionary(dictionary);
 }
 
-CrossWord::CrossWord(Dictionary& dictionary, ForReading) : dictionary_(&dictionary) {}
+CrossWord::CrossWord(Dictionary& dictionary, ForReading) : solver_(grid_, dictionary) {}
 
 CrossWord::~CrossWord() = default;
 
 void CrossWord::SetDictionary(Dictionary& dictionary) {
-  dictionary_ = &dictionary;
-  maxLen_ = dictionary.GetMaxDepth() + 1;
-  lengths_.Bind(dictionary);
+  solver_.SetDictionary(dictionary);
   if (!HasStorage()) return;
   // What the old words narrowed and forced is no answer for the new ones.
-  const bool solved = solved_;
+  const bool solved = solver_.Solved();
   ResetConstraints(true, false);
-  leftOut_.clear();
+  solver_.ClearLeftOut();
   if (solved) Solve();
-}
-
-CrossWord::Storage::Storage(std::size_t squares, std::size_t longest)
-    : cells(squares, '#'),
-      flags(squares, 0),
-      acrossMask(squares, 0),
-      downMask(squares, 0),
-      userMask(squares, 0),
-      candMask(squares, 0),
-      wordMasks(longest, 0),
-      walkLetters(longest, 0),
-      conceptAcross(squares),
-      conceptDown(squares),
-      anagramAcross(squares),
-      anagramDown(squares) {
-  wordBuffer.reserve(longest);
 }
 
 int CrossWord::Allocate(int cols, int rows) {
   if (cols < 1 || cols > kMaxSize || rows < 1 || rows > kMaxSize) return -1;
-  const std::size_t squares = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
   try {
-    grid_ = Storage(squares, static_cast<std::size_t>(std::max(rows, cols)));
+    grid_ = GridSquares(cols, rows);
   } catch (const std::bad_alloc&) {
     return -1;
   }
-  cols_ = cols;
-  rows_ = rows;
   return 0;
 }
 
-void CrossWord::SwapStorage(CrossWord& other) noexcept {
-  std::swap(cols_, other.cols_);
-  std::swap(rows_, other.rows_);
-  std::swap(grid_, other.grid_);
-}
+void CrossWord::SwapStorage(CrossWord& other) noexcept { std::swap(grid_, other.grid_); }
 
 bool CrossWord::IsBlock(int row, int col) const {
   return HasStorage() && grid_.cells[At(row, col)] == '#';
@@ -98,60 +73,42 @@ char CrossWord::Letter(int row, int col) const {
   return HasStorage() ? grid_.cells[At(row, col)] : '?';
 }
 
-bool CrossWord::BlockedLeft(int row, int col) const { return col == 0 || IsBlock(row, col - 1); }
-
-bool CrossWord::BlockedAbove(int row, int col) const { return row == 0 || IsBlock(row - 1, col); }
-
-bool CrossWord::EndsAcross(int row, int col) const {
-  return col == cols_ - 1 || IsBlock(row, col + 1);
+bool CrossWord::BlockedBefore(int row, int col, Direction dir) const {
+  const Square before = Line{{row, col}, dir}.At(-1);
+  return !grid_.Contains(before) || IsBlock(before.row, before.col);
 }
 
-bool CrossWord::EndsDown(int row, int col) const {
-  return row == rows_ - 1 || IsBlock(row + 1, col);
+bool CrossWord::Ends(int row, int col, Direction dir) const {
+  const Square after = Line{{row, col}, dir}.At(1);
+  return !grid_.Contains(after) || IsBlock(after.row, after.col);
 }
 
-bool CrossWord::StartsAcross(int row, int col) const {
+bool CrossWord::Starts(int row, int col, Direction dir) const {
   if (IsBlock(row, col)) return false;
-  return HasFlag(row, col, kAcrossStart) ||
-         (BlockedLeft(row, col) && col < cols_ - 1 && !IsBlock(row, col + 1));
+  return HasFlag(row, col, GridSquares::StartFlag(dir)) ||
+         (BlockedBefore(row, col, dir) && !Ends(row, col, dir));
 }
 
-bool CrossWord::StartsDown(int row, int col) const {
+bool CrossWord::InRun(int row, int col, Direction dir) const {
   if (IsBlock(row, col)) return false;
-  return HasFlag(row, col, kDownStart) ||
-         (BlockedAbove(row, col) && row < rows_ - 1 && !IsBlock(row + 1, col));
-}
-
-bool CrossWord::InAcrossRun(int row, int col) const {
-  if (IsBlock(row, col)) return false;
-  return (col > 0 && !IsBlock(row, col - 1)) || (col < cols_ - 1 && !IsBlock(row, col + 1));
-}
-
-bool CrossWord::InDownRun(int row, int col) const {
-  if (IsBlock(row, col)) return false;
-  return (row > 0 && !IsBlock(row - 1, col)) || (row < rows_ - 1 && !IsBlock(row + 1, col));
-}
-
-bool CrossWord::AcrossAllBypassed(int row, int col) const {
-  return RunBypassed(row, col, 0, 1, kBypassAcross);
-}
-
-bool CrossWord::DownAllBypassed(int row, int col) const {
-  return RunBypassed(row, col, 1, 0, kBypassDown);
+  return !BlockedBefore(row, col, dir) || !Ends(row, col, dir);
 }
 
 // The empty squares decide; a run without any has the flag only when every
 // square of it has.
-bool CrossWord::RunBypassed(int row, int col, int rowStep, int colStep, std::uint32_t flag) const {
+bool CrossWord::AllBypassed(int row, int col, Direction dir) const {
+  const Line run{{row, col}, dir};
+  const std::uint32_t flag = GridSquares::BypassFlag(dir);
   bool anyEmpty = false;
   bool emptyBypassed = true;
   bool allBypassed = true;
   bool anySquare = false;
-  for (; row < rows_ && col < cols_ && !IsBlock(row, col); row += rowStep, col += colStep) {
-    const bool bypassed = HasFlag(row, col, flag);
+  for (int k = 0; grid_.Contains(run.At(k)) && !grid_.IsBlock(run.At(k)); ++k) {
+    const Square square = run.At(k);
+    const bool bypassed = grid_.HasFlag(square, flag);
     anySquare = true;
     allBypassed = allBypassed && bypassed;
-    if (IsEmpty(row, col)) {
+    if (grid_.IsEmpty(square)) {
       anyEmpty = true;
       emptyBypassed = emptyBypassed && bypassed;
     }
@@ -160,27 +117,22 @@ bool CrossWord::RunBypassed(int row, int col, int rowStep, int colStep, std::uin
 }
 
 void CrossWord::MoveUp() {
-  if (cursorRow_ > 0) --cursorRow_;
+  if (cursor_.row > 0) --cursor_.row;
 }
 
 void CrossWord::MoveLeft() {
-  if (cursorCol_ > 0) --cursorCol_;
+  if (cursor_.col > 0) --cursor_.col;
 }
 
-void CrossWord::MoveDown() {
-  if (cursorRow_ < rows_ - 1) ++cursorRow_;
-  if (automove_ == TypingDirection::Across) automove_ = TypingDirection::Down;
-}
-
-void CrossWord::MoveRight() {
-  if (cursorCol_ < cols_ - 1) ++cursorCol_;
-  if (automove_ == TypingDirection::Down) automove_ = TypingDirection::Across;
+void CrossWord::MoveOn(Direction dir) {
+  const Square next = Line{cursor_, dir}.At(1);
+  if (grid_.Contains(next)) cursor_ = next;
+  if (automove_ == Other(dir)) automove_ = dir;
 }
 
 void CrossWord::KeyIn(int row, int col, int key) {
   if (key < 32 || key > 255) return;
-  cursorRow_ = row;
-  cursorCol_ = col;
+  cursor_ = {row, col};
   char ch = UpperLetter(static_cast<char>(key));
   if (ch == ' ') ch = '?';
   if (ch == '#' || ch == '?' || IsLetterChar(ch)) {
@@ -196,8 +148,8 @@ void CrossWord::KeyIn(int row, int col, int key) {
 }
 
 std::vector<std::pair<int, int>> CrossWord::MirrorSquares(int row, int col) const {
-  const int mirrorRow = rows_ - 1 - row;
-  const int mirrorCol = cols_ - 1 - col;
+  const int mirrorRow = grid_.rows - 1 - row;
+  const int mirrorCol = grid_.cols - 1 - col;
   switch (symmetry_) {
     case GridSymmetry::MirrorLeftToRight:
       return {{row, mirrorCol}};
@@ -218,38 +170,18 @@ void CrossWord::MirrorBlock(int row, int col, char ch) {
   }
 }
 
+// Unlocked, the cursor runs on to the grid's edge and then turns; locked,
+// to the end of the word and then along the crossing word, if any.
 void CrossWord::AutoMove() {
-  if (automove_ == TypingDirection::Off) return;
-  const int row = cursorRow_;
-  const int col = cursorCol_;
-  if (!locked_) {
-    if (automove_ == TypingDirection::Across) {
-      if (AtRight()) {
-        automove_ = TypingDirection::Down;
-        MoveDown();
-      } else {
-        MoveRight();
-      }
-    } else if (AtBottom()) {
-      automove_ = TypingDirection::Across;
-      MoveRight();
-    } else {
-      MoveDown();
-    }
-    return;
-  }
-  if (automove_ == TypingDirection::Across) {
-    if (!EndsAcross(row, col)) {
-      MoveRight();
-    } else if (!EndsDown(row, col)) {
-      automove_ = TypingDirection::Down;
-      MoveDown();
-    }
-  } else if (!EndsDown(row, col)) {
-    MoveDown();
-  } else if (!EndsAcross(row, col)) {
-    automove_ = TypingDirection::Across;
-    MoveRight();
+  if (!automove_) return;
+  const Direction dir = *automove_;
+  const Direction other = Other(dir);
+  const bool atEnd =
+      locked_ ? Ends(cursor_.row, cursor_.col, dir) : !grid_.Contains(Line{cursor_, dir}.At(1));
+  if (!atEnd) {
+    MoveOn(dir);
+  } else if (!locked_ || !Ends(cursor_.row, cursor_.col, other)) {
+    MoveOn(other);
   }
 }
 
@@ -318,13 +250,9 @@ void CrossWord::FillBlocks() {
 }
 
 void CrossWord::ResetConstraints(bool unplace, bool resetUser) {
-  std::fill(grid_.acrossMask.begin(), grid_.acrossMask.end(), 0);
-  std::fill(grid_.downMask.begin(), grid_.downMask.end(), 0);
+  grid_.ClearWayLetters();
   if (!unplace && !resetUser) return;
-  if (unplace) {
-    solved_ = false;
-    solveLeftOut_.clear();
-  }
+  if (unplace) solver_.ForgetSolve();
   for (std::size_t at = 0; at < SquareCount(); ++at) {
     if (resetUser) grid_.userMask[at] = kUnconstrained;
     if (unplace) {
@@ -342,8 +270,10 @@ void CrossWord::ResetConstraints(bool unplace, bool resetUser) {
 void CrossWord::Flip() {
   if (locked_) return;
   ResetConstraints(true, false);
-  for (int row = 0; row <= rows_ / 2 && row < rows_; ++row) {
-    for (int col = 0; col < cols_ / 2; ++col) SwapSquares(At(row, col), At(row, cols_ - 1 - col));
+  const int rows = grid_.rows;
+  const int cols = grid_.cols;
+  for (int row = 0; row <= rows / 2 && row < rows; ++row) {
+    for (int col = 0; col < cols / 2; ++col) SwapSquares(At(row, col), At(row, cols - 1 - col));
   }
   ResetConstraints(true, false);
 }
@@ -357,9 +287,10 @@ void CrossWord::SwapSquares(std::size_t a, std::size_t b) {
 void CrossWord::ReflectVertically() {
   if (locked_) return;
   ResetConstraints(true, false);
-  for (int row = 0; row < rows_; ++row) {
-    for (int col = 0; col < cols_ / 2; ++col) {
-      grid_.cells[At(row, cols_ - 1 - col)] = IsBlock(row, col) ? '#' : '?';
+  const int cols = grid_.cols;
+  for (int row = 0; row < grid_.rows; ++row) {
+    for (int col = 0; col < cols / 2; ++col) {
+      grid_.cells[At(row, cols - 1 - col)] = IsBlock(row, col) ? '#' : '?';
     }
   }
 }
@@ -367,9 +298,11 @@ void CrossWord::ReflectVertically() {
 void CrossWord::ReflectHorizontally() {
   if (locked_) return;
   ResetConstraints(true, false);
-  for (int row = 0; row < rows_ / 2; ++row) {
-    for (int col = 0; col < cols_; ++col) {
-      grid_.cells[At(rows_ - 1 - row, cols_ - 1 - col)] = IsBlock(row, col) ? '#' : '?';
+  const int rows = grid_.rows;
+  const int cols = grid_.cols;
+  for (int row = 0; row < rows / 2; ++row) {
+    for (int col = 0; col < cols; ++col) {
+      grid_.cells[At(rows - 1 - row, cols - 1 - col)] = IsBlock(row, col) ? '#' : '?';
     }
   }
 }
@@ -388,30 +321,9 @@ void CrossWord::SetText(std::vector<std::string>& texts, int row, int col, std::
   }
 }
 
-void CrossWord::SetConceptAcross(int row, int col, std::string_view text) {
-  SetText(grid_.conceptAcross, row, col, text);
-}
-void CrossWord::SetConceptDown(int row, int col, std::string_view text) {
-  SetText(grid_.conceptDown, row, col, text);
-}
-void CrossWord::SetAnagramAcross(int row, int col, std::string_view text) {
-  SetText(grid_.anagramAcross, row, col, text);
-}
-void CrossWord::SetAnagramDown(int row, int col, std::string_view text) {
-  SetText(grid_.anagramDown, row, col, text);
-}
-
-const std::string& CrossWord::ConceptAcross(int row, int col) const {
-  return HasStorage() ? grid_.conceptAcross[At(row, col)] : kNoText;
-}
-const std::string& CrossWord::ConceptDown(int row, int col) const {
-  return HasStorage() ? grid_.conceptDown[At(row, col)] : kNoText;
-}
-const std::string& CrossWord::AnagramAcross(int row, int col) const {
-  return HasStorage() ? grid_.anagramAcross[At(row, col)] : kNoText;
-}
-const std::string& CrossWord::AnagramDown(int row, int col) const {
-  return HasStorage() ? grid_.anagramDown[At(row, col)] : kNoText;
+const std::string& CrossWord::TextAt(const std::vector<std::string>& texts, int row,
+                                     int col) const {
+  return HasStorage() ? texts[At(row, col)] : kNoText;
 }
 
 void CrossWord::SetPossibleLetters(int row, int col, std::string_view text) {
@@ -431,4 +343,12 @@ void CrossWord::SetLettersOf(std::string& out, LetterSet set) {
   for (int letter = 0; letter < 26; ++letter) {
     if (set & (LetterSet{1} << letter)) out.push_back(static_cast<char>('A' + letter));
   }
+}
+
+const std::string& CrossWord::ValidChoices(int row, int col, long& acrossOut, long& downOut) {
+  UpdateSquare(row, col);
+  SetLettersOf(choices_, grid_.candMask[At(row, col)]);
+  acrossOut = MatchCount(Direction::Across);
+  downOut = MatchCount(Direction::Down);
+  return choices_;
 }

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <array>
-#include <cassert>
 #include <cstdint>
-#include <fstream>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "crossword/model/SolveCache.h"
-#include "crossword/model/WordLengthIndex.h"
+#include "crossword/model/GridSolver.h"
+#include "crossword/model/GridSquares.h"
 #include "dictionary/Dictionary.h"
-#include "dictionary/Hash.h"
 #include "dictionary/LetterSet.h"
+#include "gamecore/Direction.h"
 #include "gamecore/Game.h"
 
 // The mirror squares that typing a block or an empty square also sets, by
@@ -30,46 +27,28 @@ enum class GridSymmetry : int {
 // A stored symmetry number as a type; anything outside 0 to 4 is None.
 GridSymmetry ToGridSymmetry(int number);
 
-// The direction in which the cursor moves on after a key, by its number.
-enum class TypingDirection : int {
-  Off = -1,  // the cursor stays
-  Down = 0,
-  Across = 1,
-};
-
-// How Solve finds the words of a slot; both give the same grid.
-enum class SolveMode {
-  Cached,  // each slot keeps its matching words for the Solve and narrows them
-  Walk,    // every square computation walks the word graph afresh
-};
-
 // The crossword program's game object: a grid of squares ('#' block, '?'
 // empty, 'A'-'Z' a letter), per-square flags and letter sets, clue texts of
-// the words starting at a square, the cursor, and the editing rules. The
-// solver (CrossWordSolver.cpp) and the *.grd file (CrossWordFile.cpp) work
-// on the same storage. Rows and columns are 0-based and must lie inside
+// the words starting at a square, the cursor, and the editing rules; the
+// *.grd file is in CrossWordFile.cpp. The solver (GridSolver) works on the
+// same squares; its operations are forwarded here. Rows and columns are 0-based and must lie inside
 // the grid unless a query says otherwise. The dictionary is not owned and
 // must outlive the grid, or be replaced through SetDictionary.
 class CrossWord : public Game {
  public:
   // Square flags.
-  static constexpr std::uint32_t kAutoPlaced = 0x01;    // letter placed by the solver
-  static constexpr std::uint32_t kBypassAcross = 0x02;  // across letters not from the dictionary
-  static constexpr std::uint32_t kBypassDown = 0x04;
-  static constexpr std::uint32_t kAcrossStart = 0x08;  // an across word begins here
-  static constexpr std::uint32_t kDownStart = 0x10;
-  static constexpr std::uint32_t kDirty = 0x20;  // Solve recomputes the square
+  static constexpr std::uint32_t kAutoPlaced = GridSquares::kAutoPlaced;
+  static constexpr std::uint32_t kBypassAcross = GridSquares::kBypassAcross;
+  static constexpr std::uint32_t kBypassDown = GridSquares::kBypassDown;
+  static constexpr std::uint32_t kAcrossStart = GridSquares::kAcrossStart;
+  static constexpr std::uint32_t kDownStart = GridSquares::kDownStart;
+  static constexpr std::uint32_t kDirty = GridSquares::kDirty;
 
   // Any letter, in user and candidate sets; only bits 0-25 count as letters.
   static constexpr LetterSet kUnconstrained = 0x3FFFFFFF;
   // Grid sizes the model takes, each way.
   static constexpr int kMaxSize = 255;
-  // Direction selectors of a square computation.
-  static constexpr int kAcross = 2;
-  static constexpr int kDown = 4;
-  static constexpr int kBothWays = kAcross | kDown;
-  // Matches kept per direction for the side panel.
-  static constexpr int kShownMatches = 8;
+  static constexpr int kShownMatches = GridSolver::kShownMatches;
 
   // A new grid of blocks; throws std::invalid_argument for a size outside
   // 1..kMaxSize and std::bad_alloc when the storage cannot be had.
@@ -87,27 +66,23 @@ class CrossWord : public Game {
   void SetDictionary(Dictionary& dictionary);
   // The longest word length the solver searches: the dictionary's longest
   // word.
-  int MaxWordLength() const { return maxLen_; }
+  int MaxWordLength() const { return solver_.MaxWordLength(); }
 
   // Game: the *.grd file. Save writes into an open stream (the caller
   // checks its state); Load reads one into this model, 0 or -1, and on
   // failure leaves the model as it was.
   void Save(std::ostream& out) override;
   int Load(std::istream& in) override;
-  int GetRows() const override { return rows_; }
-  int GetCols() const override { return cols_; }
+  int GetRows() const override { return grid_.rows; }
+  int GetCols() const override { return grid_.cols; }
   // Saves through a temporary file renamed into place; "" or the text of
   // the failure.
   std::string SaveFile(const std::string& path);
 
   // A word whose anagram a search left out because the word's fixed letters
-  // do not come out of the anagram's letters; the anagram itself stays.
-  struct LeftOutAnagram {
-    bool across = true;
-    int row = 0;  // the word's first square
-    int col = 0;
-    bool operator==(const LeftOutAnagram&) const = default;
-  };
+  // do not come out of the anagram's letters (the anagram itself stays): its
+  // first square and direction.
+  using LeftOutAnagram = Line;
 
   // Square queries; the first four answer false, false, false, '?' without
   // storage.
@@ -115,42 +90,58 @@ class CrossWord : public Game {
   bool IsEmpty(int row, int col) const;
   bool IsAutoPlaced(int row, int col) const;
   char Letter(int row, int col) const;
-  bool BypassAcross(int row, int col) const { return HasFlag(row, col, kBypassAcross); }
-  bool BypassDown(int row, int col) const { return HasFlag(row, col, kBypassDown); }
-  bool BlockedLeft(int row, int col) const;
-  bool BlockedAbove(int row, int col) const;
-  bool EndsAcross(int row, int col) const;
-  bool EndsDown(int row, int col) const;
-  bool StartsAcross(int row, int col) const;
-  bool StartsDown(int row, int col) const;
-  bool InAcrossRun(int row, int col) const;
-  bool InDownRun(int row, int col) const;
+  // The word queries of one direction; the named ones below are those of
+  // Direction::Across and Direction::Down.
+  bool Bypass(int row, int col, Direction dir) const {
+    return HasFlag(row, col, GridSquares::BypassFlag(dir));
+  }
+  // The square before (left, above) is a block or off the grid.
+  bool BlockedBefore(int row, int col, Direction dir) const;
+  // The square after (right, below) is a block or off the grid.
+  bool Ends(int row, int col, Direction dir) const;
+  bool Starts(int row, int col, Direction dir) const;
+  bool InRun(int row, int col, Direction dir) const;
   // Every empty square from here to the next block or the edge bypasses
   // the dictionary in that direction; in a run without an empty square,
   // every square does. False for a run of no square.
-  bool AcrossAllBypassed(int row, int col) const;
-  bool DownAllBypassed(int row, int col) const;
+  bool AllBypassed(int row, int col, Direction dir) const;
+  bool BypassAcross(int row, int col) const { return Bypass(row, col, Direction::Across); }
+  bool BypassDown(int row, int col) const { return Bypass(row, col, Direction::Down); }
+  bool BlockedLeft(int row, int col) const { return BlockedBefore(row, col, Direction::Across); }
+  bool BlockedAbove(int row, int col) const { return BlockedBefore(row, col, Direction::Down); }
+  bool EndsAcross(int row, int col) const { return Ends(row, col, Direction::Across); }
+  bool EndsDown(int row, int col) const { return Ends(row, col, Direction::Down); }
+  bool StartsAcross(int row, int col) const { return Starts(row, col, Direction::Across); }
+  bool StartsDown(int row, int col) const { return Starts(row, col, Direction::Down); }
+  bool InAcrossRun(int row, int col) const { return InRun(row, col, Direction::Across); }
+  bool InDownRun(int row, int col) const { return InRun(row, col, Direction::Down); }
+  bool AcrossAllBypassed(int row, int col) const {
+    return AllBypassed(row, col, Direction::Across);
+  }
+  bool DownAllBypassed(int row, int col) const { return AllBypassed(row, col, Direction::Down); }
   std::uint32_t Flags(int row, int col) const { return grid_.flags[At(row, col)]; }
 
   // Cursor.
-  int Row() const { return cursorRow_; }
-  int Col() const { return cursorCol_; }
-  void SetRow(int row) { cursorRow_ = row; }
-  void SetCol(int col) { cursorCol_ = col; }
-  bool AtTop() const { return cursorRow_ == 0; }
-  bool AtBottom() const { return cursorRow_ == rows_ - 1; }
-  bool AtLeft() const { return cursorCol_ == 0; }
-  bool AtRight() const { return cursorCol_ == cols_ - 1; }
-  void Top() { cursorRow_ = 0; }
-  void Bottom() { cursorRow_ = rows_ - 1; }
-  void Home() { cursorCol_ = 0; }
-  void End() { cursorCol_ = cols_ - 1; }
+  int Row() const { return cursor_.row; }
+  int Col() const { return cursor_.col; }
+  void SetRow(int row) { cursor_.row = row; }
+  void SetCol(int col) { cursor_.col = col; }
+  bool AtTop() const { return cursor_.row == 0; }
+  bool AtBottom() const { return cursor_.row == grid_.rows - 1; }
+  bool AtLeft() const { return cursor_.col == 0; }
+  bool AtRight() const { return cursor_.col == grid_.cols - 1; }
+  void Top() { cursor_.row = 0; }
+  void Bottom() { cursor_.row = grid_.rows - 1; }
+  void Home() { cursor_.col = 0; }
+  void End() { cursor_.col = grid_.cols - 1; }
   void MoveUp();
   void MoveLeft();
-  // Also turn an across typing direction down (MoveDown) or a down one
-  // across (MoveRight).
-  void MoveDown();
-  void MoveRight();
+  // One square on in dir, inside the grid; also turns a typing direction
+  // the other way into dir. MoveDown and MoveRight are those of Down and
+  // Across.
+  void MoveOn(Direction dir);
+  void MoveDown() { MoveOn(Direction::Down); }
+  void MoveRight() { MoveOn(Direction::Across); }
 
   // Editing. KeyIn takes a typed key (codes outside 32..255 are ignored):
   // a letter; '?' or blank (empty) and '#' (block), which also go to the
@@ -184,32 +175,71 @@ class CrossWord : public Game {
   // goes to, in order; none for GridSymmetry::None.
   std::vector<std::pair<int, int>> MirrorSquares(int row, int col) const;
   void SetSymmetry(GridSymmetry type) { symmetry_ = type; }
-  TypingDirection Automove() const { return automove_; }
-  // Off becomes Across, anything else Off.
+  // The direction in which the cursor moves on after a key; none: it
+  // stays.
+  std::optional<Direction> Automove() const { return automove_; }
+  // None becomes Across, anything else none.
   void ToggleAutomove() {
-    automove_ = automove_ == TypingDirection::Off ? TypingDirection::Across : TypingDirection::Off;
+    automove_ = automove_ ? std::nullopt : std::optional<Direction>(Direction::Across);
   }
-  bool ConstraintsEnabled() const { return constraintsOn_; }
-  void SetConstraintsEnabled(bool on) { constraintsOn_ = on; }
+  bool ConstraintsEnabled() const { return solver_.ConstraintsEnabled(); }
+  void SetConstraintsEnabled(bool on) { solver_.SetConstraintsEnabled(on); }
 
   // Clue texts of the words starting at a square; "" is none. The setters
   // drop CR and LF, so a text always fits on its line of the grid file.
-  void SetConceptAcross(int row, int col, std::string_view text);
-  void SetConceptDown(int row, int col, std::string_view text);
-  void SetAnagramAcross(int row, int col, std::string_view text);
-  void SetAnagramDown(int row, int col, std::string_view text);
-  const std::string& ConceptAcross(int row, int col) const;
-  const std::string& ConceptDown(int row, int col) const;
-  const std::string& AnagramAcross(int row, int col) const;
-  const std::string& AnagramDown(int row, int col) const;
+  void SetConcept(int row, int col, Direction dir, std::string_view text) {
+    SetText(grid_.concepts[dir], row, col, text);
+  }
+  void SetAnagram(int row, int col, Direction dir, std::string_view text) {
+    SetText(grid_.anagrams[dir], row, col, text);
+  }
+  const std::string& Concept(int row, int col, Direction dir) const {
+    return TextAt(grid_.concepts[dir], row, col);
+  }
+  const std::string& Anagram(int row, int col, Direction dir) const {
+    return TextAt(grid_.anagrams[dir], row, col);
+  }
+  void SetConceptAcross(int row, int col, std::string_view text) {
+    SetConcept(row, col, Direction::Across, text);
+  }
+  void SetConceptDown(int row, int col, std::string_view text) {
+    SetConcept(row, col, Direction::Down, text);
+  }
+  void SetAnagramAcross(int row, int col, std::string_view text) {
+    SetAnagram(row, col, Direction::Across, text);
+  }
+  void SetAnagramDown(int row, int col, std::string_view text) {
+    SetAnagram(row, col, Direction::Down, text);
+  }
+  const std::string& ConceptAcross(int row, int col) const {
+    return Concept(row, col, Direction::Across);
+  }
+  const std::string& ConceptDown(int row, int col) const {
+    return Concept(row, col, Direction::Down);
+  }
+  const std::string& AnagramAcross(int row, int col) const {
+    return Anagram(row, col, Direction::Across);
+  }
+  const std::string& AnagramDown(int row, int col) const {
+    return Anagram(row, col, Direction::Down);
+  }
 
-  // Flag operations of the settings dialogs.
-  void ClearAcrossBits(int row, int col) { ClearFlags(row, col, kBypassAcross | kAcrossStart); }
-  void SetAcrossStart(int row, int col) { SetFlags(row, col, kAcrossStart); }
-  void SetBypassAcross(int row, int col) { SetFlags(row, col, kBypassAcross); }
-  void ClearDownBits(int row, int col) { ClearFlags(row, col, kBypassDown | kDownStart); }
-  void SetDownStart(int row, int col) { SetFlags(row, col, kDownStart); }
-  void SetBypassDown(int row, int col) { SetFlags(row, col, kBypassDown); }
+  // Flag operations of the settings dialogs, per direction and named.
+  void ClearWordBits(int row, int col, Direction dir) {
+    ClearFlags(row, col, GridSquares::BypassFlag(dir) | GridSquares::StartFlag(dir));
+  }
+  void SetStart(int row, int col, Direction dir) {
+    SetFlags(row, col, GridSquares::StartFlag(dir));
+  }
+  void SetBypass(int row, int col, Direction dir) {
+    SetFlags(row, col, GridSquares::BypassFlag(dir));
+  }
+  void ClearAcrossBits(int row, int col) { ClearWordBits(row, col, Direction::Across); }
+  void SetAcrossStart(int row, int col) { SetStart(row, col, Direction::Across); }
+  void SetBypassAcross(int row, int col) { SetBypass(row, col, Direction::Across); }
+  void ClearDownBits(int row, int col) { ClearWordBits(row, col, Direction::Down); }
+  void SetDownStart(int row, int col) { SetStart(row, col, Direction::Down); }
+  void SetBypassDown(int row, int col) { SetBypass(row, col, Direction::Down); }
   void ClearSquareFlags(int row, int col) {
     ClearFlags(row, col, kBypassAcross | kBypassDown | kAcrossStart | kDownStart);
   }
@@ -222,90 +252,45 @@ class CrossWord : public Game {
   // The letters a square may still take, and the scratch sets of the last
   // square computation.
   LetterSet Candidates(int row, int col) const { return grid_.candMask[At(row, col)]; }
-  LetterSet AcrossLetters(int row, int col) const { return grid_.acrossMask[At(row, col)]; }
-  LetterSet DownLetters(int row, int col) const { return grid_.downMask[At(row, col)]; }
+  LetterSet WayLetters(int row, int col, Direction dir) const {
+    return grid_.wayLetters[dir][At(row, col)];
+  }
+  LetterSet AcrossLetters(int row, int col) const {
+    return WayLetters(row, col, Direction::Across);
+  }
+  LetterSet DownLetters(int row, int col) const { return WayLetters(row, col, Direction::Down); }
 
-  // Solver. UpdateSquare recomputes one square in the directions of dirs
-  // (kAcross, kDown) and answers whether its candidates changed; View
+  // Solver (GridSolver's). UpdateSquare recomputes one square, in one
+  // direction or both, and answers whether its candidates changed; View
   // Across / View Down call it between two SetMatchFile calls.
-  int UpdateSquare(int row, int col, int dirs);
+  int UpdateSquare(int row, int col, std::optional<Direction> only = std::nullopt) {
+    return solver_.UpdateSquare({row, col}, only);
+  }
   // The cursor square's letters, e.g. "AEST", with its match counts.
   const std::string& ValidChoices(int row, int col, long& acrossOut, long& downOut);
-  // The square computation proper: the square's across and down words are
-  // searched, its candidates narrowed, and a forced letter placed.
-  void ConstrainSquare(int row, int col, int dirs);
-  // Puts the one letter a square's candidates leave; 1 when it did.
-  int PlaceIfForced(int row, int col);
-  // Every later match goes to path as a numbered line; "" closes the file.
-  // Answers whether a file is open.
-  bool SetMatchFile(const std::string& path);
-  // Recomputes every square whose words changed until nothing changes,
-  // placing forced letters on the way.
-  void Solve(SolveMode mode = SolveMode::Cached);
+  void ConstrainSquare(int row, int col, std::optional<Direction> only = std::nullopt) {
+    solver_.ConstrainSquare({row, col}, only);
+  }
+  int PlaceIfForced(int row, int col) { return solver_.PlaceIfForced({row, col}); }
+  bool SetMatchFile(const std::string& path) { return solver_.SetMatchFile(path); }
+  void Solve(SolveMode mode = SolveMode::Cached) { solver_.Solve(mode); }
   // The first matches found since UpdateSquare (or Load) last emptied the
   // slots; a Solve leaves those of its square computations there.
-  const std::string& AcrossMatch(int i) const {
-    assert(i >= 0 && i < kShownMatches);
-    return matches_[static_cast<std::size_t>(kShownMatches + i)];
-  }
-  const std::string& DownMatch(int i) const {
-    assert(i >= 0 && i < kShownMatches);
-    return matches_[static_cast<std::size_t>(i)];
-  }
-  long AcrossCount() const { return acrossCount_; }
-  long DownCount() const { return downCount_; }
+  const std::string& Match(Direction dir, int i) const { return solver_.Match(dir, i); }
+  long MatchCount(Direction dir) const { return solver_.MatchCount(dir); }
+  const std::string& AcrossMatch(int i) const { return Match(Direction::Across, i); }
+  const std::string& DownMatch(int i) const { return Match(Direction::Down, i); }
+  long AcrossCount() const { return MatchCount(Direction::Across); }
+  long DownCount() const { return MatchCount(Direction::Down); }
   // The anagrams the last UpdateSquare left out, and those the last Solve
   // left out while its results stand (until they are discarded), each once.
-  const std::vector<LeftOutAnagram>& LeftOutAnagrams() const { return leftOut_; }
-  const std::vector<LeftOutAnagram>& SolveLeftOutAnagrams() const { return solveLeftOut_; }
+  const std::vector<LeftOutAnagram>& LeftOutAnagrams() const { return solver_.LeftOutAnagrams(); }
+  const std::vector<LeftOutAnagram>& SolveLeftOutAnagrams() const {
+    return solver_.SolveLeftOutAnagrams();
+  }
 
  private:
-  // What the graph walk reads and fills, set up once per search so the
-  // walk keeps it in locals.
-  struct Walk {
-    const DictNode* nodes = nullptr;  // the node array, from element 0
-    const WordLengthIndex::Entry* lengths = nullptr;
-    const WordLengthIndex::Tails* tails = nullptr;  // none: the tails are always walked
-    const Hash* conceptFilter = nullptr;            // the concept filter of the search, or none
-    bool anagram = false;                           // words must pass the dictionary's anagram test
-    bool countOnly = false;  // every word is a match, and only the panel slots take words
-    int openFrom = 0;        // every position from here to the end takes any letter
-    std::vector<char>* collected = nullptr;  // matches go here for the Solve cache, not to AddMatch
-  };
-
-  // The word being searched: its direction, first square and length.
-  struct Slot {
-    int direction = 0;  // 0 across, 1 down
-    int row = 0;
-    int col = 0;
-    int length = 0;
-  };
-
-  // Everything sized by the grid, made and replaced as a whole so a
-  // failed allocation or read leaves the old grid.
-  struct Storage {
-    Storage() = default;
-    // Every square a block.
-    Storage(std::size_t squares, std::size_t longest);
-    std::vector<char> cells;
-    std::vector<std::uint32_t> flags;
-    std::vector<LetterSet> acrossMask;
-    std::vector<LetterSet> downMask;
-    std::vector<LetterSet> userMask;
-    std::vector<LetterSet> candMask;
-    std::vector<LetterSet> wordMasks;    // one per position of the word searched
-    std::vector<LetterSet> walkLetters;  // per position, the letters of the walk's matches
-    std::vector<std::string> conceptAcross;
-    std::vector<std::string> conceptDown;
-    std::vector<std::string> anagramAcross;
-    std::vector<std::string> anagramDown;
-    std::string wordBuffer;
-  };
-
-  std::size_t At(int row, int col) const {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
-           static_cast<std::size_t>(col);
-  }
+  std::size_t At(int row, int col) const { return grid_.At(row, col); }
   bool HasStorage() const { return !grid_.cells.empty(); }
   std::size_t SquareCount() const { return grid_.cells.size(); }
   bool HasFlag(int row, int col, std::uint32_t flag) const {
@@ -313,9 +298,9 @@ class CrossWord : public Game {
   }
   void SetFlags(int row, int col, std::uint32_t flags) { grid_.flags[At(row, col)] |= flags; }
   void ClearFlags(int row, int col, std::uint32_t flags) { grid_.flags[At(row, col)] &= ~flags; }
-  static bool IsLetterChar(char ch) { return ch >= 'A' && ch <= 'Z'; }
-  static LetterSet LetterBit(char letter) { return LetterSet{1} << (letter - 'A'); }
+  static bool IsLetterChar(char ch) { return GridSquares::IsLetterChar(ch); }
   void SetText(std::vector<std::string>& texts, int row, int col, std::string_view text);
+  const std::string& TextAt(const std::vector<std::string>& texts, int row, int col) const;
 
   // A model without storage that only the grid reader fills, so it skips
   // the word length table.
@@ -329,7 +314,6 @@ class CrossWord : public Game {
   int ReadCell(int row, int col, char ch);
   void MirrorBlock(int row, int col, char ch);
   void SwapSquares(std::size_t a, std::size_t b);
-  bool RunBypassed(int row, int col, int rowStep, int colStep, std::uint32_t flag) const;
 
   // Grid file.
   int ReadGrid(std::istream& in);
@@ -337,45 +321,13 @@ class CrossWord : public Game {
   void ReadAttributeLine(std::string_view line);
   void WriteAttributeLines(std::ostream& out, int row, int col) const;
 
-  // Solver.
-  Slot FindSlot(int row, int col, int direction) const;
-  void ConstrainDirection(int row, int col, int dirs, int direction);
-  void BuildWordMasks(bool useAnagram);
-  bool AnagramFits(const std::string& anagram) const;
-  void NoteLeftOutAnagram();
-  void FindWords(bool useAnagram);
-  void FindCachedWords(const std::string& conceptKeys, bool useAnagram);
-  void ReplayMatches(const SolveCache::SlotWords& slot);
-  long SearchWords(int depth, int node);
-  long AddTails(int index, int first);
-  long RecordWord();
-  void AddMatch(std::string_view word);
-  void AddWalkLetters();
   void SetLettersOf(std::string& out, LetterSet set);
-  void MarkDirty(int row, int col);
-  std::size_t SlotSquare(int k) const;
 
   std::string choices_;
-  int cols_ = 0;
-  int rows_ = 0;
-  int cursorRow_ = 0;
-  int cursorCol_ = 0;
-  Storage grid_;
-  std::array<std::string, 2 * kShownMatches> matches_;  // down 0-7, across 8-15
-  TypingDirection automove_ = TypingDirection::Across;
-  std::ofstream matchFile_;
-  Slot word_;
-  long acrossCount_ = 0;
-  long downCount_ = 0;
-  std::vector<LeftOutAnagram> leftOut_;
-  std::vector<LeftOutAnagram> solveLeftOut_;
-  bool constraintsOn_ = false;
-  bool solved_ = false;  // Solve ran since the solver's letters were last taken out
+  Square cursor_;
+  GridSquares grid_;
+  std::optional<Direction> automove_ = Direction::Across;
   bool locked_ = false;
   GridSymmetry symmetry_ = GridSymmetry::None;
-  Dictionary* dictionary_;
-  int maxLen_ = 0;
-  WordLengthIndex lengths_;
-  Walk walk_;
-  SolveCache* solveCache_ = nullptr;  // set only while Solve runs cached
+  GridSolver solver_;  // works on grid_
 };

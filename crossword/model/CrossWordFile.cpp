@@ -51,17 +51,19 @@ bool ReadNumber(std::string_view& rest, long long& value) {
 }  // namespace
 
 void CrossWord::Save(std::ostream& out) {
-  out << std::to_string(rows_) << ' ' << std::to_string(cols_) << "\n\n; Created by Kestrix\n\n";
-  for (int row = 0; row < rows_; ++row) {
-    for (int col = 0; col < cols_; ++col) {
+  const int rows = grid_.rows;
+  const int cols = grid_.cols;
+  out << std::to_string(rows) << ' ' << std::to_string(cols) << "\n\n; Created by Kestrix\n\n";
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < cols; ++col) {
       const char ch = Letter(row, col);
       out << (ch == '?' || IsAutoPlaced(row, col) ? '.' : ch);
     }
     out << '\n';
   }
   out << "\n\n";
-  for (int row = 0; row < rows_; ++row) {
-    for (int col = 0; col < cols_; ++col) WriteAttributeLines(out, row, col);
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < cols; ++col) WriteAttributeLines(out, row, col);
   }
   out << '\n';
 }
@@ -75,10 +77,14 @@ void CrossWord::WriteAttributeLines(std::ostream& out, int row, int col) const {
   if (HasFlag(row, col, kAcrossStart)) out << square << ">\n";
   if (grid_.userMask[at] != kUnconstrained)
     out << square << std::to_string(grid_.userMask[at]) << '\n';
-  if (!grid_.conceptAcross[at].empty()) out << square << '=' << grid_.conceptAcross[at] << '\n';
-  if (!grid_.conceptDown[at].empty()) out << square << ':' << grid_.conceptDown[at] << '\n';
-  if (!grid_.anagramAcross[at].empty()) out << square << '&' << grid_.anagramAcross[at] << '\n';
-  if (!grid_.anagramDown[at].empty()) out << square << '*' << grid_.anagramDown[at] << '\n';
+  const std::string& conceptAcross = grid_.concepts[Direction::Across][at];
+  const std::string& conceptDown = grid_.concepts[Direction::Down][at];
+  const std::string& anagramAcross = grid_.anagrams[Direction::Across][at];
+  const std::string& anagramDown = grid_.anagrams[Direction::Down][at];
+  if (!conceptAcross.empty()) out << square << '=' << conceptAcross << '\n';
+  if (!conceptDown.empty()) out << square << ':' << conceptDown << '\n';
+  if (!anagramAcross.empty()) out << square << '&' << anagramAcross << '\n';
+  if (!anagramDown.empty()) out << square << '*' << anagramDown << '\n';
 }
 
 std::string CrossWord::SaveFile(const std::string& path) {
@@ -92,20 +98,14 @@ std::string CrossWord::SaveFile(const std::string& path) {
 // was read, so a failure leaves this grid as it was.
 int CrossWord::Load(std::istream& in) {
   try {
-    CrossWord loaded(*dictionary_, ForReading{});
+    CrossWord loaded(solver_.BoundDictionary(), ForReading{});
     if (loaded.ReadGrid(in) != 0) return -1;
     SwapStorage(loaded);
   } catch (const std::bad_alloc&) {
     return -1;
   }
-  for (std::string& match : matches_) match.clear();
-  solved_ = false;
-  leftOut_.clear();
-  solveLeftOut_.clear();
-  acrossCount_ = 0;
-  downCount_ = 0;
-  cursorRow_ = 0;
-  cursorCol_ = 0;
+  solver_.ClearResults();
+  cursor_ = {};
   return 0;
 }
 
@@ -142,8 +142,8 @@ void CrossWord::ReadBody(std::istream& in) {
         skipped = in.get();
       continue;
     }
-    const int row = static_cast<int>(square / static_cast<std::size_t>(cols_));
-    const int col = static_cast<int>(square % static_cast<std::size_t>(cols_));
+    const int row = static_cast<int>(square / static_cast<std::size_t>(grid_.cols));
+    const int col = static_cast<int>(square % static_cast<std::size_t>(grid_.cols));
     if (ReadCell(row, col, ch) == 0) ++square;
   }
   for (; square < squares; ++square) {
@@ -156,7 +156,7 @@ void CrossWord::ReadAttributeLine(std::string_view line) {
   long long row = 0;
   long long col = 0;
   if (!ReadNumber(line, row) || !ReadNumber(line, col)) return;
-  if (row < 1 || row > rows_ || col < 1 || col > cols_) return;
+  if (row < 1 || row > grid_.rows || col < 1 || col > grid_.cols) return;
   const int r = static_cast<int>(row - 1);
   const int c = static_cast<int>(col - 1);
   if (StartsNumber(line)) {

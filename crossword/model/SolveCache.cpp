@@ -75,8 +75,8 @@ const SolveCache::Concept& SolveCache::ConceptFor(std::string_view keys, int len
   return concepts_.emplace(std::move(key), std::move(built)).first->second;
 }
 
-SolveCache::SlotWords& SolveCache::Slot(int direction, std::size_t firstSquare, int length) {
-  SlotWords& slot = slots_[firstSquare * 2 + static_cast<std::size_t>(direction)];
+SolveCache::SlotWords& SolveCache::Slot(Direction dir, std::size_t firstSquare, int length) {
+  SlotWords& slot = slots_[firstSquare * 2 + static_cast<std::size_t>(dir)];
   if (slot.length != length) {
     slot.length = length;
     slot.found = false;

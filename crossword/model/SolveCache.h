@@ -12,6 +12,7 @@
 #include "dictionary/Dictionary.h"
 #include "dictionary/Hash.h"
 #include "dictionary/LetterSet.h"
+#include "gamecore/Direction.h"
 
 // What one Solve keeps between its square computations so that a slot is
 // walked in the word graph once, not once per square and pass: each slot's
@@ -61,7 +62,7 @@ class SolveCache {
   // Built on first use with the dictionary's concept filter.
   const Concept& ConceptFor(std::string_view keys, int length);
   // The slot whose first square is firstSquare.
-  SlotWords& Slot(int direction, std::size_t firstSquare, int length);
+  SlotWords& Slot(Direction dir, std::size_t firstSquare, int length);
 
  private:
   const Dictionary& dictionary_;

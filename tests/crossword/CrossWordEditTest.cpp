@@ -2,6 +2,7 @@
 // symmetry, automatic movement, flip and reflections, texts and sets.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "crossword/model/CrossWord.h"
@@ -12,11 +13,15 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr TypingDirection kAcross = TypingDirection::Across;
-constexpr TypingDirection kDown = TypingDirection::Down;
-constexpr TypingDirection kOff = TypingDirection::Off;
+// The direction the cursor moves on in after a key; none: it stays.
+using TypingDirection = std::optional<Direction>;
+constexpr TypingDirection kAcross = Direction::Across;
+constexpr TypingDirection kDown = Direction::Down;
+constexpr TypingDirection kOff = std::nullopt;
 
-std::string Name(TypingDirection direction) { return std::to_string(static_cast<int>(direction)); }
+std::string Name(TypingDirection direction) {
+  return !direction ? "off" : *direction == Direction::Across ? "across" : "down";
+}
 
 // Sets the typing direction.
 void SetDirection(CrossWord& grid, TypingDirection direction) {

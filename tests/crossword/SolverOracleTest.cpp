@@ -417,7 +417,7 @@ TEST(SolverOracle, CountingSearchMatchesTheWordByWordWalk) {
             long down = 0;
             counted->ValidChoices(row, col, across, down);
             ASSERT_TRUE(walked->SetMatchFile(matchFile));
-            walked->UpdateSquare(row, col, CrossWord::kBothWays);
+            walked->UpdateSquare(row, col);
             walked->SetMatchFile("");
             ExpectSameState(*walked, *counted);
             if (HasFailure()) return;

@@ -97,17 +97,17 @@ TEST(Solver, EmptyDictionaryLeavesEverySquareOpen) {
 TEST(Solver, UpdateSquareOnBlocksLettersAndWithConstraintsOff) {
   auto dictionary = MakeTestDictionary({"AB", "AC"});
   auto grid = MakeGrid(*dictionary, {"A.#"});
-  EXPECT_EQ(grid->UpdateSquare(0, 2, CrossWord::kBothWays), 1);
+  EXPECT_EQ(grid->UpdateSquare(0, 2), 1);
   EXPECT_EQ(grid->Candidates(0, 2), 0u);
-  EXPECT_EQ(grid->UpdateSquare(0, 0, CrossWord::kBothWays), 1);
+  EXPECT_EQ(grid->UpdateSquare(0, 0), 1);
   EXPECT_EQ(Letters(grid->Candidates(0, 0)), "A");
   EXPECT_EQ(Letters(grid->AcrossLetters(0, 0)), "A");
   // Constraints off: nothing is searched and the counts stay.
   EXPECT_EQ(ValidChoicesAt(*grid, 0, 1).letters, kAllLetterText);
   grid->SetConstraintsEnabled(true);
-  EXPECT_EQ(grid->UpdateSquare(0, 1, CrossWord::kBothWays), 1);
+  EXPECT_EQ(grid->UpdateSquare(0, 1), 1);
   EXPECT_EQ(Letters(grid->Candidates(0, 1)), "BC");
-  EXPECT_EQ(grid->UpdateSquare(0, 1, CrossWord::kBothWays), 0);
+  EXPECT_EQ(grid->UpdateSquare(0, 1), 0);
   grid->SetConstraintsEnabled(false);
   const Choices kept = ValidChoicesAt(*grid, 0, 1);
   EXPECT_EQ(kept.letters, "BC");
@@ -155,7 +155,7 @@ TEST(Solver, FixedLetterOutsideTheAnagramKeepsTheClue) {
     EXPECT_EQ(ValidChoicesAt(*grid, 0, square).letters, c.letters);
     const std::vector<CrossWord::LeftOutAnagram> leftOut =
         c.letters == "C" ? std::vector<CrossWord::LeftOutAnagram>{}
-                         : std::vector<CrossWord::LeftOutAnagram>{{true, 0, 0}};
+                         : std::vector<CrossWord::LeftOutAnagram>{{{0, 0}, Direction::Across}};
     EXPECT_EQ(grid->LeftOutAnagrams(), leftOut);
     grid->Solve();
     EXPECT_EQ(grid->SolveLeftOutAnagrams(), leftOut);
@@ -176,7 +176,7 @@ TEST(Solver, AnagramLeftOutOnceAPlacedLetterBreaksIt) {
     const char* name;
     std::vector<std::string> words;
     Rows before;
-    bool across;  // the anagram's direction; it stands at (0,0)
+    Direction dir;  // the anagram's direction; it stands at (0,0)
     std::string anagram;
     std::vector<std::pair<int, int>> bypassed;
     Rows after;
@@ -185,14 +185,14 @@ TEST(Solver, AnagramLeftOutOnceAPlacedLetterBreaksIt) {
       {"letter outside the anagram",
        {"AB", "BA", "AX", "XZ"},
        {".#", ".Z"},
-       false,
+       Direction::Down,
        "AB",
        {{1, 0}},
        {"a#", "xZ"}},
       {"letter beyond the anagram's count",
        {"CAB", "BAC", "CAA", "AZ"},
        {"...", "#ZZ"},
-       true,
+       Direction::Across,
        "ABC",
        {{0, 1}, {0, 2}},
        {"caa", "#ZZ"}},
@@ -202,23 +202,13 @@ TEST(Solver, AnagramLeftOutOnceAPlacedLetterBreaksIt) {
     for (const SolveMode mode : {SolveMode::Walk, SolveMode::Cached}) {
       SCOPED_TRACE(std::string(c.name) + (mode == SolveMode::Walk ? " walked" : " cached"));
       auto grid = MakeGrid(*dictionary, c.before);
-      for (const auto& [row, col] : c.bypassed) {
-        if (c.across) {
-          grid->SetBypassAcross(row, col);
-        } else {
-          grid->SetBypassDown(row, col);
-        }
-      }
-      if (c.across) {
-        grid->SetAnagramAcross(0, 0, c.anagram);
-      } else {
-        grid->SetAnagramDown(0, 0, c.anagram);
-      }
+      for (const auto& [row, col] : c.bypassed) grid->SetBypass(row, col, c.dir);
+      grid->SetAnagram(0, 0, c.dir, c.anagram);
       grid->Solve(mode);
       EXPECT_EQ(GridRows(*grid), c.after);
       EXPECT_EQ(grid->SolveLeftOutAnagrams(),
-                (std::vector<CrossWord::LeftOutAnagram>{{c.across, 0, 0}}));
-      EXPECT_EQ(c.across ? grid->AnagramAcross(0, 0) : grid->AnagramDown(0, 0), c.anagram);
+                (std::vector<CrossWord::LeftOutAnagram>{{{0, 0}, c.dir}}));
+      EXPECT_EQ(grid->Anagram(0, 0, c.dir), c.anagram);
     }
   }
 }
@@ -310,9 +300,9 @@ TEST(Solver, AutoPlacedLetterIsRecomputedAsAFixedLetter) {
   grid->SetConstraintsEnabled(true);
   grid->Solve();
   ASSERT_EQ(GridRows(*grid), (Rows{"Ab"}));
-  EXPECT_EQ(grid->UpdateSquare(0, 1, CrossWord::kBothWays), 0);
+  EXPECT_EQ(grid->UpdateSquare(0, 1), 0);
   grid->ApplyCode(0, 0, 'C');
-  EXPECT_EQ(grid->UpdateSquare(0, 1, CrossWord::kBothWays), 1);
+  EXPECT_EQ(grid->UpdateSquare(0, 1), 1);
   EXPECT_EQ(grid->Candidates(0, 1), 0u);
   EXPECT_EQ(GridRows(*grid), (Rows{"Cb"}));
 }
@@ -327,7 +317,7 @@ TEST(Solver, MatchFileListsEveryMatchNumbered) {
   const TempDir dir;
   const std::string path = dir.Path("across.txt");
   ASSERT_TRUE(grid->SetMatchFile(path));
-  grid->UpdateSquare(0, 1, CrossWord::kAcross);
+  grid->UpdateSquare(0, 1, Direction::Across);
   EXPECT_FALSE(grid->SetMatchFile(""));
   std::string want;
   for (int i = 0; i < 10; ++i) {
@@ -343,8 +333,8 @@ TEST(Solver, MatchFileListsEveryMatchNumbered) {
   for (const auto& [on, col] : {std::pair{false, 1}, {true, 0}}) {
     grid->SetConstraintsEnabled(on);
     ASSERT_TRUE(grid->SetMatchFile(path));
-    grid->UpdateSquare(0, col, CrossWord::kDown);
-    grid->UpdateSquare(1, col, CrossWord::kDown);
+    grid->UpdateSquare(0, col, Direction::Down);
+    grid->UpdateSquare(1, col, Direction::Down);
     grid->SetMatchFile("");
     EXPECT_EQ(ReadBytes(path), "");
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
+#include <optional>
+
 #include "crossword/app/GridKeys.h"
 #include "tests/crossword/GridText.h"
 
@@ -15,19 +17,19 @@ TEST(GridKeys, CursorKeysMoveByTheirNames) {
     int keyCode;
     GridKey key;
     int wantRow, wantCol;
-    TypingDirection wantDirection;
+    std::optional<Direction> wantDirection;
   };
   // From (2, 2) of a 5 x 5 grid typing across.
   const Case cases[] = {
-      {"Page Up", WXK_PAGEUP, GridKey::Top, 0, 2, TypingDirection::Across},
-      {"Page Down", WXK_PAGEDOWN, GridKey::Bottom, 4, 2, TypingDirection::Across},
-      {"Home", WXK_HOME, GridKey::Home, 2, 0, TypingDirection::Across},
-      {"End", WXK_END, GridKey::End, 2, 4, TypingDirection::Across},
-      {"Left", WXK_LEFT, GridKey::Left, 2, 1, TypingDirection::Across},
-      {"Up", WXK_UP, GridKey::Up, 1, 2, TypingDirection::Across},
-      {"Right", WXK_RIGHT, GridKey::Right, 2, 3, TypingDirection::Across},
-      {"Down", WXK_DOWN, GridKey::Down, 3, 2, TypingDirection::Down},  // turns typing down
-      {"keypad Up", WXK_NUMPAD_UP, GridKey::Up, 1, 2, TypingDirection::Across},
+      {"Page Up", WXK_PAGEUP, GridKey::Top, 0, 2, Direction::Across},
+      {"Page Down", WXK_PAGEDOWN, GridKey::Bottom, 4, 2, Direction::Across},
+      {"Home", WXK_HOME, GridKey::Home, 2, 0, Direction::Across},
+      {"End", WXK_END, GridKey::End, 2, 4, Direction::Across},
+      {"Left", WXK_LEFT, GridKey::Left, 2, 1, Direction::Across},
+      {"Up", WXK_UP, GridKey::Up, 1, 2, Direction::Across},
+      {"Right", WXK_RIGHT, GridKey::Right, 2, 3, Direction::Across},
+      {"Down", WXK_DOWN, GridKey::Down, 3, 2, Direction::Down},  // turns typing down
+      {"keypad Up", WXK_NUMPAD_UP, GridKey::Up, 1, 2, Direction::Across},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -23,20 +23,20 @@ std::string AcrossStarts(const CrossWord& grid) {
 TEST(LengthList, BuiltFromTheEntrysWordStarts) {
   Dictionary dictionary;
   auto grid = MakeGrid(dictionary, {"........#..", "#..........", "..........."});
-  EXPECT_EQ(BuildLengthList(*grid, 0, 0, ClueDirection::Across), "8");
+  EXPECT_EQ(BuildLengthList(*grid, 0, 0, Direction::Across), "8");
   grid->SetAcrossStart(0, 5);
-  EXPECT_EQ(BuildLengthList(*grid, 0, 0, ClueDirection::Across), "5,3");
-  EXPECT_EQ(BuildLengthList(*grid, 0, 9, ClueDirection::Across), "2");
-  EXPECT_EQ(BuildLengthList(*grid, 0, 1, ClueDirection::Down), "3");
+  EXPECT_EQ(BuildLengthList(*grid, 0, 0, Direction::Across), "5,3");
+  EXPECT_EQ(BuildLengthList(*grid, 0, 9, Direction::Across), "2");
+  EXPECT_EQ(BuildLengthList(*grid, 0, 1, Direction::Down), "3");
   grid->SetDownStart(2, 1);
-  EXPECT_EQ(BuildLengthList(*grid, 0, 1, ClueDirection::Down), "2,1");
-  EXPECT_EQ(BuildLengthList(*grid, 1, 0, ClueDirection::Down), "0");  // a block starts nothing
+  EXPECT_EQ(BuildLengthList(*grid, 0, 1, Direction::Down), "2,1");
+  EXPECT_EQ(BuildLengthList(*grid, 1, 0, Direction::Down), "0");  // a block starts nothing
   // Twenty-five one-square words need more than the 19 characters of old.
   auto singles = MakeGrid(dictionary, {std::string(25, '.')});
   for (int col = 1; col < 25; ++col) singles->SetAcrossStart(0, col);
   std::string want = "1";
   for (int col = 1; col < 25; ++col) want += ",1";
-  EXPECT_EQ(BuildLengthList(*singles, 0, 0, ClueDirection::Across), want);
+  EXPECT_EQ(BuildLengthList(*singles, 0, 0, Direction::Across), want);
 }
 
 // Applying what the entry showed must keep every word start, the first
@@ -49,8 +49,8 @@ TEST(LengthList, UnchangedListKeepsEveryWordStart) {
   ASSERT_EQ(AcrossStarts(*grid), "...>....>...");
   for (const int col : {0, 3, 8}) {
     SCOPED_TRACE(col);
-    const std::string list = BuildLengthList(*grid, 0, col, ClueDirection::Across);
-    ApplyLengthList(*grid, 0, col, ClueDirection::Across, list, BypassChange::Clear);
+    const std::string list = BuildLengthList(*grid, 0, col, Direction::Across);
+    ApplyLengthList(*grid, 0, col, Direction::Across, list, BypassChange::Clear);
     EXPECT_EQ(AcrossStarts(*grid), "...>....>...");
     EXPECT_TRUE(grid->StartsAcross(0, col));
   }
@@ -135,7 +135,7 @@ TEST(LengthList, AppliedListsSplitOpenAndMark) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto grid = MakeGrid(dictionary, c.rows);
-    ApplyLengthList(*grid, 0, 0, ClueDirection::Across, c.list, c.bypass);
+    ApplyLengthList(*grid, 0, 0, Direction::Across, c.list, c.bypass);
     EXPECT_EQ(GridRows(*grid), c.wantRows);
     EXPECT_EQ(AcrossStarts(*grid), c.wantStarts);
     std::string bypassed;
@@ -153,7 +153,7 @@ TEST(LengthList, KeptBypassStaysPerSquare) {
   grid->SetBypassAcross(0, 1);
   for (const char* list : {"4", "2,2"}) {
     SCOPED_TRACE(list);
-    ApplyLengthList(*grid, 0, 0, ClueDirection::Across, list, BypassChange::Keep);
+    ApplyLengthList(*grid, 0, 0, Direction::Across, list, BypassChange::Keep);
     for (int col = 0; col < 4; ++col) EXPECT_EQ(grid->BypassAcross(0, col), col == 1) << col;
   }
   EXPECT_EQ(AcrossStarts(*grid), "..>.");
@@ -162,14 +162,14 @@ TEST(LengthList, KeptBypassStaysPerSquare) {
 TEST(LengthList, DownListsAndLockedGrids) {
   Dictionary dictionary;
   auto grid = MakeGrid(dictionary, {".", ".", "#", "."});
-  ApplyLengthList(*grid, 0, 0, ClueDirection::Down, "1,3", BypassChange::Set);
+  ApplyLengthList(*grid, 0, 0, Direction::Down, "1,3", BypassChange::Set);
   EXPECT_EQ(GridRows(*grid), (Rows{".", ".", ".", "."}));
   EXPECT_TRUE(grid->StartsDown(1, 0));
   EXPECT_TRUE(grid->BypassDown(0, 0));
   EXPECT_TRUE(grid->BypassDown(3, 0));  // the box covers every word of the entry
   auto locked = MakeGrid(dictionary, {"..#."});
   locked->Lock();
-  ApplyLengthList(*locked, 0, 0, ClueDirection::Across, "4", BypassChange::Clear);
+  ApplyLengthList(*locked, 0, 0, Direction::Across, "4", BypassChange::Clear);
   EXPECT_EQ(GridRows(*locked), (Rows{"..#."}));
 }
 

@@ -1,12 +1,14 @@
-// The constraint solver of CrossWord: the letters that still allow
-// dictionary words across and down through a square, the matching words,
-// forced letters, and propagation over the whole grid.
+// The constraint solver of a crossword grid.
+#include "crossword/model/GridSolver.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <utility>
 
-#include "crossword/model/CrossWord.h"
+#include "dictionary/WordGraph.h"
 
 namespace {
 
@@ -33,59 +35,67 @@ class CacheScope {
 
 }  // namespace
 
-CrossWord::Slot CrossWord::FindSlot(int row, int col, int direction) const {
-  Slot slot;
-  slot.direction = direction;
-  if (direction == 0) {
-    int start = col;
-    while (start > 0 && !IsBlock(row, start - 1) && !HasFlag(row, start, kAcrossStart)) --start;
-    int end = col;
-    while (end < cols_ - 1 && !IsBlock(row, end + 1) && !HasFlag(row, end + 1, kAcrossStart)) ++end;
-    slot.row = row;
-    slot.col = start;
-    slot.length = end - start + 1;
-  } else {
-    int start = row;
-    while (start > 0 && !IsBlock(start - 1, col) && !HasFlag(start, col, kDownStart)) --start;
-    int end = row;
-    while (end < rows_ - 1 && !IsBlock(end + 1, col) && !HasFlag(end + 1, col, kDownStart)) ++end;
-    slot.row = start;
-    slot.col = col;
-    slot.length = end - start + 1;
+void GridSolver::SetDictionary(Dictionary& dictionary) {
+  dictionary_ = &dictionary;
+  maxLen_ = dictionary.GetMaxDepth() + 1;
+  lengths_.Bind(dictionary);
+}
+
+void GridSolver::ForgetSolve() {
+  solved_ = false;
+  solveLeftOut_.clear();
+}
+
+void GridSolver::ClearResults() {
+  for (auto& matches : matches_.ways) {
+    for (std::string& match : matches) match.clear();
   }
-  return slot;
+  ForgetSolve();
+  leftOut_.clear();
+  counts_ = {};
 }
 
-std::size_t CrossWord::SlotSquare(int k) const {
-  return word_.direction == 0 ? At(word_.row, word_.col + k) : At(word_.row + k, word_.col);
+// The run of open squares through square, cut at word starts.
+GridSolver::Slot GridSolver::FindSlot(Square square, Direction dir) const {
+  const Line through{square, dir};
+  const int along = Line::Along(square, dir);
+  const std::uint32_t start = GridSquares::StartFlag(dir);
+  int first = 0;
+  while (along + first > 0 && !grid_.IsBlock(through.At(first - 1)) &&
+         !grid_.HasFlag(through.At(first), start))
+    --first;
+  int last = 0;
+  while (along + last < grid_.Extent(dir) - 1 && !grid_.IsBlock(through.At(last + 1)) &&
+         !grid_.HasFlag(through.At(last + 1), start))
+    ++last;
+  return {{through.At(first), dir}, last - first + 1};
 }
 
-void CrossWord::ConstrainSquare(int row, int col, int dirs) {
-  ResetConstraints(false, false);
-  acrossCount_ = 0;
-  downCount_ = 0;
-  ConstrainDirection(row, col, dirs, 0);
-  ConstrainDirection(row, col, dirs, 1);
-  const std::size_t at = At(row, col);
-  grid_.candMask[at] = grid_.acrossMask[at] & grid_.downMask[at];
-  if (PlaceIfForced(row, col)) grid_.flags[at] |= kAutoPlaced;
+void GridSolver::ConstrainSquare(Square square, std::optional<Direction> only) {
+  grid_.ClearWayLetters();
+  counts_ = {};
+  for (const Direction dir : kBothDirections) ConstrainDirection(square, only, dir);
+  const std::size_t at = grid_.At(square);
+  grid_.candMask[at] =
+      grid_.wayLetters[Direction::Across][at] & grid_.wayLetters[Direction::Down][at];
+  if (PlaceIfForced(square)) grid_.flags[at] |= GridSquares::kAutoPlaced;
 }
 
-void CrossWord::ConstrainDirection(int row, int col, int dirs, int direction) {
-  const std::size_t at = At(row, col);
-  std::vector<LetterSet>& found = direction == 0 ? grid_.acrossMask : grid_.downMask;
-  if (grid_.flags[at] & (direction == 0 ? kBypassAcross : kBypassDown)) {
+void GridSolver::ConstrainDirection(Square square, std::optional<Direction> only, Direction dir) {
+  const std::size_t at = grid_.At(square);
+  std::vector<LetterSet>& found = grid_.wayLetters[dir];
+  if (grid_.flags[at] & GridSquares::BypassFlag(dir)) {
     found[at] = grid_.userMask[at];
     // Only the across bypass widens the square, so the down search that
     // follows starts from the user's letters.
-    if (direction == 0) grid_.candMask[at] = grid_.userMask[at];
+    if (dir == Direction::Across) grid_.candMask[at] = grid_.userMask[at];
     return;
   }
-  if (!(dirs & (direction == 0 ? kAcross : kDown))) {
+  if (only && *only != dir) {
     found[at] = grid_.candMask[at];
     return;
   }
-  word_ = FindSlot(row, col, direction);
+  word_ = FindSlot(square, dir);
   if (word_.length > maxLen_) {
     for (int k = 0; k < word_.length; ++k) found[SlotSquare(k)] = grid_.candMask[SlotSquare(k)];
     return;
@@ -94,9 +104,7 @@ void CrossWord::ConstrainDirection(int row, int col, int dirs, int direction) {
     found[at] = grid_.candMask[at];
     return;
   }
-  const std::size_t first = At(word_.row, word_.col);
-  const std::string& anagram =
-      direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first];
+  const std::string& anagram = grid_.anagrams[dir][SlotSquare(0)];
   const bool useAnagram = !anagram.empty() && AnagramFits(anagram);
   if (!anagram.empty() && !useAnagram) NoteLeftOutAnagram();
   BuildWordMasks(useAnagram);
@@ -105,38 +113,40 @@ void CrossWord::ConstrainDirection(int row, int col, int dirs, int direction) {
 
 // The fixed letters of the word must come out of the anagram's letters;
 // when they do not, the anagram is left out of this search (and kept).
-bool CrossWord::AnagramFits(const std::string& anagram) const {
+bool GridSolver::AnagramFits(const std::string& anagram) const {
   LetterCounts counts{};
   CountLetters(anagram, counts);
   for (int k = 0; k < word_.length; ++k) {
     const char ch = grid_.cells[SlotSquare(k)];
-    if (!IsLetterChar(ch)) continue;
+    if (!GridSquares::IsLetterChar(ch)) continue;
     if (counts[static_cast<std::size_t>(ch - 'A')] <= 0) return false;
     --counts[static_cast<std::size_t>(ch - 'A')];
   }
   return true;
 }
 
-void CrossWord::NoteLeftOutAnagram() {
-  const LeftOutAnagram word{word_.direction == 0, word_.row, word_.col};
-  if (std::find(leftOut_.begin(), leftOut_.end(), word) == leftOut_.end()) leftOut_.push_back(word);
+void GridSolver::NoteLeftOutAnagram() {
+  if (std::find(leftOut_.begin(), leftOut_.end(), word_.line) == leftOut_.end())
+    leftOut_.push_back(word_.line);
 }
 
 // An empty square may take its candidates, less the anagram letters that
 // the fixed letters before it have used up; the exact anagram test comes
 // per word.
-void CrossWord::BuildWordMasks(bool useAnagram) {
-  const std::size_t first = At(word_.row, word_.col);
+void GridSolver::BuildWordMasks(bool useAnagram) {
+  const auto length = static_cast<std::size_t>(word_.length);
+  if (wordMasks_.size() < length) {
+    wordMasks_.resize(length);
+    walkLetters_.resize(length);
+  }
   LetterCounts counts{};
-  if (useAnagram)
-    CountLetters(word_.direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first],
-                 counts);
+  if (useAnagram) CountLetters(grid_.anagrams[word_.line.dir][SlotSquare(0)], counts);
   for (int k = 0; k < word_.length; ++k) {
     const std::size_t at = SlotSquare(k);
     const char ch = grid_.cells[at];
-    LetterSet& mask = grid_.wordMasks[static_cast<std::size_t>(k)];
-    if (IsLetterChar(ch)) {
-      mask = LetterBit(ch);
+    LetterSet& mask = wordMasks_[static_cast<std::size_t>(k)];
+    if (GridSquares::IsLetterChar(ch)) {
+      mask = GridSquares::LetterBit(ch);
       if (useAnagram) --counts[static_cast<std::size_t>(ch - 'A')];
     } else {
       mask = useAnagram ? grid_.candMask[at] & LetterMask(counts) : grid_.candMask[at];
@@ -144,18 +154,17 @@ void CrossWord::BuildWordMasks(bool useAnagram) {
   }
 }
 
-void CrossWord::FindWords(bool useAnagram) {
-  const std::size_t first = At(word_.row, word_.col);
-  const std::string& conceptKeys =
-      word_.direction == 0 ? grid_.conceptAcross[first] : grid_.conceptDown[first];
-  const std::string& anagram =
-      word_.direction == 0 ? grid_.anagramAcross[first] : grid_.anagramDown[first];
+void GridSolver::FindWords(bool useAnagram) {
+  const std::size_t first = SlotSquare(0);
+  const Direction dir = word_.line.dir;
+  const std::string& conceptKeys = grid_.concepts[dir][first];
+  const std::string& anagram = grid_.anagrams[dir][first];
   dictionary_->SetAnagramLetters(useAnagram ? std::string_view(anagram) : std::string_view());
-  grid_.wordBuffer.assign(static_cast<std::size_t>(word_.length), '?');
+  wordBuffer_.assign(static_cast<std::size_t>(word_.length), '?');
   if (dictionary_->GetNodeCount() < 2) return;
   lengths_.Bind(*dictionary_);
   walk_ = Walk{};
-  walk_.nodes = &dictionary_->GetNode(1) - 1;
+  walk_.nodes = NodeArray(*dictionary_);
   walk_.lengths = lengths_.Data();
   walk_.anagram = useAnagram;
   if (solveCache_ != nullptr) {
@@ -164,7 +173,7 @@ void CrossWord::FindWords(bool useAnagram) {
   }
   std::unique_ptr<Hash> filter;
   if (!conceptKeys.empty()) {
-    filter = dictionary_->BuildConceptFilter(conceptKeys, word_.length, grid_.wordMasks.data());
+    filter = dictionary_->BuildConceptFilter(conceptKeys, word_.length, wordMasks_.data());
   }
   walk_.conceptFilter = filter.get();
   // Without a filter or a match file, no word needs a look of its own.
@@ -172,10 +181,10 @@ void CrossWord::FindWords(bool useAnagram) {
   walk_.tails = lengths_.TailData();
   walk_.openFrom = word_.length;
   while (walk_.tails != nullptr && walk_.openFrom > 0 &&
-         (~grid_.wordMasks[static_cast<std::size_t>(walk_.openFrom - 1)] & kAllLetters) == 0) {
+         (~wordMasks_[static_cast<std::size_t>(walk_.openFrom - 1)] & kAllLetters) == 0) {
     --walk_.openFrom;
   }
-  std::fill_n(grid_.walkLetters.begin(), word_.length, 0);
+  std::fill_n(walkLetters_.begin(), word_.length, 0);
   SearchWords(0, 1);
   walk_ = Walk{};
   AddWalkLetters();
@@ -183,18 +192,17 @@ void CrossWord::FindWords(bool useAnagram) {
 
 // The same search as the walk, answered from the slot's kept words when
 // the masks only narrowed since they were found.
-void CrossWord::FindCachedWords(const std::string& conceptKeys, bool useAnagram) {
+void GridSolver::FindCachedWords(const std::string& conceptKeys, bool useAnagram) {
   const SolveCache::Concept* filter =
       conceptKeys.empty() ? nullptr : &solveCache_->ConceptFor(conceptKeys, word_.length);
   if (filter != nullptr) {
     for (int k = 0; k < word_.length; ++k) {
       const auto position = static_cast<std::size_t>(k);
-      grid_.wordMasks[position] &= filter->letters[position];
+      wordMasks_[position] &= filter->letters[position];
     }
   }
-  SolveCache::SlotWords& slot =
-      solveCache_->Slot(word_.direction, At(word_.row, word_.col), word_.length);
-  const LetterSet* masks = grid_.wordMasks.data();
+  SolveCache::SlotWords& slot = solveCache_->Slot(word_.line.dir, SlotSquare(0), word_.length);
+  const LetterSet* masks = wordMasks_.data();
   if (!slot.Covers(masks, useAnagram, filter)) {
     slot.Restart(masks, useAnagram, filter);
     walk_.conceptFilter = filter != nullptr ? filter->words.get() : nullptr;
@@ -210,20 +218,20 @@ void CrossWord::FindCachedWords(const std::string& conceptKeys, bool useAnagram)
 
 // What the walk would have recorded: each of the slot's words in turn, and
 // their letters.
-void CrossWord::ReplayMatches(const SolveCache::SlotWords& slot) {
-  long& count = word_.direction == 0 ? acrossCount_ : downCount_;
+void GridSolver::ReplayMatches(const SolveCache::SlotWords& slot) {
+  long& count = counts_[word_.line.dir];
   const std::size_t words = slot.Count();
   std::size_t shown = 0;
   for (; shown < words && count < kShownMatches; ++shown) AddMatch(slot.Word(shown));
   count += static_cast<long>(words - shown);
-  std::copy_n(slot.letters.begin(), word_.length, grid_.walkLetters.begin());
+  std::copy_n(slot.letters.begin(), word_.length, walkLetters_.begin());
   AddWalkLetters();
 }
 
-void CrossWord::AddWalkLetters() {
-  std::vector<LetterSet>& found = word_.direction == 0 ? grid_.acrossMask : grid_.downMask;
+void GridSolver::AddWalkLetters() {
+  std::vector<LetterSet>& found = grid_.wayLetters[word_.line.dir];
   for (int k = 0; k < word_.length; ++k)
-    found[SlotSquare(k)] |= grid_.walkLetters[static_cast<std::size_t>(k)];
+    found[SlotSquare(k)] |= walkLetters_[static_cast<std::size_t>(k)];
 }
 
 // Visits every word of exactly the slot's length whose k-th letter lies in
@@ -234,17 +242,17 @@ void CrossWord::AddWalkLetters() {
 // full, the last letters come from the index without entering the
 // children: one letter short of the end always, a few short when those
 // positions take any letter.
-long CrossWord::SearchWords(int depth, int node) {
+long GridSolver::SearchWords(int depth, int node) {
   if (node == 0) return 0;
   const DictNode* const nodes = walk_.nodes;
   const WordLengthIndex::Entry* const lengths = walk_.lengths;
-  const LetterSet allowed = grid_.wordMasks[static_cast<std::size_t>(depth)];
+  const LetterSet allowed = wordMasks_[static_cast<std::size_t>(depth)];
   const int remaining = word_.length - 1 - depth;
   const int lengthBit = WordLengthIndex::BitFor(remaining);
-  char* const letterOut = &grid_.wordBuffer[static_cast<std::size_t>(depth)];
+  char* const letterOut = &wordBuffer_[static_cast<std::size_t>(depth)];
   const bool countTails = walk_.countOnly && remaining <= WordLengthIndex::kTailLength &&
                           (remaining == 1 || depth + 1 >= walk_.openFrom);
-  long& count = word_.direction == 0 ? acrossCount_ : downCount_;
+  long& count = counts_[word_.line.dir];
   LetterSet found = 0;
   long recorded = 0;
   for (int index = node;; ++index) {
@@ -269,7 +277,7 @@ long CrossWord::SearchWords(int depth, int node) {
     }
     if (current.IsLastSibling()) break;
   }
-  grid_.walkLetters[static_cast<std::size_t>(depth)] |= found;
+  walkLetters_[static_cast<std::size_t>(depth)] |= found;
   return recorded;
 }
 
@@ -277,23 +285,22 @@ long CrossWord::SearchWords(int depth, int node) {
 // on, as matches: their letters into walkLetters and their number. One
 // letter short of the end the mask picks the endings it allows; further
 // back every position takes any letter.
-long CrossWord::AddTails(int index, int first) {
+long GridSolver::AddTails(int index, int first) {
   const int length = word_.length - first;
   if (length == 1) {
     const LetterSet last =
-        walk_.lengths[index].endings & grid_.wordMasks[static_cast<std::size_t>(first)];
-    grid_.walkLetters[static_cast<std::size_t>(first)] |= last;
+        walk_.lengths[index].endings & wordMasks_[static_cast<std::size_t>(first)];
+    walkLetters_[static_cast<std::size_t>(first)] |= last;
     return std::popcount(last);
   }
   const WordLengthIndex::Tails& tails = walk_.tails[index];
   const LetterSet* const letters = tails.Letters(length);
-  for (int k = 0; k < length; ++k)
-    grid_.walkLetters[static_cast<std::size_t>(first + k)] |= letters[k];
+  for (int k = 0; k < length; ++k) walkLetters_[static_cast<std::size_t>(first + k)] |= letters[k];
   return tails.Count(length);
 }
 
-long CrossWord::RecordWord() {
-  const std::string_view word(grid_.wordBuffer);
+long GridSolver::RecordWord() {
+  const std::string_view word(wordBuffer_);
   if (walk_.conceptFilter != nullptr && !walk_.conceptFilter->Contains(word)) return 0;
   if (walk_.anagram && !dictionary_->IsAnagram(word)) return 0;
   if (walk_.collected != nullptr) {
@@ -306,17 +313,15 @@ long CrossWord::RecordWord() {
 
 // One match: into the panel slots while there is room, onto the match
 // file, and counted. Its letters reach the scratch sets through the walk.
-void CrossWord::AddMatch(std::string_view word) {
-  const bool across = word_.direction == 0;
-  long& count = across ? acrossCount_ : downCount_;
-  if (count < kShownMatches)
-    matches_[(across ? kShownMatches : 0) + static_cast<std::size_t>(count)] = word;
+void GridSolver::AddMatch(std::string_view word) {
+  long& count = counts_[word_.line.dir];
+  if (count < kShownMatches) matches_[word_.line.dir][static_cast<std::size_t>(count)] = word;
   if (matchFile_.is_open()) WriteMatchLine(matchFile_, count + 1, word);
   ++count;
 }
 
-int CrossWord::PlaceIfForced(int row, int col) {
-  const std::size_t at = At(row, col);
+int GridSolver::PlaceIfForced(Square square) {
+  const std::size_t at = grid_.At(square);
   const LetterSet letters = grid_.candMask[at] & kAllLetters;
   if (std::popcount(letters) != 1) return 0;
   const char letter = static_cast<char>('A' + std::countr_zero(letters));
@@ -325,51 +330,47 @@ int CrossWord::PlaceIfForced(int row, int col) {
   return 1;
 }
 
-int CrossWord::UpdateSquare(int row, int col, int dirs) {
-  for (std::string& match : matches_) match.clear();
+int GridSolver::UpdateSquare(Square square, std::optional<Direction> only) {
+  for (auto& matches : matches_.ways) {
+    for (std::string& match : matches) match.clear();
+  }
   leftOut_.clear();
-  const std::size_t at = At(row, col);
+  const std::size_t at = grid_.At(square);
   const LetterSet before = grid_.candMask[at];
   const char ch = grid_.cells[at];
+  LetterSet& across = grid_.wayLetters[Direction::Across][at];
+  LetterSet& down = grid_.wayLetters[Direction::Down][at];
   if (ch == '#') {
-    grid_.acrossMask[at] = grid_.downMask[at] = grid_.candMask[at] = 0;
-  } else if (IsLetterChar(ch) && !(grid_.flags[at] & kAutoPlaced)) {
-    grid_.acrossMask[at] = grid_.downMask[at] = grid_.candMask[at] = LetterBit(ch);
+    across = down = grid_.candMask[at] = 0;
+  } else if (GridSquares::IsLetterChar(ch) && !(grid_.flags[at] & GridSquares::kAutoPlaced)) {
+    across = down = grid_.candMask[at] = GridSquares::LetterBit(ch);
   } else if (constraintsOn_) {
-    ConstrainSquare(row, col, dirs);
+    ConstrainSquare(square, only);
   } else {
-    grid_.acrossMask[at] = grid_.downMask[at] = grid_.candMask[at];
+    across = down = grid_.candMask[at];
   }
   return grid_.candMask[at] != before ? 1 : 0;
 }
 
-const std::string& CrossWord::ValidChoices(int row, int col, long& acrossOut, long& downOut) {
-  UpdateSquare(row, col, kBothWays);
-  SetLettersOf(choices_, grid_.candMask[At(row, col)]);
-  acrossOut = acrossCount_;
-  downOut = downCount_;
-  return choices_;
-}
-
-bool CrossWord::SetMatchFile(const std::string& path) {
+bool GridSolver::SetMatchFile(const std::string& path) {
   if (matchFile_.is_open()) matchFile_.close();
   matchFile_.clear();
   if (!path.empty()) matchFile_.open(path, std::ios::out | std::ios::trunc);
   return matchFile_.is_open();
 }
 
-void CrossWord::Solve(SolveMode mode) {
-  ResetConstraints(false, false);
+void GridSolver::Solve(SolveMode mode) {
+  grid_.ClearWayLetters();
   solved_ = true;
   leftOut_.clear();
-  for (std::size_t at = 0; at < SquareCount(); ++at) {
+  for (std::size_t at = 0; at < grid_.cells.size(); ++at) {
     const char ch = grid_.cells[at];
     if (ch == '?') {
-      grid_.flags[at] |= kDirty;
+      grid_.flags[at] |= GridSquares::kDirty;
     } else if (ch == '#') {
       grid_.candMask[at] = 0;
     } else {
-      grid_.candMask[at] = LetterBit(ch);
+      grid_.candMask[at] = GridSquares::LetterBit(ch);
     }
   }
   // A match file takes every match line, which only the walk writes.
@@ -379,17 +380,17 @@ void CrossWord::Solve(SolveMode mode) {
   bool changed = true;
   while (changed) {
     changed = false;
-    for (int row = 0; row < rows_; ++row) {
-      for (int col = 0; col < cols_; ++col) {
-        const std::size_t at = At(row, col);
+    for (int row = 0; row < grid_.rows; ++row) {
+      for (int col = 0; col < grid_.cols; ++col) {
+        const std::size_t at = grid_.At(row, col);
         const LetterSet before = grid_.candMask[at];
-        if (grid_.flags[at] & kDirty) {
-          ConstrainSquare(row, col, kBothWays);
-          grid_.flags[at] &= ~kDirty;
+        if (grid_.flags[at] & GridSquares::kDirty) {
+          ConstrainSquare({row, col}, std::nullopt);
+          grid_.flags[at] &= ~GridSquares::kDirty;
         }
         if (grid_.candMask[at] != before) {
           changed = true;
-          MarkDirty(row, col);
+          MarkDirty({row, col});
         }
       }
     }
@@ -398,20 +399,18 @@ void CrossWord::Solve(SolveMode mode) {
   leftOut_.clear();
 }
 
-// Every empty square of the square's row and column up to the first block
-// each way (word starts do not stop the walks), the square itself included.
-void CrossWord::MarkDirty(int row, int col) {
-  auto mark = [this](int r, int c) {
-    if (IsBlock(r, c)) return false;
-    if (IsEmpty(r, c)) SetFlags(r, c, kDirty);
-    return true;
+// The square (never a block here) and every empty square of its row and
+// column up to the first block each way; word starts do not stop the walks.
+void GridSolver::MarkDirty(Square square) {
+  auto mark = [this](Square at) {
+    if (grid_.IsEmpty(at)) grid_.flags[grid_.At(at)] |= GridSquares::kDirty;
   };
-  for (int r = row; r >= 0 && mark(r, col); --r) {
-  }
-  for (int r = row + 1; r < rows_ && mark(r, col); ++r) {
-  }
-  for (int c = col - 1; c >= 0 && mark(row, c); --c) {
-  }
-  for (int c = col + 1; c < cols_ && mark(row, c); ++c) {
+  mark(square);
+  for (const Direction dir : kBothDirections) {
+    const Line line{square, dir};
+    for (const int step : {-1, 1}) {
+      for (int k = step; grid_.Contains(line.At(k)) && !grid_.IsBlock(line.At(k)); k += step)
+        mark(line.At(k));
+    }
   }
 }

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "crossword/model/ByDirection.h"
+#include "crossword/model/GridSquares.h"
+#include "crossword/model/SolveCache.h"
+#include "crossword/model/WordLengthIndex.h"
+#include "dictionary/Dictionary.h"
+#include "dictionary/Hash.h"
+#include "dictionary/LetterSet.h"
+#include "gamecore/Direction.h"
+
+// How Solve finds the words of a slot; both give the same grid.
+enum class SolveMode {
+  Cached,  // each slot keeps its matching words for the Solve and narrows them
+  Walk,    // every square computation walks the word graph afresh
+};
+
+// The constraint solver of a crossword grid: the letters that still allow
+// dictionary words across and down through a square, the matching words,
+// forced letters, and propagation over the whole grid. Works on the grid's
+// squares (not owned, must outlive it) and keeps its own working state:
+// the word searched, the walk, the panel's matches, the match file and the
+// word length index. The dictionary is not owned and must outlive the
+// solver, or be replaced through SetDictionary.
+class GridSolver {
+ public:
+  // Matches kept per direction for the side panel.
+  static constexpr int kShownMatches = 8;
+
+  // Binds to the grid's squares; the dictionary takes effect with
+  // SetDictionary.
+  GridSolver(GridSquares& grid, Dictionary& dictionary) : grid_(grid), dictionary_(&dictionary) {}
+  GridSolver(const GridSolver&) = delete;
+  GridSolver& operator=(const GridSolver&) = delete;
+
+  // Takes the dictionary's longest word length and indexes its word lengths.
+  void SetDictionary(Dictionary& dictionary);
+  Dictionary& BoundDictionary() const { return *dictionary_; }
+  int MaxWordLength() const { return maxLen_; }
+
+  // Recomputes one square, in one direction or both, and answers whether
+  // its candidates changed; with constraints off only the grid's own sets
+  // count.
+  int UpdateSquare(Square square, std::optional<Direction> only);
+  // The square computation proper: the square's across and down words are
+  // searched, its candidates narrowed, and a forced letter placed.
+  void ConstrainSquare(Square square, std::optional<Direction> only);
+  // Puts the one letter a square's candidates leave; 1 when it did.
+  int PlaceIfForced(Square square);
+  // Every later match goes to path as a numbered line; "" closes the file.
+  // Answers whether a file is open.
+  bool SetMatchFile(const std::string& path);
+  // Recomputes every square whose words changed until nothing changes,
+  // placing forced letters on the way.
+  void Solve(SolveMode mode);
+
+  bool ConstraintsEnabled() const { return constraintsOn_; }
+  void SetConstraintsEnabled(bool on) { constraintsOn_ = on; }
+  // Solve ran since its letters were last taken out (ForgetSolve).
+  bool Solved() const { return solved_; }
+  // The solver's letters were taken out of the grid: its results go.
+  void ForgetSolve();
+  // A new grid: no results of the old one stay.
+  void ClearResults();
+  void ClearLeftOut() { leftOut_.clear(); }
+
+  const std::string& Match(Direction dir, int i) const {
+    assert(i >= 0 && i < kShownMatches);
+    return matches_[dir][static_cast<std::size_t>(i)];
+  }
+  long MatchCount(Direction dir) const { return counts_[dir]; }
+  // A word's first square and direction.
+  const std::vector<Line>& LeftOutAnagrams() const { return leftOut_; }
+  const std::vector<Line>& SolveLeftOutAnagrams() const { return solveLeftOut_; }
+
+ private:
+  // What the graph walk reads and fills, set up once per search so the
+  // walk keeps it in locals.
+  struct Walk {
+    const DictNode* nodes = nullptr;  // the node array, from element 0
+    const WordLengthIndex::Entry* lengths = nullptr;
+    const WordLengthIndex::Tails* tails = nullptr;  // none: the tails are always walked
+    const Hash* conceptFilter = nullptr;            // the concept filter of the search, or none
+    bool anagram = false;                           // words must pass the dictionary's anagram test
+    bool countOnly = false;  // every word is a match, and only the panel slots take words
+    int openFrom = 0;        // every position from here to the end takes any letter
+    std::vector<char>* collected = nullptr;  // matches go here for the Solve cache, not to AddMatch
+  };
+
+  // The word being searched: its first square, direction and length.
+  struct Slot {
+    Line line;
+    int length = 0;
+  };
+
+  Slot FindSlot(Square square, Direction dir) const;
+  std::size_t SlotSquare(int k) const { return grid_.At(word_.line.At(k)); }
+  void ConstrainDirection(Square square, std::optional<Direction> only, Direction dir);
+  void BuildWordMasks(bool useAnagram);
+  bool AnagramFits(const std::string& anagram) const;
+  void NoteLeftOutAnagram();
+  void FindWords(bool useAnagram);
+  void FindCachedWords(const std::string& conceptKeys, bool useAnagram);
+  void ReplayMatches(const SolveCache::SlotWords& slot);
+  long SearchWords(int depth, int node);
+  long AddTails(int index, int first);
+  long RecordWord();
+  void AddMatch(std::string_view word);
+  void AddWalkLetters();
+  void MarkDirty(Square square);
+
+  GridSquares& grid_;
+  Dictionary* dictionary_;
+  int maxLen_ = 0;
+  bool constraintsOn_ = false;
+  bool solved_ = false;
+  ByDirection<std::array<std::string, kShownMatches>> matches_;
+  ByDirection<long> counts_;
+  std::vector<Line> leftOut_;
+  std::vector<Line> solveLeftOut_;
+  std::ofstream matchFile_;
+  Slot word_;
+  // Per position of the word searched: its letter, its mask, and the
+  // letters of the walk's matches.
+  std::string wordBuffer_;
+  std::vector<LetterSet> wordMasks_;
+  std::vector<LetterSet> walkLetters_;
+  WordLengthIndex lengths_;
+  Walk walk_;
+  SolveCache* solveCache_ = nullptr;  // set only while Solve runs cached
+};
