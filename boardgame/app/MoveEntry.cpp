@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
+#include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
 #include "boardgame/rules/VLGame.h"
@@ -57,7 +59,7 @@ void MoveEntry::Erase(const Slot& slot) {
   if (slot.OnBoard()) erased_.push_back({slot.row, slot.col});
 }
 
-std::vector<MoveEntry::Square> MoveEntry::TakeErasedSquares() {
+std::vector<Square> MoveEntry::TakeErasedSquares() {
   std::vector<Square> squares;
   squares.swap(erased_);
   return squares;
@@ -241,84 +243,72 @@ int MoveEntry::BuildMove(const VLGame& game, const Dictionary* dictionary,
   }
 
   // The line of the placements and its first square.
-  int r0 = 0;
-  int c0 = 0;
+  Square first;
   int placed = 0;
-  enum class Line { Open, Across, Down } line = Line::Open;
+  std::optional<Direction> dir;
   for (int tile = 0; tile < n; ++tile) {
     for (const Slot& slot : slots_[tile]) {
       if (!slot.OnBoard()) continue;
+      const Square square{slot.row, slot.col};
       if (placed++ == 0) {
-        r0 = slot.row;
-        c0 = slot.col;
+        first = square;
         continue;
       }
-      if (line == Line::Open) {
-        if (slot.row == r0) {
-          line = Line::Across;
-        } else if (slot.col == c0) {
-          line = Line::Down;
+      if (!dir) {
+        if (square.row == first.row) {
+          dir = Direction::Across;
+        } else if (square.col == first.col) {
+          dir = Direction::Down;
         } else {
           return -1;
         }
       }
-      if ((line == Line::Across && slot.row != r0) || (line == Line::Down && slot.col != c0)) {
-        return -1;
-      }
-      if (slot.row < r0) {
-        r0 = slot.row;
-      } else if (slot.col < c0) {
-        c0 = slot.col;
+      if (Line::Along(square, Other(*dir)) != Line::Along(first, Other(*dir))) return -1;
+      if (square.row < first.row) {
+        first.row = square.row;
+      } else if (square.col < first.col) {
+        first.col = square.col;
       }
     }
   }
   if (placed == 0) return -1;
 
   const TavlorBoard& board = game.GetBoard();
-  if (line == Line::Open) {
+  if (!dir) {
     // One tile joins the word of the board tiles beside it.
+    const auto [r0, c0] = first;
     if (board.HasTile(r0 - 1, c0)) {
-      line = Line::Down;
+      dir = Direction::Down;
     } else if (board.HasTile(r0, c0 - 1)) {
-      line = Line::Across;
+      dir = Direction::Across;
     } else if (r0 < board.Rows() && board.HasTile(r0 + 1, c0)) {
-      line = Line::Down;
+      dir = Direction::Down;
     } else {
-      line = Line::Across;
+      dir = Direction::Across;
     }
   }
-  const bool across = line == Line::Across;
-  auto square = [&](int offset, int& r, int& c) {
-    r = across ? r0 : r0 + offset;
-    c = across ? c0 + offset : c0;
-  };
+  const Line placedLine{first, *dir};
 
-  // The board tiles before the first placed square.
-  int start = across ? c0 : r0;
-  while (start > 1 && (across ? board.HasTile(r0, start - 1) : board.HasTile(start - 1, c0))) {
-    --start;
-  }
-  const int prefix = (across ? c0 : r0) - start;
+  // The board tiles before the first placed square (the border holds none).
+  int prefix = 0;
+  while (board.HasTile(placedLine.At(-prefix - 1))) ++prefix;
   constexpr int kLength = 2 * TavlorBoard::kMaxSize;
   std::string word(kLength, ' ');
-  for (int i = 0; i < prefix; ++i) {
-    word[i] = across ? board.LetterChar(r0, start + i) : board.LetterChar(start + i, c0);
-  }
+  for (int i = 0; i < prefix; ++i) word[i] = board.LetterChar(placedLine.At(i - prefix));
   for (int tile = 0; tile < n; ++tile) {
     for (const Slot& slot : slots_[tile]) {
       if (!slot.OnBoard()) continue;
-      word[prefix + (across ? slot.col - c0 : slot.row - r0)] = rack_[tile];
+      const int offset = Line::Along({slot.row, slot.col}, *dir) - Line::Along(first, *dir);
+      word[prefix + offset] = rack_[tile];
     }
   }
   int end = prefix;
   for (;; ++end) {
     if (end >= kLength) break;
     if (word[end] != ' ') continue;
-    int r = 0;
-    int c = 0;
-    square(end - prefix, r, c);
-    if (r > board.Rows() || c > board.Cols() || !board.HasTile(r, c)) break;
-    word[end] = board.LetterChar(r, c);
+    const Square square = placedLine.At(end - prefix);
+    if (square.row > board.Rows() || square.col > board.Cols() || !board.HasTile(square)) break;
+    word[end] = board.LetterChar(square);
   }
   if (word.find_first_not_of(' ', end) != std::string::npos) return -1;
   word.resize(end);
@@ -332,10 +322,6 @@ int MoveEntry::BuildMove(const VLGame& game, const Dictionary* dictionary,
       word[p] = static_cast<char>(std::tolower(letter));
     }
   }
-  const int firstRow = across ? r0 : start;
-  const int firstCol = across ? start : c0;
-  text = std::string{across ? 'A' : 'D', static_cast<char>('A' + firstRow - 1),
-                     static_cast<char>('A' + firstCol - 1)} +
-         word;
+  text = MoveItem::Word(Line{placedLine.At(-prefix), *dir}, word).Command();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dictionary/LetterSet.h"
+#include "gamecore/Direction.h"
 
 class Dictionary;
 class Player;
@@ -31,10 +32,6 @@ class MoveEntry {
     int col = -1;
     bool InUse() const { return row >= 0; }
     bool OnBoard() const { return row >= 1; }
-  };
-  struct Square {
-    int row;
-    int col;
   };
   // Asks which letter a blank stands for: mask holds the letters that fit,
   // position counts from 0 in word ("CA_", open blanks '_'). Returns one of

@@ -240,7 +240,7 @@ void VLCanvas::RefreshBoard(bool showSteps) {
 }
 
 void VLCanvas::EraseTakenBack() {
-  for (const MoveEntry::Square& square : entry_.TakeErasedSquares()) {
+  for (const Square& square : entry_.TakeErasedSquares()) {
     if (game_ == nullptr || mode_ != Mode::Play) continue;
     if (game_->GetBoard().HasTile(square.row, square.col)) continue;
     DrawSquare(square.row - 1, square.col - 1,

@@ -1,7 +1,6 @@
 #include "boardgame/rules/HintGroup.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -16,8 +15,7 @@ void HintGroup::Clear() {
   threshold_ = 0;
 }
 
-void HintGroup::Add(const char* word, const char* pattern, int row, int col, int score, int value,
-                    int across) {
+void HintGroup::Add(const char* word, const char* pattern, Line line, int score, int value) {
   // Values are 32-bit, so the running minimum starts above every value.
   int minimum = std::numeric_limits<int>::max();
   int minimumIndex = 0;
@@ -42,9 +40,7 @@ void HintGroup::Add(const char* word, const char* pattern, int row, int col, int
   Move& entry = entries_[index];
   entry.SetWord(word);
   entry.SetPattern(pattern != nullptr ? pattern : "");
-  entry.row = static_cast<std::int8_t>(row);
-  entry.col = static_cast<std::int8_t>(col);
-  entry.across = static_cast<std::int8_t>(across);
+  entry.SetPlacement(line);
   entry.score = score;
   entry.value = value;
 }
@@ -64,7 +60,7 @@ void HintGroup::PointAt(const Move& played) {
     if (entry.Word() != played.Word()) continue;
     // A full list keeps one entry of a word text for all its squares.
     if (cursor_ == count_) cursor_ = i;
-    if (entry.row == played.row && entry.col == played.col && entry.across == played.across) {
+    if (entry.Placement() == played.Placement()) {
       cursor_ = i;
       return;
     }

@@ -23,8 +23,7 @@ class HintGroup {
   // Adds a candidate, or replaces the first entry of the lowest value once
   // the list is full; a full list keeps an entry of the same word text and
   // at least this value instead. pattern may be null.
-  void Add(const char* word, const char* pattern, int row, int col, int score, int value,
-           int across);
+  void Add(const char* word, const char* pattern, Line line, int score, int value);
   // Ascending order of value; equal values keep their order.
   void Sort();
   // Puts the cursor on the entry of the move just played (the same word on

@@ -19,6 +19,12 @@ void Move::SetWord(std::string_view text) { CopyText(word, text); }
 
 void Move::SetPattern(std::string_view text) { CopyText(pattern, text); }
 
+void Move::SetPlacement(Line line) {
+  row = static_cast<std::int8_t>(line.start.row);
+  col = static_cast<std::int8_t>(line.start.col);
+  dir = line.dir;
+}
+
 int AddPoints(int total, std::int64_t points) {
   const std::int64_t sum = total + points;
   return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),

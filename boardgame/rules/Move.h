@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dictionary/LetterSet.h"
+#include "gamecore/Direction.h"
 
 // The longest word a board holds: boards are at most 21 squares each way.
 inline constexpr int kMaxWordLength = 21;
@@ -28,12 +29,15 @@ struct Move {
   char pattern[kMaxWordLength + 1] = {};
   std::int8_t row = 0;  // first square, 1-based
   std::int8_t col = 0;
-  std::int8_t across = 0;  // 1 across, 0 down
-  int score = 0;           // points
-  int value = 0;           // strategy value
+  Direction dir = Direction::Across;
+  int score = 0;  // points
+  int value = 0;  // strategy value
 
   std::string_view Word() const { return word; }
   std::string_view Pattern() const { return pattern; }
+  // The line of the word from its first square.
+  Line Placement() const { return {{row, col}, dir}; }
+  void SetPlacement(Line line);
   // Copy at most kMaxWordLength characters and terminate.
   void SetWord(std::string_view text);
   void SetPattern(std::string_view text);

@@ -32,12 +32,11 @@ void MoveGenerator::GenerateMoves(int firstMove) {
 
   if (nodes_ != nullptr) {
     LoadLetters();
-    for (across_ = 1; across_ >= 0; --across_) {
-      if (firstMove != 0 && !board_.FirstDirAllows(across_)) continue;
-      player_.SetAcross(across_);
-      const int lines = across_ ? board_.Rows() : board_.Cols();
-      for (line_ = 1; line_ <= lines; ++line_) {
-        LoadLine(line_, firstMove);
+    for (const Direction dir : {Direction::Across, Direction::Down}) {
+      if (firstMove != 0 && !board_.FirstDirAllows(dir)) continue;
+      line_.dir = dir;
+      for (int number = 1; number <= board_.LineCount(dir); ++number) {
+        LoadLine(number, firstMove);
         for (int pos = 1; pos <= length_; ++pos) {
           if (squares_[pos].anchor) WorkAnchor(pos);
         }
@@ -67,41 +66,30 @@ void MoveGenerator::LoadLetters() {
   }
 }
 
-void MoveGenerator::LoadLine(int line, int firstMove) {
-  length_ = across_ ? board_.Cols() : board_.Rows();
-  if (across_) {
-    anchorRow_ = line;
-  } else {
-    anchorCol_ = line;
-  }
+void MoveGenerator::LoadLine(int number, int firstMove) {
+  line_ = TavlorBoard::BoardLine(line_.dir, number);
+  length_ = board_.LineLength(line_.dir);
   for (int pos = 0; pos <= length_ + 1; ++pos) {
-    Square& square = squares_[pos];
-    const int r = Row(pos);
-    const int c = Col(pos);
+    LineSquare& square = squares_[pos];
+    const auto [r, c] = line_.At(pos);
     square.state = board_.State(r, c);
     square.letter = board_.LetterIndex(r, c);
-    square.mask = board_.CrossMask(across_, r, c);
+    square.mask = board_.CrossMask(line_.dir, r, c);
     square.anchor = false;
   }
+  const Square first{board_.FirstRow(), board_.FirstCol()};
   for (int pos = 1; pos <= length_; ++pos) {
-    const int r = Row(pos);
-    const int c = Col(pos);
+    const Square square = line_.At(pos);
     if (firstMove != 0) {
-      squares_[pos].anchor =
-          r == board_.FirstRow() && c == board_.FirstCol() && board_.IsEmpty(r, c);
+      squares_[pos].anchor = square == first && board_.IsEmpty(square);
     } else {
-      squares_[pos].anchor = board_.IsAnchor(player_, r, c);
+      squares_[pos].anchor = board_.IsAnchor(player_, square.row, square.col);
     }
   }
 }
 
 void MoveGenerator::WorkAnchor(int pos) {
   anchorPos_ = pos;
-  if (across_) {
-    anchorCol_ = pos;
-  } else {
-    anchorRow_ = pos;
-  }
   checkLeft_ = false;
   if (pos == 1) {
     LeftPart(0, 1, 0);
@@ -188,7 +176,7 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
 
 void MoveGenerator::ExtendRight(int w, int node, int pos) {
   if (node == 0) return;
-  const Square& square = squares_[pos];
+  const LineSquare& square = squares_[pos];
   if (square.state == TavlorBoard::kStateEmpty) {
     const LetterSet allowed = square.mask & (available_[kBlankIndex] > 0 ? kAllLetters : have_);
     // Without the Fudge filter nothing random happens in the loop.
@@ -224,15 +212,13 @@ void MoveGenerator::Evaluate(int w, int pos) {
   word_[w + 1] = '\0';
   pattern_[w + 1] = '\0';
   ++candidates_;
+  const Line start{line_.At(pos - w), line_.dir};
   if (observer_) {
     Move candidate;
     candidate.SetWord(word_);
     candidate.SetPattern(pattern_);
-    candidate.row = static_cast<std::int8_t>(across_ ? line_ : pos - w);
-    candidate.col = static_cast<std::int8_t>(across_ ? pos - w : line_);
-    candidate.across = static_cast<std::int8_t>(across_);
+    candidate.SetPlacement(start);
     observer_(candidate);
   }
-  board_.EvaluateMove(player_, word_, across_, pattern_, Row(pos), Col(pos), nullptr,
-                      player_.Best());
+  board_.EvaluateMove(player_, word_, start, pattern_, nullptr, player_.Best());
 }

@@ -29,12 +29,9 @@ class MoveGenerator {
   // Candidates evaluated by the last generation.
   long CandidateCount() const { return candidates_; }
 
-  int AnchorRow() const { return anchorRow_; }
-  int AnchorCol() const { return anchorCol_; }
-
  private:
   // One square of the line being worked, position 0 and n + 1 the border.
-  struct Square {
+  struct LineSquare {
     int state = 0;
     int letter = 0;      // letter index of a tile
     LetterSet mask = 0;  // letters the pass may place here
@@ -42,7 +39,7 @@ class MoveGenerator {
   };
 
   void LoadLetters();
-  void LoadLine(int line, int firstMove);
+  void LoadLine(int number, int firstMove);
   void WorkAnchor(int pos);
   void LeftPart(int w, int node, int limit);
   void ExtendRight(int w, int node, int pos);
@@ -50,8 +47,6 @@ class MoveGenerator {
   bool TakeLetter(int letter, bool& blank);
   void ReturnTaken(int letter, bool blank);
   void Evaluate(int w, int pos);
-  int Row(int pos) const { return across_ ? line_ : pos; }
-  int Col(int pos) const { return across_ ? pos : line_; }
 
   Player& player_;
   TavlorBoard& board_;
@@ -59,11 +54,8 @@ class MoveGenerator {
   Observer observer_;
   long candidates_ = 0;
 
-  int across_ = 1;
-  int line_ = 0;    // the row across, the column down
+  Line line_;       // the line worked, from its border square 0
   int length_ = 0;  // squares in the line
-  int anchorRow_ = 0;
-  int anchorCol_ = 0;
   int anchorPos_ = 0;
   bool checkLeft_ = false;  // some square before the anchor constrains letters
   int fudge_ = 0;
@@ -74,7 +66,7 @@ class MoveGenerator {
   int available_[kLetterKinds] = {};
   LetterSet have_ = 0;  // letters 'A'-'Z' with a tile left
 
-  Square squares_[TavlorBoard::kStride];
+  LineSquare squares_[TavlorBoard::kStride];
   char word_[kMaxWordLength + 1] = {};
   char pattern_[kMaxWordLength + 1] = {};
 };

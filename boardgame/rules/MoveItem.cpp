@@ -12,9 +12,14 @@ char SquareLetter(int number) { return static_cast<char>(number + 64); }
 
 }  // namespace
 
-MoveItem MoveItem::Word(int across, int row, int col, std::string_view word, int mask, int score) {
-  return {
-      across ? MoveItemKind::Across : MoveItemKind::Down, row, col, std::string(word), mask, score};
+MoveItem MoveItem::Word(Line line, std::string_view word, int mask, int score) {
+  const MoveItemKind kind =
+      line.dir == Direction::Across ? MoveItemKind::Across : MoveItemKind::Down;
+  return {kind, line.start.row, line.start.col, std::string(word), mask, score};
+}
+
+Line MoveItem::Placement() const {
+  return {{row, col}, kind == MoveItemKind::Across ? Direction::Across : Direction::Down};
 }
 
 MoveItem MoveItem::Tiles(MoveItemKind kind, std::string_view tiles) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "gamecore/Direction.h"
+
 // The kinds of move-record items, by their first character.
 enum class MoveItemKind : char {
   Initial = 'I',   // a player's initial draw
@@ -28,8 +30,7 @@ struct MoveItem {
   // A record's word item that holds both its numbers.
   bool numbered = false;
 
-  static MoveItem Word(int across, int row, int col, std::string_view word, int mask = 0,
-                       int score = 0);
+  static MoveItem Word(Line line, std::string_view word, int mask = 0, int score = 0);
   static MoveItem Tiles(MoveItemKind kind, std::string_view tiles);
   // A command as typed: a word runs to the end of the text.
   static MoveItem FromCommand(std::string_view command);
@@ -38,7 +39,8 @@ struct MoveItem {
   static MoveItem FromRecord(std::string_view item);
 
   bool IsWord() const { return kind == MoveItemKind::Across || kind == MoveItemKind::Down; }
-  bool IsAcross() const { return kind == MoveItemKind::Across; }
+  // A word item's line from its first square.
+  Line Placement() const;
   // The command that plays the item: "AHDHEARTS", "PA[".
   std::string Command() const;
   // The item as the record holds it: "AHDHEARTS 63 20", "TEQONI_".

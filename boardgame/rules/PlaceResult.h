@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "boardgame/rules/Move.h"
+
 // What TavlorBoard::PlaceWord made of a typed or replayed word; the
 // numbers are the codes the rules have always used.
 enum class PlaceResult : int {
@@ -17,6 +19,13 @@ enum class PlaceResult : int {
   OffFirstCol = 9,      // a first word down off the first column
   CantStart = 10,       // a tile right before the word
   WrongDirection = 11,  // a first word in the forbidden direction
+};
+
+// A typed or replayed word as TavlorBoard::PlaceWord left it.
+struct PlacedWord {
+  PlaceResult result = PlaceResult::Placed;
+  char missing = 0;  // the letter of MissingLetter
+  Move move;         // the word, its line, pattern and points once placed
 };
 
 // The text the player is shown for a refusal; missing is the letter of

@@ -89,8 +89,8 @@ class Player {
   // Typed moves and the console turn (defined in PlayerCommand.cpp).
   // Typed or replayed command ("AHDHEARTS", "PA_"); "" when carried out, else the message.
   std::string DoCommand(GameNotices& game, int& firstMove, std::string& command);
-  PlaceResult PlayWord(GameNotices& game, std::string_view word, int row, int col, int& firstMove,
-                       char& missing);
+  // Places a typed word on line and adds its points; Best() becomes the word.
+  PlacedWord PlayWord(GameNotices& game, std::string_view word, Line line, int firstMove);
   TurnResult ConsoleMove(GameNotices& game, int& firstMove, std::istream& in, std::ostream& out);
   // The console for a human player, ComputerMove(firstMove, 0) for the computer.
   TurnResult MakeMove(GameNotices& game, int& firstMove);
@@ -103,8 +103,6 @@ class Player {
   int Score() const { return score_; }
   int Lead() const { return lead_; }
   ::RackType RackType() const { return rackType_; }
-  int Across() const { return across_; }
-  void SetAcross(int across) { across_ = across; }
   Move& Best() { return best_; }
   const Move& Best() const { return best_; }
   TavlorBoard& GetBoard() const { return *board_; }
@@ -127,7 +125,6 @@ class Player {
   Dictionary* dictionary_;
   LetterPool* pool_;
   Move best_;
-  int across_ = 1;
   int score_ = 0;
   int lead_ = 0;
   ::RackType rackType_ = RackType::Own;

@@ -21,16 +21,15 @@ std::string Player::DoCommand(GameNotices& game, int& firstMove, std::string& co
   if (kind == 'A' || kind == 'D') {
     if (command.size() < 4) return "Invalid command!";
     MoveItem move = MoveItem::FromCommand(command);
-    across_ = move.IsAcross() ? 1 : 0;
     if (move.row < 1 || move.row > board_->Rows()) return "Invalid row";
     if (move.col < 1 || move.col > board_->Cols()) return "Invalid column";
     for (const char ch : move.text) {
       if (!IsWordLetter(ch)) return "Invalid command!";
     }
-    char missing = 0;
-    const PlaceResult result = PlayWord(game, move.text, move.row, move.col, firstMove, missing);
-    if (result != PlaceResult::Placed) {
-      return PlaceResultMessage(result, missing, board_->FirstRow(), board_->FirstCol());
+    const PlacedWord placed = PlayWord(game, move.text, move.Placement(), firstMove);
+    if (placed.result != PlaceResult::Placed) {
+      return PlaceResultMessage(placed.result, placed.missing, board_->FirstRow(),
+                                board_->FirstCol());
     }
     move.mask = best_.NewTileMask();
     move.score = best_.score;
@@ -68,9 +67,11 @@ std::string Player::DoCommand(GameNotices& game, int& firstMove, std::string& co
   return "";
 }
 
-PlaceResult Player::PlayWord(GameNotices& game, std::string_view word, int row, int col,
-                             int& firstMove, char& missing) {
-  return board_->PlaceWord(game, word, row, col, firstMove, missing, *this, across_, score_, best_);
+PlacedWord Player::PlayWord(GameNotices& game, std::string_view word, Line line, int firstMove) {
+  PlacedWord placed = board_->PlaceWord(game, *this, word, line, firstMove);
+  best_ = placed.move;
+  if (placed.result == PlaceResult::Placed) score_ = AddPoints(score_, best_.score);
+  return placed;
 }
 
 TurnResult Player::ConsoleMove(GameNotices& game, int& firstMove, std::istream& in,

@@ -30,19 +30,11 @@ TurnResult Player::ComputerMove(int& firstMove, int mode) {
 
   score_ = AddPoints(score_, best_.score);
   firstMove = 0;
-  TheMoveRecord = MoveItem::Word(best_.across, best_.row, best_.col, best_.Word(),
-                                 best_.NewTileMask(), best_.score)
-                      .RecordText();
-
-  int r = best_.row;
-  int c = best_.col;
-  for (const char* letter = best_.word; *letter != '\0'; ++letter) {
-    if (board_->IsEmpty(r, c)) PlaceTile(r, c, *letter);
-    if (best_.across) {
-      ++c;
-    } else {
-      ++r;
-    }
+  const Line line = best_.Placement();
+  TheMoveRecord = MoveItem::Word(line, best_.Word(), best_.NewTileMask(), best_.score).RecordText();
+  for (int i = 0; best_.word[i] != '\0'; ++i) {
+    const Square square = line.At(i);
+    if (board_->IsEmpty(square)) PlaceTile(square.row, square.col, best_.word[i]);
   }
   return TurnResult::Word;
 }

@@ -43,10 +43,10 @@ std::string TavlorBoard::LayoutRow(int r) const {
 
 bool TavlorBoard::HasOwnTile(int playerIndex) const { return ownTiles_[playerIndex & 0xF] > 0; }
 
-bool TavlorBoard::CrossCheckAllows(int across, int r, int c, char letter) const {
+bool TavlorBoard::CrossCheckAllows(Direction dir, int r, int c, char letter) const {
   const int index = PlayedLetter(letter) - 'A';
   if (index < 0 || index >= 26) return false;
-  return (CrossMask(across, r, c) >> index) & 1u;
+  return (CrossMask(dir, r, c) >> index) & 1u;
 }
 
 bool TavlorBoard::PremiumApplies(int r, int c, int isMain) const {
@@ -88,32 +88,21 @@ bool TavlorBoard::IsAnchor(Player& player, int r, int c, bool allowSkip) const {
   }
 }
 
-LetterSet TavlorBoard::CrossCheck(int vertical, int r, int c) const {
-  if (IsBlocked(r, c)) return 0;
-  if (HasTile(r, c)) return LetterSet{1} << LetterIndex(r, c);
+LetterSet TavlorBoard::CrossCheck(Square square, Direction run) const {
+  if (IsBlocked(square.row, square.col)) return 0;
+  if (HasTile(square)) return LetterSet{1} << LetterIndex(square);
 
-  // The run of tiles through the square along the other line: letters
-  // before the square, then after it.
-  const int dr = vertical ? 1 : 0;
-  const int dc = vertical ? 0 : 1;
-  const int limit = vertical ? rows_ : cols_;
+  // The run of tiles through the square: letters before the square, then
+  // after it. The border squares hold no tile.
+  const Line line{square, run};
   int before[kMaxSize];
   int after[kMaxSize];
   int beforeCount = 0;
   int afterCount = 0;
-  int rr = r - dr;
-  int cc = c - dc;
-  while ((vertical ? rr : cc) >= 1 && HasTile(rr, cc)) {
-    rr -= dr;
-    cc -= dc;
-  }
-  for (rr += dr, cc += dc; rr != r || cc != c; rr += dr, cc += dc) {
-    before[beforeCount++] = LetterIndex(rr, cc) + 1;
-  }
-  for (rr = r + dr, cc = c + dc; (vertical ? rr : cc) <= limit && HasTile(rr, cc);
-       rr += dr, cc += dc) {
-    after[afterCount++] = LetterIndex(rr, cc) + 1;
-  }
+  int first = 0;
+  while (HasTile(line.At(first - 1))) --first;
+  for (int i = first; i < 0; ++i) before[beforeCount++] = LetterIndex(line.At(i)) + 1;
+  for (int i = 1; HasTile(line.At(i)); ++i) after[afterCount++] = LetterIndex(line.At(i)) + 1;
   if (beforeCount == 0 && afterCount == 0) return kAllLetters;
 
   const DictNode* nodes = NodeArray(*dictionary_);
@@ -141,16 +130,13 @@ LetterSet TavlorBoard::CrossCheck(int vertical, int r, int c) const {
   return mask & kAllLetters;
 }
 
-void TavlorBoard::ComputeRowCrossChecks(int r) {
-  acrossMasks_[r][0] = 0;
-  acrossMasks_[r][cols_ + 1] = 0;
-  for (int c = 1; c <= cols_; ++c) acrossMasks_[r][c] = CrossCheck(1, r, c);
-}
-
-void TavlorBoard::ComputeColCrossChecks(int c) {
-  downMasks_[c][0] = 0;
-  downMasks_[c][rows_ + 1] = 0;
-  for (int r = 1; r <= rows_; ++r) downMasks_[c][r] = CrossCheck(0, r, c);
+void TavlorBoard::ComputeLineCrossChecks(Direction dir, int number) {
+  const Line line = BoardLine(dir, number);
+  const int length = LineLength(dir);
+  LetterSet* masks = masks_[static_cast<int>(dir)][number];
+  masks[0] = 0;
+  masks[length + 1] = 0;
+  for (int i = 1; i <= length; ++i) masks[i] = CrossCheck(line.At(i), Other(dir));
 }
 
 void TavlorBoard::SetDictionary(Dictionary& dictionary) {
@@ -159,9 +145,9 @@ void TavlorBoard::SetDictionary(Dictionary& dictionary) {
 }
 
 void TavlorBoard::ComputeCrossChecks() {
-  for (int r = 1; r <= rows_; ++r) ComputeRowCrossChecks(r);
-  for (int c = 1; c <= cols_; ++c) ComputeColCrossChecks(c);
-  ComputeCrossWords();
+  for (int r = 1; r <= rows_; ++r) ComputeLineCrossChecks(Direction::Across, r);
+  for (int c = 1; c <= cols_; ++c) ComputeLineCrossChecks(Direction::Down, c);
+  ComputeCrossingScores();
 }
 
 void TavlorBoard::PlaceTile(int playerIndex, int r, int c, char letter) {
@@ -173,13 +159,13 @@ void TavlorBoard::PlaceTile(int playerIndex, int r, int c, char letter) {
       static_cast<std::uint16_t>((cells_[r][c] & 0xC000) | (blank ? kStateBlankTile : kStateTile) |
                                  (owner << kOwnerShift) | (index << kLetterShift));
   ++ownTiles_[owner];
-  crossWordsValid_ = false;
+  crossingScoresValid_ = false;
 }
 
 void TavlorBoard::ClearSquare(int r, int c) {
   if (HasTile(r, c)) --ownTiles_[Owner(r, c)];
   cells_[r][c] = static_cast<std::uint16_t>(cells_[r][c] & ~kStateMask);
-  crossWordsValid_ = false;
+  crossingScoresValid_ = false;
 }
 
 void TavlorBoard::ResetCells() {
@@ -190,5 +176,5 @@ void TavlorBoard::ResetCells() {
     }
   }
   std::fill(std::begin(ownTiles_), std::end(ownTiles_), 0);
-  crossWordsValid_ = false;
+  crossingScoresValid_ = false;
 }

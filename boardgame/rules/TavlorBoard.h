@@ -9,6 +9,7 @@
 #include "boardgame/rules/PlaceResult.h"
 #include "boardgame/rules/RuleCodes.h"
 #include "dictionary/LetterSet.h"
+#include "gamecore/Direction.h"
 
 class Dictionary;
 class LetterPool;
@@ -24,6 +25,11 @@ class TavlorBoard {
  public:
   static constexpr int kMaxSize = 21;
   static constexpr int kStride = kMaxSize + 2;
+
+  // Row number across, column number down, from its border square 0.
+  static constexpr Line BoardLine(Direction dir, int number) {
+    return {dir == Direction::Across ? Square{number, 0} : Square{0, number}, dir};
+  }
 
   // Cell word: bits 0-1 state, 2-5 owner, 6-13 letter index.
   static constexpr std::uint16_t kStateMask = 0x3;
@@ -47,12 +53,15 @@ class TavlorBoard {
 
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }
+  // Squares of a line in the direction, and lines in it.
+  int LineLength(Direction dir) const { return dir == Direction::Across ? cols_ : rows_; }
+  int LineCount(Direction dir) const { return LineLength(Other(dir)); }
   int FirstRow() const { return firstRow_; }
   int FirstCol() const { return firstCol_; }
   FirstDirection FirstDir() const { return firstDir_; }
-  // Whether a first word may go across (1) or down (0).
-  bool FirstDirAllows(int across) const {
-    return firstDir_ != (across ? FirstDirection::Down : FirstDirection::Across);
+  // Whether a first word may go in the direction.
+  bool FirstDirAllows(Direction dir) const {
+    return firstDir_ != (dir == Direction::Across ? FirstDirection::Down : FirstDirection::Across);
   }
   int Bonus() const { return bonus_; }
   int BonusTiles() const { return bonusTiles_; }
@@ -76,6 +85,12 @@ class TavlorBoard {
   // Upper case, also for a blank tile.
   char LetterChar(int r, int c) const { return static_cast<char>('A' + LetterIndex(r, c)); }
   int Owner(int r, int c) const { return (cells_[r][c] & kOwnerMask) >> kOwnerShift; }
+  // The same by square.
+  bool IsEmpty(Square s) const { return IsEmpty(s.row, s.col); }
+  bool HasTile(Square s) const { return HasTile(s.row, s.col); }
+  bool IsBlankTile(Square s) const { return IsBlankTile(s.row, s.col); }
+  int LetterIndex(Square s) const { return LetterIndex(s.row, s.col); }
+  char LetterChar(Square s) const { return LetterChar(s.row, s.col); }
   char SquareType(int r, int c) const { return layout_[r][c]; }
   // Row r's codes as the board reads them, one a column: a code without a
   // meaning reads 'a' (plain).
@@ -92,11 +107,9 @@ class TavlorBoard {
 
   // The letters a move in the direction may place on the square: the
   // across mask tests the column through the square, the down mask the row.
-  LetterSet CrossMask(int across, int r, int c) const {
-    return across ? acrossMasks_[r][c] : downMasks_[c][r];
-  }
+  LetterSet CrossMask(Direction dir, int r, int c) const { return MaskSlot(dir, {r, c}); }
   // letter 'A'-'Z' or 'a'-'z' (the same test).
-  bool CrossCheckAllows(int across, int r, int c, char letter) const;
+  bool CrossCheckAllows(Direction dir, int r, int c, char letter) const;
 
   // Premium rule; isMain 1 for the move's main word, 0 for a cross word.
   bool PremiumApplies(int r, int c, int isMain) const;
@@ -108,10 +121,8 @@ class TavlorBoard {
   // typed words are tested without it.
   bool IsAnchor(Player& player, int r, int c, bool allowSkip = true) const;
 
-  // Masks and the cross-word score table, for the whole board or a line.
+  // Masks and the crossing-score table for the whole board.
   void ComputeCrossChecks();
-  void ComputeRowCrossChecks(int r);
-  void ComputeColCrossChecks(int c);
 
   // letter 'A'-'Z' for a tile, 'a'-'z' for a blank playing that letter; the
   // square must be empty.
@@ -125,18 +136,19 @@ class TavlorBoard {
   // as a blank in every word.
   int ScoreLetter(const Player& player, int r, int c, int isMain, char letter, int& newTiles,
                   int& weightSum) const;
-  // Adds the word's points to points and returns its strategy evaluation.
-  int ScoreWord(const Player& player, std::string_view word, int r, int c, int across, int& points,
+  // Adds the points of word, laid on line, to points and returns its
+  // strategy evaluation.
+  int ScoreWord(const Player& player, std::string_view word, Line line, int& points,
                 int isMain) const;
-  // Scores word ending on (endRow, endCol) with its cross words. A typed
-  // word (pattern null) only gets move.score and returns its points; a
-  // candidate is valued by the player's strategy and may become move (the
-  // best so far, ties broken at random) and enter TheHintGroup.
-  int EvaluateMove(const Player& player, const char* word, int across, const char* pattern,
-                   int endRow, int endCol, int* points, Move& move);
-  // Penalty for the word-multiplier squares a move from (r, c) of length n
-  // opens up to later words.
-  int SquarePenalty(int r, int c, int length, int across) const;
+  // Scores word laid on line with its cross words. A typed word (pattern
+  // null) only gets move.score and returns its points; a candidate is
+  // valued by the player's strategy and may become move (the best so far,
+  // ties broken at random) and enter TheHintGroup.
+  int EvaluateMove(const Player& player, const char* word, Line line, const char* pattern,
+                   int* points, Move& move);
+  // Penalty for the word-multiplier squares a move of length squares on
+  // line opens up to later words.
+  int SquarePenalty(Line line, int length) const;
 
   // While set, doubtful typed words are accepted without asking.
   void SetReplaying(int flag) { replaying_ = flag; }
@@ -145,26 +157,35 @@ class TavlorBoard {
   // Typed words (defined in TavlorBoardPlaceWord.cpp).
   // 1 when replaying, else the game's ConfirmOverride(message).
   int AcceptUnknownWord(GameNotices& game, const std::string& message);
-  // Validates, scores and places a typed word.
-  PlaceResult PlaceWord(GameNotices& game, std::string_view word, int row, int col, int firstMove,
-                        char& missing, Player& player, int across, int& score, Move& best);
+  // Validates, scores and places a typed word of the player on line; the
+  // caller adds the points.
+  PlacedWord PlaceWord(GameNotices& game, Player& player, std::string_view word, Line line,
+                       int firstMove);
 
  private:
-  // Cross word of a tile placed on an empty square by a move in one
-  // direction: the tiles beside it across that direction. Keyed on the
+  // What a tile placed on an empty square by a move in one direction
+  // scores in the word of the tiles beside it the other way. Keyed on the
   // board and the pool's scores; rebuilt by ComputeCrossChecks.
-  struct CrossWord {
+  struct CrossingScore {
     int length = 0;            // letters including the new tile; 0 none
     int tileSum = 0;           // points of the tiles already there
-    int wordMultiplier = 1;    // product over the whole cross word
+    int wordMultiplier = 1;    // product over the whole crossing word
     int letterMultiplier = 1;  // of the new square
   };
 
-  LetterSet CrossCheck(int vertical, int r, int c) const;
-  CrossWord MakeCrossWord(int across, int r, int c) const;
-  void ComputeCrossWords();
-  int CrossWordEvaluation(const Player& player, const CrossWord& cross, char letter,
-                          int& points) const;
+  // The mask of a move in dir on square, kept by line: [dir][row][col]
+  // across, [dir][col][row] down.
+  const LetterSet& MaskSlot(Direction dir, Square square) const {
+    return masks_[static_cast<int>(dir)][Line::Along(square, Other(dir))][Line::Along(square, dir)];
+  }
+  void ComputeLineCrossChecks(Direction dir, int number);
+  // The letters that make a word with the run of tiles through square in
+  // direction run.
+  LetterSet CrossCheck(Square square, Direction run) const;
+  CrossingScore MakeCrossingScore(Direction dir, Square square) const;
+  void ComputeCrossingScores();
+  int CrossingEvaluation(const Player& player, const CrossingScore& crossing, char letter,
+                         int& points) const;
   int StrategyValue(const Player& player, int length, int weights, int total, int isMain) const;
   bool NearOwnTile(int playerIndex, int r, int c) const;
 
@@ -182,9 +203,8 @@ class TavlorBoard {
   int replaying_ = 0;
   char layout_[kStride][kStride] = {};
   std::uint16_t cells_[kStride][kStride] = {};
-  LetterSet downMasks_[kStride][kStride] = {};      // [col][row]
-  LetterSet acrossMasks_[kStride][kStride] = {};    // [row][col]
-  CrossWord crossWords_[2][kStride][kStride] = {};  // [move across][row][col]
-  bool crossWordsValid_ = false;
+  LetterSet masks_[2][kStride][kStride] = {};               // see MaskSlot
+  CrossingScore crossingScores_[2][kStride][kStride] = {};  // [move dir][row][col]
+  bool crossingScoresValid_ = false;
   int ownTiles_[16] = {};  // tiles on the board by owner bits, for HasOwnTile
 };

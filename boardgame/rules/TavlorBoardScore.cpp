@@ -52,18 +52,18 @@ int TavlorBoard::StrategyValue(const Player& player, int length, int weights, in
   return ClampScore(lengthValue + total);
 }
 
-int TavlorBoard::ScoreWord(const Player& player, std::string_view word, int r, int c, int across,
-                           int& points, int isMain) const {
+int TavlorBoard::ScoreWord(const Player& player, std::string_view word, Line line, int& points,
+                           int isMain) const {
   std::int64_t sum = 0;
   std::int64_t wordMultiplier = 1;
   int newTiles = 0;
   int weightSum = 0;
   const int length = static_cast<int>(word.size());
   for (int k = 0; k < length; ++k) {
-    const int rr = across ? r : r + k;
-    const int cc = across ? c + k : c;
-    sum += ScoreLetter(player, rr, cc, isMain, word[k], newTiles, weightSum);
-    wordMultiplier = MultiplyLimited(wordMultiplier, WordMultiplier(rr, cc, isMain));
+    const Square square = line.At(k);
+    sum += ScoreLetter(player, square.row, square.col, isMain, word[k], newTiles, weightSum);
+    wordMultiplier =
+        MultiplyLimited(wordMultiplier, WordMultiplier(square.row, square.col, isMain));
   }
   std::int64_t total = std::clamp(wordMultiplier * sum, -kScoreLimit, kScoreLimit);
   if (bonusTiles_ > 1 && newTiles == bonusTiles_) total += bonus_;
@@ -72,79 +72,70 @@ int TavlorBoard::ScoreWord(const Player& player, std::string_view word, int r, i
   return StrategyValue(player, length, weightSum, wordTotal, isMain);
 }
 
-TavlorBoard::CrossWord TavlorBoard::MakeCrossWord(int across, int r, int c) const {
-  // The cross word of a tile on (r, c) runs down for an across move.
-  const int dr = across ? 1 : 0;
-  const int dc = across ? 0 : 1;
-  const int limit = across ? rows_ : cols_;
-  CrossWord cross;
-  int rr = r - dr;
-  int cc = c - dc;
-  while ((across ? rr : cc) >= 1 && HasTile(rr, cc)) {
-    rr -= dr;
-    cc -= dc;
-  }
+TavlorBoard::CrossingScore TavlorBoard::MakeCrossingScore(Direction dir, Square square) const {
+  // The crossing word of a tile on the square runs the other way; the
+  // border squares hold no tile.
+  const Line line{square, Other(dir)};
+  int first = 0;
+  while (HasTile(line.At(first - 1))) --first;
   std::int64_t sum = 0;
   std::int64_t wordMultiplier = 1;
   int length = 0;
-  for (rr += dr, cc += dc; (across ? rr : cc) <= limit; rr += dr, cc += dc) {
-    const bool square = rr == r && cc == c;
-    if (!square && !HasTile(rr, cc)) break;
+  for (int i = first; i == 0 || HasTile(line.At(i)); ++i) {
+    const Square at = line.At(i);
     ++length;
-    wordMultiplier = MultiplyLimited(wordMultiplier, WordMultiplier(rr, cc, 0));
-    if (square) continue;
-    const int index = IsBlankTile(rr, cc) ? kBlankIndex : LetterIndex(rr, cc);
-    sum += std::int64_t{pool_->Score(index)} * LetterMultiplier(rr, cc, 0);
+    wordMultiplier = MultiplyLimited(wordMultiplier, WordMultiplier(at.row, at.col, 0));
+    if (i == 0) continue;
+    const int index = IsBlankTile(at) ? kBlankIndex : LetterIndex(at);
+    sum += std::int64_t{pool_->Score(index)} * LetterMultiplier(at.row, at.col, 0);
   }
-  if (length < 2) return cross;
-  cross.length = length;
-  cross.tileSum = ClampScore(sum);
-  cross.wordMultiplier = static_cast<int>(wordMultiplier);
-  cross.letterMultiplier = LetterMultiplier(r, c, 0);
-  return cross;
+  CrossingScore crossing;
+  if (length < 2) return crossing;
+  crossing.length = length;
+  crossing.tileSum = ClampScore(sum);
+  crossing.wordMultiplier = static_cast<int>(wordMultiplier);
+  crossing.letterMultiplier = LetterMultiplier(square.row, square.col, 0);
+  return crossing;
 }
 
-void TavlorBoard::ComputeCrossWords() {
-  for (int across = 0; across < 2; ++across) {
+void TavlorBoard::ComputeCrossingScores() {
+  for (const Direction dir : {Direction::Across, Direction::Down}) {
     for (int r = 1; r <= rows_; ++r) {
       for (int c = 1; c <= cols_; ++c) {
-        crossWords_[across][r][c] = IsEmpty(r, c) ? MakeCrossWord(across, r, c) : CrossWord{};
+        crossingScores_[static_cast<int>(dir)][r][c] =
+            IsEmpty(r, c) ? MakeCrossingScore(dir, {r, c}) : CrossingScore{};
       }
     }
   }
-  crossWordsValid_ = true;
+  crossingScoresValid_ = true;
 }
 
-int TavlorBoard::CrossWordEvaluation(const Player& player, const CrossWord& cross, char letter,
-                                     int& points) const {
-  const std::int64_t letterPoints = std::int64_t{pool_->Score(letter)} * cross.letterMultiplier;
+int TavlorBoard::CrossingEvaluation(const Player& player, const CrossingScore& crossing,
+                                    char letter, int& points) const {
+  const std::int64_t letterPoints = std::int64_t{pool_->Score(letter)} * crossing.letterMultiplier;
   // One new tile: the bonus needs at least two.
-  const int total = ClampScore(
-      std::clamp((cross.tileSum + letterPoints) * cross.wordMultiplier, -kScoreLimit, kScoreLimit));
+  const int total = ClampScore(std::clamp(
+      (crossing.tileSum + letterPoints) * crossing.wordMultiplier, -kScoreLimit, kScoreLimit));
   points = ClampScore(std::int64_t{points} + total);
-  return StrategyValue(player, cross.length, player.Weight(letter), total, 0);
+  return StrategyValue(player, crossing.length, player.Weight(letter), total, 0);
 }
 
-int TavlorBoard::EvaluateMove(const Player& player, const char* word, int across,
-                              const char* pattern, int endRow, int endCol, int* points,
-                              Move& move) {
+int TavlorBoard::EvaluateMove(const Player& player, const char* word, Line line,
+                              const char* pattern, int* points, Move& move) {
   const int length = static_cast<int>(std::strlen(word));
-  const int firstRow = across ? endRow : endRow - length + 1;
-  const int firstCol = across ? endCol - length + 1 : endCol;
-  assert(firstRow >= 1 && firstCol >= 1 && length <= kMaxWordLength);
-  if (!crossWordsValid_) ComputeCrossWords();
+  assert(line.start.row >= 1 && line.start.col >= 1 && length <= kMaxWordLength);
+  if (!crossingScoresValid_) ComputeCrossingScores();
 
   int pts = 0;
-  std::int64_t value = ScoreWord(player, {word, static_cast<std::size_t>(length)}, firstRow,
-                                 firstCol, across, pts, 1);
+  std::int64_t value = ScoreWord(player, {word, static_cast<std::size_t>(length)}, line, pts, 1);
   int crossCount = 0;
+  const auto& crossings = crossingScores_[static_cast<int>(line.dir)];
   for (int k = 0; k < length; ++k) {
-    const int r = across ? firstRow : firstRow + k;
-    const int c = across ? firstCol + k : firstCol;
-    if (!IsEmpty(r, c)) continue;
-    const CrossWord& cross = crossWords_[across ? 1 : 0][r][c];
-    if (cross.length == 0) continue;
-    value += CrossWordEvaluation(player, cross, word[k], pts);
+    const Square square = line.At(k);
+    if (!IsEmpty(square)) continue;
+    const CrossingScore& crossing = crossings[square.row][square.col];
+    if (crossing.length == 0) continue;
+    value += CrossingEvaluation(player, crossing, word[k], pts);
     ++crossCount;
   }
 
@@ -159,7 +150,7 @@ int TavlorBoard::EvaluateMove(const Player& player, const char* word, int across
   if (poolEmpty && bonusTiles_ != 0) {
     value = pts;
   } else if (strategy.penaliseSquares != 0) {
-    value -= SquarePenalty(firstRow, firstCol, length, across) / strategy.penaliseSquares;
+    value -= SquarePenalty(line, length) / strategy.penaliseSquares;
   }
   const int candidateValue = ClampScore(value);
   if (points != nullptr) *points = pts;
@@ -179,7 +170,7 @@ int TavlorBoard::EvaluateMove(const Player& player, const char* word, int across
     }
   }
   if (TheHintGroup.Qualifies(candidateValue)) {
-    TheHintGroup.Add(word, pattern, firstRow, firstCol, pts, candidateValue, across);
+    TheHintGroup.Add(word, pattern, line, pts, candidateValue);
     if (move.value > candidateValue) return candidateValue;
   }
 
@@ -196,25 +187,24 @@ int TavlorBoard::EvaluateMove(const Player& player, const char* word, int across
     move.score = pts;
     move.SetWord(word);
     move.SetPattern(pattern);
-    move.row = static_cast<std::int8_t>(firstRow);
-    move.col = static_cast<std::int8_t>(firstCol);
-    move.across = static_cast<std::int8_t>(across);
+    move.SetPlacement(line);
   }
   return candidateValue;
 }
 
-int TavlorBoard::SquarePenalty(int r, int c, int length, int across) const {
+int TavlorBoard::SquarePenalty(Line line, int length) const {
   // In line coordinates: u runs along the word, v across it; the word lies
-  // on v0 from u0 to uLast. A down move is an across move with rows and
-  // columns exchanged.
-  const int uSize = across ? cols_ : rows_;
-  const int vSize = across ? rows_ : cols_;
-  const int u0 = across ? c : r;
-  const int v0 = across ? r : c;
+  // on line v0 from u0 to uLast.
+  const Direction dir = line.dir;
+  const int uSize = LineLength(dir);
+  const int vSize = LineCount(dir);
+  const int u0 = Line::Along(line.start, dir);
+  const int v0 = Line::Along(line.start, Other(dir));
   const int uLast = u0 + length - 1;
-  auto empty = [&](int u, int v) { return across ? IsEmpty(v, u) : IsEmpty(u, v); };
+  auto empty = [&](int u, int v) { return IsEmpty(BoardLine(dir, v).At(u)); };
   auto multiplier = [&](int u, int v) {
-    const char code = across ? layout_[v][u] : layout_[u][v];
+    const Square square = BoardLine(dir, v).At(u);
+    const char code = layout_[square.row][square.col];
     return code >= 'B' && code <= 'Z' ? code - 64 : 0;
   };
 

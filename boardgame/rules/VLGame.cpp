@@ -349,14 +349,13 @@ void VLGame::UndoRecord(Player& player, std::string_view text) {
       case MoveItemKind::Down: {
         // Items of the history were made by DoCommand: row, column, word.
         assert(text->size() >= 4 && "MOVE: word item");
-        int r = item.row;
-        int c = item.col;
+        const Line line = item.Placement();
         for (std::size_t i = 0; i < item.text.size(); ++i) {
           if ((item.mask >> i) & 1) {
-            board_->ClearSquare(r, c);
+            const Square square = line.At(static_cast<int>(i));
+            board_->ClearSquare(square.row, square.col);
             player.ReturnLetter(item.text[i], 1);
           }
-          item.IsAcross() ? ++c : ++r;
         }
         player.AddScore(-item.score);
         break;

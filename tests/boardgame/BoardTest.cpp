@@ -31,8 +31,8 @@ TEST(BoardTest, EmptyBoardMasksAndBorder) {
       const bool border = r == 0 || r == 8 || c == 0 || c == 10;
       if (!border) continue;
       EXPECT_TRUE(board.IsEmpty(r, c)) << r << "," << c;
-      EXPECT_EQ(board.CrossMask(1, r, c), 0u);
-      EXPECT_EQ(board.CrossMask(0, r, c), 0u);
+      EXPECT_EQ(board.CrossMask(Direction::Across, r, c), 0u);
+      EXPECT_EQ(board.CrossMask(Direction::Down, r, c), 0u);
     }
   }
   board.ComputeCrossChecks();
@@ -41,8 +41,8 @@ TEST(BoardTest, EmptyBoardMasksAndBorder) {
       SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
       const bool border = r == 0 || r == 8 || c == 0 || c == 10;
       const LetterSet expected = border || (r == 3 && c == 4) ? 0 : kAllLetters;
-      EXPECT_EQ(board.CrossMask(1, r, c), expected);
-      EXPECT_EQ(board.CrossMask(0, r, c), expected);
+      EXPECT_EQ(board.CrossMask(Direction::Across, r, c), expected);
+      EXPECT_EQ(board.CrossMask(Direction::Down, r, c), expected);
     }
   }
   EXPECT_TRUE(board.IsBlocked(3, 4));
@@ -56,17 +56,17 @@ TEST(BoardTest, MasksFollowTheRunsBesideTheSquare) {
   setup.PutTiles({"", "", "", "", "", "", "", "....CAT", "", "", "....C", "", "....T"});
   board.ComputeCrossChecks();
   // Below the A of CAT: A then the letter must be a word.
-  EXPECT_EQ(board.CrossMask(1, 9, 6), Letters("TNS"));
-  EXPECT_EQ(board.CrossMask(0, 9, 6), kAllLetters) << "no tiles beside it in row 9";
+  EXPECT_EQ(board.CrossMask(Direction::Across, 9, 6), Letters("TNS"));
+  EXPECT_EQ(board.CrossMask(Direction::Down, 9, 6), kAllLetters) << "no tiles beside it in row 9";
   // Between C above and T below: C, the letter, T.
-  EXPECT_EQ(board.CrossMask(1, 12, 5), Letters("AOU"));
+  EXPECT_EQ(board.CrossMask(Direction::Across, 12, 5), Letters("AOU"));
   // Right after CAT: CAT followed by a letter is no word.
-  EXPECT_EQ(board.CrossMask(0, 8, 8), 0u);
+  EXPECT_EQ(board.CrossMask(Direction::Down, 8, 8), 0u);
   // Before CAT: a letter then CAT is no word either.
-  EXPECT_EQ(board.CrossMask(0, 8, 4), 0u);
+  EXPECT_EQ(board.CrossMask(Direction::Down, 8, 4), 0u);
   // A tile's own square allows only its letter.
-  EXPECT_EQ(board.CrossMask(1, 8, 6), Letters("A"));
-  EXPECT_EQ(board.CrossMask(0, 8, 6), Letters("A"));
+  EXPECT_EQ(board.CrossMask(Direction::Across, 8, 6), Letters("A"));
+  EXPECT_EQ(board.CrossMask(Direction::Down, 8, 6), Letters("A"));
 }
 
 TEST(BoardTest, BlankTilesAndCells) {
@@ -78,11 +78,11 @@ TEST(BoardTest, BlankTilesAndCells) {
   EXPECT_EQ(board.LetterChar(4, 4), 'E');
   EXPECT_EQ(board.Owner(4, 4), 2);
   board.ComputeCrossChecks();
-  EXPECT_EQ(board.CrossMask(1, 4, 4), Letters("E"));
-  EXPECT_TRUE(board.CrossCheckAllows(1, 3, 4, 'h'));
-  EXPECT_TRUE(board.CrossCheckAllows(1, 3, 4, 'H')) << "HE stands above and below";
-  EXPECT_FALSE(board.CrossCheckAllows(1, 3, 4, 'x'));
-  EXPECT_FALSE(board.CrossCheckAllows(1, 3, 4, 'X'));
+  EXPECT_EQ(board.CrossMask(Direction::Across, 4, 4), Letters("E"));
+  EXPECT_TRUE(board.CrossCheckAllows(Direction::Across, 3, 4, 'h'));
+  EXPECT_TRUE(board.CrossCheckAllows(Direction::Across, 3, 4, 'H')) << "HE stands above and below";
+  EXPECT_FALSE(board.CrossCheckAllows(Direction::Across, 3, 4, 'x'));
+  EXPECT_FALSE(board.CrossCheckAllows(Direction::Across, 3, 4, 'X'));
 
   board.PlaceTile(3, 1, 1, 'q');
   EXPECT_EQ(board.State(1, 1), TavlorBoard::kStateBlankTile);
@@ -205,7 +205,7 @@ TEST(BoardTest, LargestBoard) {
   for (int r = 0; r < 20; ++r) column[r] = std::string(4, '.') + longWord[r];
   setup.PutTiles(column);
   board.ComputeCrossChecks();
-  EXPECT_EQ(board.CrossMask(1, 21, 5), Letters("U"));
+  EXPECT_EQ(board.CrossMask(Direction::Across, 21, 5), Letters("U"));
 }
 
 TEST(BoardTest, NoDictionaryNodes) {
@@ -216,6 +216,6 @@ TEST(BoardTest, NoDictionaryNodes) {
   board.ResetCells();
   board.PlaceTile(0, 3, 3, 'A');
   board.ComputeCrossChecks();
-  EXPECT_EQ(board.CrossMask(1, 2, 3), 0u);
-  EXPECT_EQ(board.CrossMask(1, 1, 1), kAllLetters);
+  EXPECT_EQ(board.CrossMask(Direction::Across, 2, 3), 0u);
+  EXPECT_EQ(board.CrossMask(Direction::Across, 1, 1), kAllLetters);
 }

@@ -327,7 +327,7 @@ TEST(GameTest, NextAlternative) {
     EXPECT_EQ(game->MoveNumber(), 2);
     EXPECT_EQ(game->CurrentPlayer(), 1);
     const std::string line = LastSavedLine(*game);
-    const std::string word = std::string(expected.across ? "A" : "D") +
+    const std::string word = std::string(expected.dir == Direction::Across ? "A" : "D") +
                              static_cast<char>(expected.row + 64) +
                              static_cast<char>(expected.col + 64) + expected.word + " ";
     EXPECT_EQ(line.rfind("1 " + word, 0), 0u) << line;
@@ -344,7 +344,7 @@ std::string PlayedWord(const std::string& line) {
 }
 
 std::string WordOf(const Move& move) {
-  return std::string(move.across ? "A" : "D") + static_cast<char>(move.row + 64) +
+  return std::string(move.dir == Direction::Across ? "A" : "D") + static_cast<char>(move.row + 64) +
          static_cast<char>(move.col + 64) + move.word;
 }
 

@@ -14,7 +14,7 @@ std::string Name(int number) {
 }
 
 void AddValue(HintGroup& group, const std::string& word, int value) {
-  group.Add(word.c_str(), nullptr, 1, 1, value * 2, value, 1);
+  group.Add(word.c_str(), nullptr, {{1, 1}, Direction::Across}, value * 2, value);
 }
 
 std::string Values(const HintGroup& group) {

@@ -189,12 +189,9 @@ TEST(MoveGeneratorOracleTest, CandidatesAreExactlyTheLegalPlacements) {
       RefusingNotices notices;
       for (const Move& move : generated.moves) {
         TavlorBoard board = setup.board;
-        int score = 0;
-        Move placed;
-        char missing = 0;
-        EXPECT_EQ(board.PlaceWord(notices, move.word, move.row, move.col, firstMove, missing,
-                                  setup.player, move.across, score, placed),
-                  PlaceResult::Placed)
+        EXPECT_EQ(
+            board.PlaceWord(notices, setup.player, move.word, move.Placement(), firstMove).result,
+            PlaceResult::Placed)
             << Describe(ToPlacement(move));
         for (int k = 0; move.pattern[k] != '\0'; ++k) {
           if (move.pattern[k] != '-') setup.player.ReturnLetter(move.pattern[k], 1);

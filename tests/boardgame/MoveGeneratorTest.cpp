@@ -65,7 +65,7 @@ TEST_F(MoveGeneratorTest, FirstMoveCoversTheFirstSquare) {
     int down = 0;
     for (const Move& move : moves) {
       const int length = static_cast<int>(move.Word().size());
-      if (move.across) {
+      if (move.dir == Direction::Across) {
         ++across;
         EXPECT_EQ(move.row, 8);
         EXPECT_LE(move.col, 8);

@@ -164,7 +164,8 @@ TEST(MoveTextTest, MoveItemsReadAndWriteTheirText) {
     EXPECT_EQ(item.Command(), c.command);
     EXPECT_EQ(item.RecordText(), c.record);
   }
-  EXPECT_EQ(MoveItem::Word(0, 5, 8, "HEaRT", 23, 8).RecordText(), "DEHHEaRT 23 8");
+  EXPECT_EQ(MoveItem::Word({{5, 8}, Direction::Down}, "HEaRT", 23, 8).RecordText(),
+            "DEHHEaRT 23 8");
   EXPECT_EQ(MoveItem::Tiles(MoveItemKind::Draw, "EQONI_").RecordText(), "TEQONI_");
   EXPECT_EQ(MoveItem::Tiles(MoveItemKind::Exchange, "").RecordText(), "P");
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-struct Line {
+struct BoardRun {
   const TavlorBoard& board;
   int across;
   int index;  // the row across, the column down
@@ -97,7 +97,7 @@ std::array<int, kLetterKinds> Letters(const Player& player) {
 
 // The placement of word on squares from..to of the line, or "" when it
 // breaks a rule of the squares or the letters.
-std::string Place(const Line& line, const Player& player, const std::set<std::string>& words,
+std::string Place(const BoardRun& line, const Player& player, const std::set<std::string>& words,
                   const std::string& word, int from) {
   std::array<int, kLetterKinds> letters = Letters(player);
   std::string placed;
@@ -128,7 +128,7 @@ std::string Place(const Line& line, const Player& player, const std::set<std::st
 }  // namespace
 
 Placement ToPlacement(const Move& move) {
-  Placement placement{move.across, move.row, move.col, move.word};
+  Placement placement{move.dir == Direction::Across ? 1 : 0, move.row, move.col, move.word};
   for (std::size_t k = 0; k < placement.word.size(); ++k) {
     if (move.pattern[k] == '-')
       placement.word[k] = static_cast<char>(std::toupper(placement.word[k]));
@@ -152,7 +152,7 @@ std::set<Placement> FindPlacements(const TavlorBoard& board, const Player& playe
     }
     const int lines = across ? board.Rows() : board.Cols();
     for (int index = 1; index <= lines; ++index) {
-      const Line line{board, across, index};
+      const BoardRun line{board, across, index};
       const int length = line.Length();
       for (int from = 1; from <= length; ++from) {
         if (line.Tile(from - 1)) continue;

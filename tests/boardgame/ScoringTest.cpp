@@ -1,6 +1,7 @@
 // Points, strategy values, the candidate filters and the square penalty.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 
 #include "boardgame/rules/HintGroup.h"
@@ -23,8 +24,10 @@ Move NoBestYet() {
 int TypedPoints(BoardSetup& setup, const char* word, int across, int endRow, int endCol) {
   Move move;
   int points = -1;
-  const int result =
-      setup.board.EvaluateMove(setup.player, word, across, nullptr, endRow, endCol, &points, move);
+  const int back = static_cast<int>(std::strlen(word)) - 1;
+  const Line line = across ? Line{{endRow, endCol - back}, Direction::Across}
+                           : Line{{endRow - back, endCol}, Direction::Down};
+  const int result = setup.board.EvaluateMove(setup.player, word, line, nullptr, &points, move);
   EXPECT_EQ(result, points);
   EXPECT_EQ(move.score, points);
   return points;
@@ -134,8 +137,8 @@ TEST_F(ScoringTest, AdaptiveValues) {
     setup.player.SetLead(-c.lead);
     Move move = NoBestYet();
     int points = 0;
-    const int value =
-        setup.board.EvaluateMove(setup.player, "HELLO", 1, "HELLO", 8, 8, &points, move);
+    const int value = setup.board.EvaluateMove(setup.player, "HELLO", {{8, 4}, Direction::Across},
+                                               "HELLO", &points, move);
     EXPECT_EQ(points, 4 + 1 + 1 + 1 + 1 + 1 + 1);
     EXPECT_EQ(value, c.value);
   }
@@ -152,14 +155,17 @@ TEST_F(ScoringTest, NonAdaptiveValues) {
   weights[LetterIndex('H')] = 3;
   player.SetWeights(&weights);
   Move move = NoBestYet();
-  EXPECT_EQ(setup.board.EvaluateMove(player, "HE", 1, "HE", 8, 8, nullptr, move), 2 * 2 + 3 + 5);
+  EXPECT_EQ(
+      setup.board.EvaluateMove(player, "HE", {{8, 7}, Direction::Across}, "HE", nullptr, move),
+      2 * 2 + 3 + 5);
 
   // Pool empty with a bonus rule: the value is the points, and no filter applies.
   setup.pool.Set(&kNoTiles, nullptr);
   player.GetStrategy().minLength = 10;
   TheHintGroup.Clear();
   move = NoBestYet();
-  EXPECT_EQ(setup.board.EvaluateMove(player, "HE", 1, "HE", 8, 8, nullptr, move), 5);
+  EXPECT_EQ(
+      setup.board.EvaluateMove(player, "HE", {{8, 7}, Direction::Across}, "HE", nullptr, move), 5);
   EXPECT_EQ(move.Word(), "HE");
   EXPECT_EQ(move.score, 5);
 }
@@ -186,8 +192,8 @@ TEST_F(ScoringTest, FiltersApplyWhileThePoolHoldsTiles) {
     c.set(setup.player);
     TheHintGroup.Clear();
     Move move = NoBestYet();
-    const int length = static_cast<int>(std::string(c.word).size());
-    setup.board.EvaluateMove(setup.player, c.word, 1, c.word, 8, length, nullptr, move);
+    setup.board.EvaluateMove(setup.player, c.word, {{8, 1}, Direction::Across}, c.word, nullptr,
+                             move);
     EXPECT_EQ(move.Word() == c.word, c.accepted);
     EXPECT_EQ(TheHintGroup.Count(), c.accepted ? 1 : 0);
 
@@ -195,7 +201,8 @@ TEST_F(ScoringTest, FiltersApplyWhileThePoolHoldsTiles) {
     setup.pool.Set(&kNoTiles, nullptr);
     TheHintGroup.Clear();
     move = NoBestYet();
-    setup.board.EvaluateMove(setup.player, c.word, 1, c.word, 8, length, nullptr, move);
+    setup.board.EvaluateMove(setup.player, c.word, {{8, 1}, Direction::Across}, c.word, nullptr,
+                             move);
     EXPECT_EQ(move.Word(), c.word);
   }
 }
@@ -209,7 +216,7 @@ TEST_F(ScoringTest, CrossWordLimitAndBlankThreshold) {
   Player& player = setup.player;
   player.GetStrategy().maxKestrix = 1;
   Move move = NoBestYet();
-  setup.board.EvaluateMove(player, "ABA", 1, "ABA", 8, 3, nullptr, move);
+  setup.board.EvaluateMove(player, "ABA", {{8, 1}, Direction::Across}, "ABA", nullptr, move);
   EXPECT_EQ(move.Word(), "") << "two cross words";
 
   // Non-adaptive, no length weight: the value is points plus the weights.
@@ -223,7 +230,8 @@ TEST_F(ScoringTest, CrossWordLimitAndBlankThreshold) {
     player.SetWeights(&weights);
     TheHintGroup.Clear();
     move = NoBestYet();
-    const int value = setup.board.EvaluateMove(player, "aT", 1, "aT", 1, 2, nullptr, move);
+    const int value =
+        setup.board.EvaluateMove(player, "aT", {{1, 1}, Direction::Across}, "aT", nullptr, move);
     EXPECT_EQ(value, weight + 1);
     EXPECT_EQ(move.Word() == std::string("aT"), accepted) << "blank threshold 20";
   }
@@ -240,7 +248,8 @@ TEST_F(ScoringTest, TiesAreBrokenUniformly) {
     TheHintGroup.Clear();
     Move move = NoBestYet();
     for (const char* word : words) {
-      setup.board.EvaluateMove(setup.player, word, 1, word, 8, 2, nullptr, move);
+      setup.board.EvaluateMove(setup.player, word, {{8, 1}, Direction::Across}, word, nullptr,
+                               move);
     }
     for (int i = 0; i < 3; ++i) kept[i] += move.Word() == words[i] ? 1 : 0;
     if (move.Word() == std::string("CD")) {
@@ -258,10 +267,12 @@ TEST_F(ScoringTest, NegativeValuesStayOutOfTheList) {
   weights.fill(-10);
   setup.player.SetWeights(&weights);
   Move move = NoBestYet();
-  EXPECT_EQ(setup.board.EvaluateMove(setup.player, "AB", 1, "AB", 8, 2, nullptr, move), 2 - 20);
+  EXPECT_EQ(setup.board.EvaluateMove(setup.player, "AB", {{8, 1}, Direction::Across}, "AB", nullptr,
+                                     move),
+            2 - 20);
   EXPECT_EQ(move.Word(), "AB");
   EXPECT_EQ(TheHintGroup.Count(), 0);
-  setup.board.EvaluateMove(setup.player, "BA", 1, "BA", 8, 2, nullptr, move);
+  setup.board.EvaluateMove(setup.player, "BA", {{8, 1}, Direction::Across}, "BA", nullptr, move);
   EXPECT_EQ(move.Word(), "AB") << "a tie at a negative value keeps the first";
 }
 
@@ -291,8 +302,8 @@ TEST_F(ScoringTest, SquarePenalty) {
     BoardSetup setup(kWords, rules);
     if (c.tileRow != 0) setup.board.PlaceTile(1, c.tileRow, c.tileCol, 'A');
     // A three-letter word through the middle: row 4 columns 3-5, or column 4 rows 3-5.
-    const int penalty =
-        c.across ? setup.board.SquarePenalty(4, 3, 3, 1) : setup.board.SquarePenalty(3, 4, 3, 0);
+    const int penalty = c.across ? setup.board.SquarePenalty({{4, 3}, Direction::Across}, 3)
+                                 : setup.board.SquarePenalty({{3, 4}, Direction::Down}, 3);
     EXPECT_EQ(penalty, c.penalty);
   }
 }
@@ -306,5 +317,7 @@ TEST_F(ScoringTest, PenaltyLowersTheValue) {
   setup.player.GetStrategy().penaliseSquares = 5;
   Move move = NoBestYet();
   // Lead 0: value 3 for the length, minus 15 / 5.
-  EXPECT_EQ(setup.board.EvaluateMove(setup.player, "CAT", 1, "CAT", 4, 5, nullptr, move), 0);
+  EXPECT_EQ(setup.board.EvaluateMove(setup.player, "CAT", {{4, 3}, Direction::Across}, "CAT",
+                                     nullptr, move),
+            0);
 }

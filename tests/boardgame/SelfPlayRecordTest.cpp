@@ -31,7 +31,8 @@ void WriteHints(std::ostream& out) {
   for (int i = 0; i < TheHintGroup.Count(); ++i) {
     const Move& move = TheHintGroup.Entry(i);
     out << "  " << move.value << " " << move.score << " " << int{move.row} << " " << int{move.col}
-        << (move.across != 0 ? " A " : " D ") << move.word << " " << move.pattern << "\n";
+        << (move.dir == Direction::Across ? " A " : " D ") << move.word << " " << move.pattern
+        << "\n";
   }
 }
 
@@ -49,7 +50,7 @@ std::string PlayRecorded(Dictionary& dictionary, const RecordedGame& c) {
     game->GetPlayer(i).Generator().SetObserver([&digest](const Move& move) {
       digest.Add(move.word);
       digest.Add(move.pattern);
-      digest.Add(std::string{' ', static_cast<char>('0' + move.across), ' '} +
+      digest.Add(std::string{' ', move.dir == Direction::Across ? '1' : '0', ' '} +
                  std::to_string(move.row) + " " + std::to_string(move.col) + "\n");
     });
   }

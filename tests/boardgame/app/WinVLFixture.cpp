@@ -106,7 +106,7 @@ void WinVLTest::Lay(const Move& move) {
       ClickRackTile(static_cast<int>(index));
       ClickSquare(row, col);
     }
-    if (move.across) {
+    if (move.dir == Direction::Across) {
       ++col;
     } else {
       ++row;

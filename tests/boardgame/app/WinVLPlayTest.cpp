@@ -28,7 +28,7 @@ std::string SmallPool() {
 using WinVLPlayTest = WinVLTest;
 
 std::string WordText(const Move& move) {
-  return std::string(move.across ? "A" : "D") + static_cast<char>(move.row + 64) +
+  return std::string(move.dir == Direction::Across ? "A" : "D") + static_cast<char>(move.row + 64) +
          static_cast<char>(move.col + 64) + move.word;
 }
 

@@ -75,7 +75,8 @@ void HalfLayTheBestWord(VLFrame& frame) {
   int col = best.col;
   int tilesLeft = 0;
   for (const char ch : best.Pattern()) tilesLeft += ch != '-' ? 1 : 0;
-  for (std::size_t i = 0; i < best.Word().size(); ++i, best.across ? ++col : ++row) {
+  for (std::size_t i = 0; i < best.Word().size();
+       ++i, best.dir == Direction::Across ? ++col : ++row) {
     if (best.pattern[i] == '-') continue;
     const char tile = IsBlankLetter(best.word[i]) ? '_' : best.word[i];
     const std::size_t index = rack.find(tile);
