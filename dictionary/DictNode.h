@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "dictionary/LetterSet.h"
+
 // One 32-bit word of the word graph: bits 0-23 first child (0 = none),
 // bits 24-28 letter 1-26 for A-Z, bit 29 end of word, bit 30 last sibling.
 // Example: 0x6100001B is the letter A, a word end, first child at 27.
@@ -21,7 +23,7 @@ class DictNode {
   constexpr int GetLetter() const {
     return static_cast<int>((value_ & kLetterMask) >> kLetterShift);
   }
-  constexpr char GetLetterChar() const { return static_cast<char>(GetLetter() + 64); }
+  constexpr char GetLetterChar() const { return static_cast<char>(GetLetter() + kUpperOffset); }
   constexpr int GetFirstChild() const { return static_cast<int>(value_ & kChildMask); }
   constexpr bool IsWordEnd() const { return (value_ & kWordEndBit) != 0; }
   constexpr bool IsLastSibling() const { return (value_ & kLastSiblingBit) != 0; }

@@ -9,6 +9,7 @@
 #include <new>
 #include <ostream>
 
+#include "dictionary/LetterSet.h"
 #include "dictionary/PatternSearch.h"
 #include "dictionary/ThesaurusReader.h"
 #include "dictionary/WordGraphCheck.h"
@@ -104,7 +105,7 @@ bool Dictionary::IsWord(std::string_view word) const {
   int index = 1;
   bool wordEnd = false;
   for (const char ch : word) {
-    const int letter = ch - 64;
+    const int letter = ch - kUpperOffset;
     for (;;) {
       if (index == 0) return false;
       const DictNode node = nodes_[static_cast<std::size_t>(index)];

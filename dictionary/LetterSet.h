@@ -4,6 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
+inline constexpr int kLetterCount = 26;
+// Where letters are numbered 1-26 (word-graph nodes, board square codes,
+// rows and columns in move texts), number + kUpperOffset is the capital and number + kLowerOffset
+// the small letter.
+inline constexpr int kUpperOffset = 'A' - 1;
+inline constexpr int kLowerOffset = 'a' - 1;
+
 // A set of letters: bit i stands for 'A' + i.
 using LetterSet = std::uint32_t;
 
@@ -12,7 +19,7 @@ inline constexpr LetterSet kVowels = 0x104111u;       // A E I O U
 inline constexpr LetterSet kConsonants = 0x3EFBEEEu;  // the 21 others
 
 // Per-letter counts, index 0 for 'A'.
-using LetterCounts = std::array<int, 26>;
+using LetterCounts = std::array<int, kLetterCount>;
 
 // Counts the letters of text, upper and lower case alike; other characters
 // are ignored.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "dictionary/LetterSet.h"
+
 namespace {
 
-constexpr std::size_t kRootCount = 26;
+constexpr std::size_t kRootCount = kLetterCount;
 constexpr std::size_t kMaxElements = std::size_t{1} << 24;
 
 // The node-by-node rules. The loop gathers its verdict without branching on

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dictionary/Dictionary.h"
+#include "dictionary/LetterSet.h"
 #include "fuzz/FuzzSupport.h"
 #include "tests/support/TextLines.h"
 
@@ -17,7 +18,7 @@ std::uint32_t NextSeed(std::uint32_t seed) { return seed * 1103515245u + 12345u;
 // picked by a small generator) are words exactly where their last node
 // says so, and a node without children ends every path through it.
 void CheckLookups(const Dictionary& dictionary, std::uint32_t seed) {
-  for (int root = 1; root <= 26; ++root) {
+  for (int root = 1; root <= kLetterCount; ++root) {
     std::string word;
     int index = root;
     while (index != 0 && word.size() < 24) {

@@ -44,7 +44,7 @@ void WriteConsultFooter(std::ostream& out, long matchCount, SearchEnd end);
 
 // One consult search writing into its own private result file, which is
 // removed when the object goes. The dictionary must outlive the object;
-// ReplaceDictionary (BackgroundSearch.h) sees to that for TheDictionary.
+// ReplaceDictionary (gamewin/DictionarySwap.h) sees to that for TheDictionary.
 class ConsultSearch {
  public:
   // Creates the result file and writes the header; null with the text of

@@ -58,11 +58,3 @@ void AbandonPendingSearch() {
   StopRequested = true;
   EndPendingSearch(false);
 }
-
-std::unique_ptr<Dictionary> ReplaceDictionary(std::unique_ptr<Dictionary> loaded) {
-  wxASSERT(loaded);
-  if (!loaded) return nullptr;
-  FinishPendingSearch();
-  std::swap(TheDictionary, loaded);
-  return loaded;
-}

@@ -3,7 +3,6 @@
 #include <memory>
 
 class ConsultSearch;
-class Dictionary;
 
 // The one background consult search of the program, advanced a slice at a
 // time by ConsultTick on the cycle timer. When it ends (all done, or
@@ -22,13 +21,3 @@ void FinishPendingSearch();
 // Drops a pending search without showing it; the main frame calls it when
 // it closes.
 void AbandonPendingSearch();
-
-// Makes loaded (not null) the program's dictionary, TheDictionary, after
-// finishing a pending search on the old one. Returns the old dictionary, so
-// that the caller can hand the new one to whatever still points at the old
-// one before it goes:
-//   auto fresh = std::make_unique<Dictionary>();
-//   if (const std::string error = fresh->Load(path); !error.empty()) ...  // keep the old
-//   const auto old = ReplaceDictionary(std::move(fresh));
-//   game->SetDictionary(TheDictionary.get());
-std::unique_ptr<Dictionary> ReplaceDictionary(std::unique_ptr<Dictionary> loaded);

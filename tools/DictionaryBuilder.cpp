@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kRootLetters = 26;
+constexpr int kRootLetters = kLetterCount;
 
 // One node of a list under construction; child is a finished list's id, or
 // kNoList.

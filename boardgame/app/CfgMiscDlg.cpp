@@ -2,17 +2,15 @@
 
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include <memory>
 #include <utility>
 
 #include "boardgame/app/DialogControls.h"
 #include "boardgame/rules/VLGame.h"
 #include "dictionary/Dictionary.h"
-#include "gamewin/BackgroundSearch.h"
+#include "gamewin/DictionarySwap.h"
 #include "gamewin/UserPrompts.h"
 
 namespace {
@@ -55,7 +53,10 @@ void CfgMiscDlg::OnButton(int id) {
       // Written only once the dictionary loaded, so that the file never
       // names one that fails at the next start.
       const MiscSettings misc = ReadControls();
-      if (!ReplaceTheDictionary(misc.dictionary)) return;
+      const auto rebind = [this](Dictionary& fresh) {
+        if (game_ != nullptr) game_->SetDictionary(fresh);
+      };
+      if (!LoadTheDictionary(misc.dictionary, this, rebind)) return;
       SaveDefaults(misc);
       EndDialogWith(kOk);
       return;
@@ -83,17 +84,4 @@ void CfgMiscDlg::Browse() {
   const wxString path =
       Prompts().SelectFile("Select Dictionary", "*.dic", wxFD_OPEN | wxFD_FILE_MUST_EXIST, this);
   if (!path.empty()) dictionaryText_->ChangeValue(path);
-}
-
-bool CfgMiscDlg::ReplaceTheDictionary(const std::string& path) {
-  auto loaded = std::make_unique<Dictionary>();
-  if (const std::string error = loaded->Load(path); !error.empty()) {
-    Prompts().Message(wxString::FromUTF8(error), "Dictionary Load Error", wxOK | wxCENTRE, this);
-    return false;
-  }
-  // The old dictionary goes at the end of this scope, after the game has
-  // let go of it.
-  const std::unique_ptr<Dictionary> old = ReplaceDictionary(std::move(loaded));
-  if (game_ != nullptr) game_->SetDictionary(*TheDictionary);
-  return true;
 }

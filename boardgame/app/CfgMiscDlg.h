@@ -28,8 +28,6 @@ class CfgMiscDlg : public GameDialog {
   // Writes [Misc] as the controls show it; a failed write is reported.
   void SaveDefaults(const MiscSettings& misc);
   void Browse();
-  // True when the dictionary loaded and took the old one's place.
-  bool ReplaceTheDictionary(const std::string& path);
 
   VLSettings settings_;
   VLGame* game_;

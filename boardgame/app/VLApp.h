@@ -2,8 +2,6 @@
 
 #include <wx/app.h>
 
-#include <string>
-
 class VLFrame;
 
 // The application object of winvl32: loads the dictionary that [Misc]
@@ -16,9 +14,6 @@ class VLApp : public wxApp {
   // Everything OnInit does; a failed dictionary is reported in a
   // "Dictionary Load Error" box and the program goes on without words.
   static VLFrame* StartUp();
-  // "" when the dictionary loaded into TheDictionary, else the loader's
-  // text (TheDictionary then stays as it was).
-  static std::string LoadDictionary();
   // The cycle callback; data is the frame.
   static void TimerCallback(void* data);
 };

@@ -11,11 +11,12 @@
 #include "boardgame/app/VLSettings.h"
 #include "boardgame/app/WinVLGame.h"
 #include "dictionary/Dictionary.h"
+#include "dictionary/LetterSet.h"
+#include "gamewin/CharacterKey.h"
 #include "gamewin/ColourNames.h"
 
 namespace {
 
-constexpr int kRed = 13;
 constexpr int kBlankCode = 27;
 // The rack box stands this many pixels below its top edge, and its base
 // strip is as high.
@@ -25,7 +26,7 @@ constexpr int kRackInset = 5;
 // picks a letter.
 char ChooseBlankLetter(LetterSet mask, int position, const std::string& word) {
   wxArrayString choices;
-  for (int letter = 0; letter < 26; ++letter) {
+  for (int letter = 0; letter < kLetterCount; ++letter) {
     if ((mask >> letter) & 1) choices.Add(wxString(static_cast<char>('A' + letter)));
   }
   if (choices.empty()) return '_';
@@ -51,16 +52,22 @@ VLCanvas::VLCanvas(wxFrame* frame, int width, int height)
   struct Slot {
     const char* label;
     const char* key;
-    int colour;
+    ColourIndex colour;
   };
   static constexpr Slot kSlots[kSlotCount] = {
-      {"Background", "CanvasBackground", 17}, {"Unplayable Square", "BlackSquare", 0},
-      {"Normal Square", "NormalSquare", 5},   {"Placed Tile", "PlacedTile", 8},
-      {"Player 1 Tile", "Player0Tile", 17},   {"Player 2 Tile", "Player1Tile", 18},
-      {"Player 3 Tile", "Player2Tile", 1},    {"Player 4 Tile", "Player3Tile", 7},
-      {"Rack Tile", "RackTile", 17},          {"Selected Tile", "SelectedTile", 13},
-      {"Rejected Tile", "RejectedTile", 8},   {"Rack", "Rack", 7},
-      {"Rack Base", "RackBase", 6},
+      {"Background", "CanvasBackground", kWhite},
+      {"Unplayable Square", "BlackSquare", kBlack},
+      {"Normal Square", "NormalSquare", kCyan},
+      {"Placed Tile", "PlacedTile", kLightGrey},
+      {"Player 1 Tile", "Player0Tile", kWhite},
+      {"Player 2 Tile", "Player1Tile", kYellow},
+      {"Player 3 Tile", "Player2Tile", kBlue},
+      {"Player 4 Tile", "Player3Tile", kGreen},
+      {"Rack Tile", "RackTile", kWhite},
+      {"Selected Tile", "SelectedTile", kRed},
+      {"Rejected Tile", "RejectedTile", kLightGrey},
+      {"Rack", "Rack", kGreen},
+      {"Rack Base", "RackBase", kGrey},
   };
   for (int slot = 0; slot < kSlotCount; ++slot) {
     AddColourResource(ini, slot, kSlots[slot].label, kSlots[slot].key, kSlots[slot].colour);
@@ -361,7 +368,7 @@ void VLCanvas::OnOutsideLeftClick(int x, int y) {
 
 void VLCanvas::OnKey(int keyCode) {
   if (game_ == nullptr || mode_ != Mode::Play || Frame().IsBusy()) return;
-  if (keyCode < 32 || keyCode > 255) return;
+  if (!IsCharacterKey(keyCode)) return;
   entry_.Key(*game_, keyCode, VisibleRackTiles());
   RefreshBoard(false);
 }

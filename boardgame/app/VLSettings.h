@@ -66,7 +66,9 @@ inline constexpr IntKey Weight{"Weight", 0, -kValueLimit, kValueLimit};
 
 // Names of rule sets, layouts and pools are kept to this many bytes.
 inline constexpr std::size_t kNameLimit = 63;
-// What a rule set, a layout or a pool without a name shows.
+// What a rule set, a layout or a pool without a name shows. The rule set's
+// misspelt default stays: rule sets saved with it carry "Name=Unititled" in
+// existing ini files.
 inline constexpr char kUnnamedRuleSet[] = "Unititled";
 inline constexpr char kUnnamedSection[] = "Untitled";
 // What layout 1 and pool 1 show while the file has no section of that name:

@@ -1,14 +1,15 @@
 #include "boardgame/rules/MoveItem.h"
 
 #include "boardgame/rules/SavedGame.h"
+#include "dictionary/LetterSet.h"
 
 namespace {
 
 int SquareNumber(std::string_view text, std::size_t at) {
-  return at < text.size() ? static_cast<unsigned char>(text[at]) - 64 : 0;
+  return at < text.size() ? static_cast<unsigned char>(text[at]) - kUpperOffset : 0;
 }
 
-char SquareLetter(int number) { return static_cast<char>(number + 64); }
+char SquareLetter(int number) { return static_cast<char>(number + kUpperOffset); }
 
 }  // namespace
 

@@ -90,6 +90,13 @@ int Player::RackValue() const {
   return value;
 }
 
+namespace {
+
+// What an Unlimited rack answers for tiles drawn: never none.
+constexpr int kUnlimitedTiles = 999;
+
+}  // namespace
+
 int Player::Refill() {
   switch (rackType_) {
     case RackType::Own:
@@ -97,7 +104,7 @@ int Player::Refill() {
     case RackType::Pool:
       return pool_->Total();
     default:
-      return 999;
+      return kUnlimitedTiles;
   }
 }
 
@@ -108,7 +115,7 @@ int Player::TakeTiles(std::string_view text) {
     case RackType::Pool:
       return pool_->TakeTiles(text);
     default:
-      return 999;
+      return kUnlimitedTiles;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <wx/defs.h>
 
 #include "crossword/model/CrossWord.h"
+#include "gamewin/CharacterKey.h"
 
 GridKey ClassifyGridKey(int keyCode) {
   switch (keyCode) {
@@ -31,7 +32,7 @@ GridKey ClassifyGridKey(int keyCode) {
     case WXK_NUMPAD_DOWN:
       return GridKey::Down;
     default:
-      return keyCode >= 32 && keyCode <= 255 ? GridKey::Character : GridKey::Ignored;
+      return IsCharacterKey(keyCode) ? GridKey::Character : GridKey::Ignored;
   }
 }
 

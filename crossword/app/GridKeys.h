@@ -3,8 +3,8 @@
 class CrossWord;
 
 // What a key code of the grid view does. wx 3.2 names the cursor keys
-// (WXK_LEFT is 314, not a character); only character codes 32..255 are
-// typed into the grid.
+// (WXK_LEFT is 314, not a character); only character keys
+// (IsCharacterKey) are typed into the grid.
 enum class GridKey {
   Ignored,  // any other special key
   Top,      // Page Up: row 0

@@ -1,15 +1,16 @@
 #include "crossword/app/KestrixApp.h"
 
-#include <memory>
-#include <utility>
-
 #include "crossword/app/KestrixDefaults.h"
 #include "crossword/app/KestrixFrame.h"
-#include "dictionary/Dictionary.h"
-#include "gamewin/BackgroundSearch.h"
 #include "gamewin/CycleTimer.h"
+#include "gamewin/DictionarySwap.h"
 #include "gamewin/IniFile.h"
-#include "gamewin/UserPrompts.h"
+
+namespace {
+
+std::string IniDictionary() { return KestrixDefaults::Read(IniFile(kKestrixIniFile)).dictionary; }
+
+}  // namespace
 
 KestrixApp::KestrixApp() { Bind(wxEVT_IDLE, &KestrixApp::OnIdle, this); }
 
@@ -19,18 +20,11 @@ bool KestrixApp::OnInit() {
 }
 
 KestrixFrame* KestrixApp::StartUp() {
-  if (const std::string error = LoadDictionary(); !error.empty()) {
-    Prompts().Message(wxString::FromUTF8(error), "Dictionary Load Error", wxOK | wxCENTRE, nullptr);
-  }
+  LoadTheDictionary(IniDictionary(), nullptr);
   return OpenMainFrame();
 }
 
-std::string KestrixApp::LoadDictionary() {
-  auto fresh = std::make_unique<Dictionary>();
-  std::string error = fresh->Load(KestrixDefaults::Read(IniFile(kKestrixIniFile)).dictionary);
-  if (error.empty()) ReplaceDictionary(std::move(fresh));
-  return error;
-}
+std::string KestrixApp::LoadDictionary() { return SwapInDictionary(IniDictionary()); }
 
 KestrixFrame* KestrixApp::OpenMainFrame() {
   auto* frame = new KestrixFrame;

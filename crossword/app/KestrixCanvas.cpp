@@ -12,9 +12,9 @@ KestrixCanvas::KestrixCanvas(wxFrame* frame, int width, int height, const IniFil
   AddColourResource(ini, kBackground, "Background", "CanvasBackground", kWhite);
   AddColourResource(ini, kBlock, "Unplayable Square", "BlackSquare", kBlack);
   AddColourResource(ini, kSquare, "Normal Square", "NormalSquare", kWhite);
-  AddColourResource(ini, kCursor, "Cursor", "Cursor", 7);
-  AddColourResource(ini, kAutoPlaced, "Auto-placed Letter", "Autoplaced", 13);
-  AddColourResource(ini, kWordStart, "Word Start Marks", "WordStart", 13);
+  AddColourResource(ini, kCursor, "Cursor", "Cursor", kGreen);
+  AddColourResource(ini, kAutoPlaced, "Auto-placed Letter", "Autoplaced", kRed);
+  AddColourResource(ini, kWordStart, "Word Start Marks", "WordStart", kRed);
   AddColourResource(ini, kBypass, "Dictionary Bypass Marks", "Bypass", kBlack);
 }
 

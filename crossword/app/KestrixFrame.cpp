@@ -16,7 +16,6 @@
 #include "crossword/model/CrossWord.h"
 #include "dictionary/Dictionary.h"
 #include "gamecore/TempFile.h"
-#include "gamewin/BackgroundSearch.h"
 #include "gamewin/FileBrowser.h"
 #include "gamewin/IniFile.h"
 #include "gamewin/UserPrompts.h"
@@ -180,20 +179,16 @@ void KestrixFrame::AskSymmetry() {
 }
 
 void KestrixFrame::ConfigureOptions() {
-  OptionsDlg dialog{IniFile(kKestrixIniFile)};
+  OptionsDlg dialog(IniFile(kKestrixIniFile), [this](Dictionary& fresh) { UseDictionary(fresh); });
   dialog.ShowModal();
-  if (std::unique_ptr<Dictionary> loaded = dialog.TakeDictionary())
-    UseDictionary(std::move(loaded));
 }
 
-void KestrixFrame::UseDictionary(std::unique_ptr<Dictionary> loaded) {
-  // The old dictionary lives until the grid has let go of it.
-  const std::unique_ptr<Dictionary> old = ReplaceDictionary(std::move(loaded));
+void KestrixFrame::UseDictionary(Dictionary& fresh) {
   CrossWord* grid = CurrentGame();
   if (grid == nullptr) return;
   {
     wxBusyCursor busy;
-    grid->SetDictionary(*TheDictionary);
+    grid->SetDictionary(fresh);
   }
   RefreshGrid(false);
 }

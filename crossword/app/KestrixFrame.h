@@ -49,10 +49,9 @@ class KestrixFrame : public ProgramFrame<CrossWord> {
   // "Default Options"; a dictionary it loaded becomes the program's one and
   // the open grid's.
   void ConfigureOptions();
-  // Makes the loaded dictionary the program's one (a pending consult
-  // search is finished first) and binds the open grid to it, which then
-  // answers with the new words.
-  void UseDictionary(std::unique_ptr<Dictionary> loaded);
+  // Binds the open grid to the program's new dictionary, which it then
+  // answers with (the old one still lives meanwhile).
+  void UseDictionary(Dictionary& fresh);
 
  protected:
   std::unique_ptr<Game> CreateGame() override;

@@ -9,11 +9,10 @@
 
 #include "crossword/app/KestrixDefaults.h"
 #include "crossword/app/SymmetryDlg.h"
-#include "dictionary/Dictionary.h"
 #include "gamewin/UserPrompts.h"
 
-OptionsDlg::OptionsDlg(IniFile ini)
-    : GameDialog("Default Options", 500, 500), ini_(std::move(ini)) {
+OptionsDlg::OptionsDlg(IniFile ini, DictionaryRebind rebind)
+    : GameDialog("Default Options", 500, 500), ini_(std::move(ini)), rebind_(std::move(rebind)) {
   const KestrixDefaults defaults = KestrixDefaults::Read(ini_);
   rowsSlider_ = AddSlider("Rows", defaults.rows, kMinGridSize, kMaxGridSize, true);
   colsSlider_ = AddSlider("Cols", defaults.cols, kMinGridSize, kMaxGridSize, true);
@@ -32,10 +31,6 @@ OptionsDlg::OptionsDlg(IniFile ini)
   AddButton(kBrowse, "Browse");
   Flow().Fit();
 }
-
-OptionsDlg::~OptionsDlg() = default;
-
-std::unique_ptr<Dictionary> OptionsDlg::TakeDictionary() { return std::move(loaded_); }
 
 void OptionsDlg::OnButton(int id) {
   switch (id) {
@@ -65,16 +60,10 @@ void OptionsDlg::Accept() {
   values.cols = colsSlider_->GetValue();
   values.symmetry = SelectedSymmetry(*typeBox_);
   values.dictionary = std::string(dictionaryText_->GetValue().utf8_str());
-  auto fresh = std::make_unique<Dictionary>();
-  const std::string error = fresh->Load(values.dictionary);
-  if (!error.empty()) {
-    Prompts().Message(wxString::FromUTF8(error), "Dictionary Load Error", wxOK | wxCENTRE, this);
-    return;
-  }
+  if (!LoadTheDictionary(values.dictionary, this, rebind_)) return;
   if (!values.Write(ini_)) {
     Prompts().Message("Cannot write " + wxString::FromUTF8(ini_.GetPath()), "Default Options",
                       wxOK | wxCENTRE | wxICON_ERROR, this);
   }
-  loaded_ = std::move(fresh);
   GameDialog::OnButton(0);
 }

@@ -1,32 +1,23 @@
 #pragma once
 
-#include <memory>
-
+#include "gamewin/DictionarySwap.h"
 #include "gamewin/GameDialog.h"
 #include "gamewin/IniFile.h"
 
-class Dictionary;
 class wxRadioBox;
 class wxTextCtrl;
 
 // "Default Options": the size and symmetry of the next new grid and the
 // dictionary path, from and to the ini file. OK loads the dictionary into a
 // new object; when that fails the error is shown, nothing is written and
-// the dialog stays open (the program's dictionary is untouched), else the
-// settings are written, it closes and the owner takes the loaded
-// dictionary:
-//   OptionsDlg dialog(ini);
-//   dialog.ShowModal();
-//   if (auto loaded = dialog.TakeDictionary()) ...  // hand it to the program
+// the dialog stays open (the program's dictionary is untouched), else it
+// becomes the program's one, rebind hands it to the open grid, the
+// settings are written and the dialog closes.
 class OptionsDlg : public GameDialog {
  public:
   enum : int { kCancel = 0, kOk = 1, kBrowse = 2 };
 
-  explicit OptionsDlg(IniFile ini);
-  ~OptionsDlg() override;
-
-  // The dictionary that OK loaded, or nullptr.
-  std::unique_ptr<Dictionary> TakeDictionary();
+  OptionsDlg(IniFile ini, DictionaryRebind rebind);
 
  protected:
   void OnButton(int id) override;
@@ -40,5 +31,5 @@ class OptionsDlg : public GameDialog {
   wxSlider* colsSlider_;
   wxRadioBox* typeBox_;
   wxTextCtrl* dictionaryText_;
-  std::unique_ptr<Dictionary> loaded_;
+  DictionaryRebind rebind_;
 };

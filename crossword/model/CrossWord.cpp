@@ -340,7 +340,7 @@ const std::string& CrossWord::PossibleLetters(int row, int col) {
 
 void CrossWord::SetLettersOf(std::string& out, LetterSet set) {
   out.clear();
-  for (int letter = 0; letter < 26; ++letter) {
+  for (int letter = 0; letter < kLetterCount; ++letter) {
     if (set & (LetterSet{1} << letter)) out.push_back(static_cast<char>('A' + letter));
   }
 }

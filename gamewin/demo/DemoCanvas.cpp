@@ -11,9 +11,9 @@
 DemoCanvas::DemoCanvas(wxFrame* frame, int width, int height, const IniFile& ini)
     : ProgramWindow(frame, width, height, kSlotCount, 0) {
   AddColourResource(ini, kBackground, "Background", "CanvasBackground", kWhite);
-  AddColourResource(ini, kSquare, "Normal Square", "NormalSquare", 5);
-  AddColourResource(ini, kLetter, "Letter", "Letter", 1);
-  AddColourResource(ini, kCursor, "Cursor", "Cursor", 13);
+  AddColourResource(ini, kSquare, "Normal Square", "NormalSquare", kCyan);
+  AddColourResource(ini, kLetter, "Letter", "Letter", kBlue);
+  AddColourResource(ini, kCursor, "Cursor", "Cursor", kRed);
 }
 
 void DemoCanvas::SetGame(Game* game) {

@@ -13,6 +13,7 @@
 #include "gamewin/BackgroundSearch.h"
 #include "gamewin/ConsultDlg.h"
 #include "gamewin/CycleTimer.h"
+#include "gamewin/DictionarySwap.h"
 #include "gamewin/FileBrowser.h"
 #include "tests/gamewin/GuiTest.h"
 #include "tests/gamewin/ScopedTmpDir.h"
@@ -206,6 +207,42 @@ TEST_F(ConsultDlgTest, ReplacingTheDictionaryFinishesThePendingSearch) {
   EXPECT_EQ(old->GetOutput(), nullptr);
   EXPECT_TRUE(ResultsText().Contains("INTERRUPTED!\n")) << ResultsText();
   EXPECT_TRUE(NoResultFilesLeft());
+}
+
+// Faults: a dictionary that failed to load replaced the program's one; the
+// game was handed the new one after the old one had gone, or while a
+// search still walked the old one. A failure is shown and changes nothing;
+// a load finishes the search, then rebinds to the new TheDictionary.
+TEST_F(ConsultDlgTest, LoadingADictionarySwapsItInOnlyOnceLoaded) {
+  Dictionary* const old = TheDictionary.get();
+  int rebinds = 0;
+  const DictionaryRebind rebind = [&](Dictionary& fresh) {
+    ++rebinds;
+    EXPECT_EQ(&fresh, TheDictionary.get());
+    EXPECT_TRUE(fresh.IsWord("TAC"));
+    EXPECT_FALSE(BackgroundSearchPending());
+  };
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxOK);
+    EXPECT_FALSE(LoadTheDictionary(tmp_.Path("missing.dic"), nullptr, rebind));
+    ASSERT_EQ(prompts.CountQuestions("message"), 1);
+    EXPECT_EQ(prompts.GetQuestions()[0].caption, "Dictionary Load Error");
+    EXPECT_FALSE(prompts.GetQuestions()[0].message.empty());
+  }
+  EXPECT_EQ(TheDictionary.get(), old);
+  EXPECT_EQ(rebinds, 0);
+
+  ASSERT_EQ(WriteTestDictionary(dir_.Path("new.dic"), {"TAC"}), "");
+  RunDialog([](wxDialog& dialog) {
+    SetPattern(dialog, "cat");
+    ClickButton(dialog, "Background");
+    TheCycleTimer->Stop();
+  });
+  ASSERT_TRUE(BackgroundSearchPending());
+  EXPECT_TRUE(LoadTheDictionary(dir_.Path("new.dic"), nullptr, rebind));
+  EXPECT_EQ(rebinds, 1);
+  EXPECT_TRUE(ResultsText().Contains("INTERRUPTED!\n")) << ResultsText();
 }
 
 TEST_F(ConsultDlgTest, ASearchWithoutWordsEndsAtTheFirstTick) {

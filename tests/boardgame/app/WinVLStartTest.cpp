@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/Dictionary.h"
-#include "gamewin/BackgroundSearch.h"
+#include "gamewin/DictionarySwap.h"
 #include "gamewin/GameMenu.h"
 #include "gamewin/HelpBook.h"
 #include "tests/boardgame/app/WinVLFixture.h"

@@ -3,7 +3,7 @@
 #include <wx/slider.h>
 
 #include "crossword/app/KestrixApp.h"
-#include "gamewin/BackgroundSearch.h"
+#include "gamewin/DictionarySwap.h"
 
 const std::vector<std::string> KestrixFixture::kWords = {
     "ACT", "ART", "CAR", "CAT", "COT", "DOG", "RAT", "TAR", "TOT", "CART", "CARTS", "OCTOPUS"};
