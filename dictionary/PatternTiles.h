@@ -15,7 +15,6 @@
 class PatternTiles {
  public:
   static constexpr int kMaxWildcards = 20;
-  static constexpr int kLetterCount = 26;
 
   // No tiles, no wildcards, nothing taken.
   void Clear();

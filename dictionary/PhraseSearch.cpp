@@ -29,7 +29,7 @@ void PhraseSearch::Pool::Reset(const PatternTiles& pool) {
   stateCount_ = 1;
   left_ = 0;
   int bit = 0;
-  for (int letter = 0; letter < PatternTiles::kLetterCount; ++letter) {
+  for (int letter = 0; letter < kLetterCount; ++letter) {
     const auto at = static_cast<std::size_t>(letter);
     tiles_[at] = pool.TilesOf(letter);
     shift_[at] = bit;
@@ -73,9 +73,9 @@ long PhraseSearch::Pool::SubsetCount(std::uint64_t packed) const {
 // rise.
 template <typename Visit>
 long PhraseSearch::Pool::ForEachSubset(std::uint64_t packed, long limit, Visit visit) const {
-  std::array<int, PatternTiles::kLetterCount> digit{};
-  std::array<int, PatternTiles::kLetterCount> most{};
-  std::array<std::uint32_t, PatternTiles::kLetterCount> stride{};
+  std::array<int, kLetterCount> digit{};
+  std::array<int, kLetterCount> most{};
+  std::array<std::uint32_t, kLetterCount> stride{};
   int digits = 0;
   for (std::size_t at = 0; at < tiles_.size(); ++at) {
     if (tiles_[at] == 0) continue;
@@ -136,7 +136,7 @@ bool PhraseSearch::Pool::FitsEach(const LetterTally& letters) {
 
 bool PhraseSearch::Pool::TakeEach(const LetterTally& letters) {
   LetterTally taken;
-  for (int letter = 0; letter < PatternTiles::kLetterCount; ++letter) {
+  for (int letter = 0; letter < kLetterCount; ++letter) {
     for (int n = letters.CountOf(letter); n > 0; --n) {
       if (!pool_.Take(letter)) {
         ReturnEach(taken);
@@ -149,7 +149,7 @@ bool PhraseSearch::Pool::TakeEach(const LetterTally& letters) {
 }
 
 void PhraseSearch::Pool::ReturnEach(const LetterTally& letters) {
-  for (int letter = 0; letter < PatternTiles::kLetterCount; ++letter) {
+  for (int letter = 0; letter < kLetterCount; ++letter) {
     for (int n = letters.CountOf(letter); n > 0; --n) pool_.Return(letter);
   }
 }

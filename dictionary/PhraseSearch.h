@@ -98,9 +98,9 @@ class PhraseSearch {
     void ReturnEach(const LetterTally& letters);
 
     bool wildcards_ = false;
-    std::array<int, PatternTiles::kLetterCount> shift_{};
-    std::array<int, PatternTiles::kLetterCount> tiles_{};
-    std::array<std::uint32_t, PatternTiles::kLetterCount> stride_{};
+    std::array<int, kLetterCount> shift_{};
+    std::array<int, kLetterCount> tiles_{};
+    std::array<std::uint32_t, kLetterCount> stride_{};
     std::uint32_t stateCount_ = 1;
     std::uint64_t guards_ = 0;
     std::uint64_t left_ = 0;

@@ -13,6 +13,7 @@
 
 #include "boardgame/app/VLEditBoard.h"
 #include "boardgame/app/VLSettings.h"
+#include "boardgame/rules/TileCounts.h"
 #include "crossword/app/KestrixDefaults.h"
 #include "fuzz/FuzzSupport.h"
 #include "gamewin/IniFile.h"
@@ -114,7 +115,7 @@ void WriteStrategy(const std::string& path) {
   Written(settings.WriteStrategy(1, OffDefaults<Strategy>(VLKeys::kStrategyFields)), path);
   LetterTable weights{};
   weights[4] = -3;
-  weights[26] = 12;
+  weights[kBlankIndex] = 12;
   Written(settings.WriteLetters(SectionName(VLKeys::kStrategy, 1), VLKeys::Weight, weights), path);
 }
 

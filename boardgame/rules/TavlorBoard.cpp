@@ -45,7 +45,7 @@ bool TavlorBoard::HasOwnTile(int playerIndex) const { return ownTiles_[playerInd
 
 bool TavlorBoard::CrossCheckAllows(Direction dir, int r, int c, char letter) const {
   const int index = PlayedLetter(letter) - 'A';
-  if (index < 0 || index >= 26) return false;
+  if (index < 0 || index >= kLetterCount) return false;
   return (CrossMask(dir, r, c) >> index) & 1u;
 }
 
@@ -56,12 +56,12 @@ bool TavlorBoard::PremiumApplies(int r, int c, int isMain) const {
 
 int TavlorBoard::LetterMultiplier(int r, int c, int isMain) const {
   const char code = layout_[r][c];
-  return code >= 'b' && code <= 'z' && PremiumApplies(r, c, isMain) ? code - 96 : 1;
+  return code >= 'b' && code <= 'z' && PremiumApplies(r, c, isMain) ? code - kLowerOffset : 1;
 }
 
 int TavlorBoard::WordMultiplier(int r, int c, int isMain) const {
   const char code = layout_[r][c];
-  return code >= 'B' && code <= 'Z' && PremiumApplies(r, c, isMain) ? code - 64 : 1;
+  return code >= 'B' && code <= 'Z' && PremiumApplies(r, c, isMain) ? code - kUpperOffset : 1;
 }
 
 bool TavlorBoard::NearOwnTile(int playerIndex, int r, int c) const {

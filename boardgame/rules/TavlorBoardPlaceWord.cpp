@@ -79,8 +79,8 @@ PlacedWord TavlorBoard::PlaceWord(GameNotices& game, Player& player, std::string
       }
       if (!CrossCheckAllows(line.dir, square.row, square.col, ch)) {
         const std::string message = std::string("Bad Kestrix at ") +
-                                    static_cast<char>(square.row + 64) + " " +
-                                    static_cast<char>(square.col + 64) + "!";
+                                    static_cast<char>(square.row + kUpperOffset) + " " +
+                                    static_cast<char>(square.col + kUpperOffset) + "!";
         if (AcceptUnknownWord(game, message) == 0) return refuse(PlaceResult::BadCrossWord);
       }
       player.RemoveLetter(ch, 1);

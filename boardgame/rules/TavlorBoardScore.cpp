@@ -205,7 +205,7 @@ int TavlorBoard::SquarePenalty(Line line, int length) const {
   auto multiplier = [&](int u, int v) {
     const Square square = BoardLine(dir, v).At(u);
     const char code = layout_[square.row][square.col];
-    return code >= 'B' && code <= 'Z' ? code - 64 : 0;
+    return code >= 'B' && code <= 'Z' ? code - kUpperOffset : 0;
   };
 
   int penalty = 0;
