@@ -168,7 +168,7 @@ void GridSolver::FindWords(bool useAnagram) {
   walk_.lengths = lengths_.Data();
   walk_.anagram = useAnagram;
   if (solveCache_ != nullptr) {
-    FindCachedWords(conceptKeys, useAnagram);
+    FindCachedWords(conceptKeys, useAnagram ? anagram : std::string());
     return;
   }
   std::unique_ptr<Hash> filter;
@@ -190,41 +190,68 @@ void GridSolver::FindWords(bool useAnagram) {
   AddWalkLetters();
 }
 
-// The same search as the walk, answered from the slot's kept words when
-// the masks only narrowed since they were found.
-void GridSolver::FindCachedWords(const std::string& conceptKeys, bool useAnagram) {
+// The same search as the walk, answered from the list kept for the same
+// question, or from the slot's last list when the masks only narrowed
+// since.
+void GridSolver::FindCachedWords(const std::string& conceptKeys, const std::string& anagram) {
   const SolveCache::Concept* filter =
       conceptKeys.empty() ? nullptr : &solveCache_->ConceptFor(conceptKeys, word_.length);
-  if (filter != nullptr) {
-    for (int k = 0; k < word_.length; ++k) {
-      const auto position = static_cast<std::size_t>(k);
-      wordMasks_[position] &= filter->letters[position];
+  const auto length = static_cast<std::size_t>(word_.length);
+  SolveCache::Key key{word_.length, filter, anagram, {}};
+  key.masks.resize(length);
+  for (std::size_t k = 0; k < length; ++k) {
+    if (filter != nullptr) wordMasks_[k] &= filter->letters[k];
+    key.masks[k] = wordMasks_[k] & kAllLetters;
+  }
+  const std::size_t first = SlotSquare(0);
+  const Direction dir = word_.line.dir;
+  const SolveCache::WordList* last = solveCache_->SlotList(dir, first);
+  if (last == nullptr || !(last->key == key)) {
+    SolveCache::ListPtr list = solveCache_->Find(key);
+    if (list == nullptr && last != nullptr && Covers(last->key, key)) {
+      list = solveCache_->Narrow(*last, std::move(key));
+    } else if (list == nullptr) {
+      list = solveCache_->Pick(WordsOfLength(), std::move(key));
     }
+    solveCache_->Use(dir, first, std::move(list));
+    last = solveCache_->SlotList(dir, first);
   }
-  SolveCache::SlotWords& slot = solveCache_->Slot(word_.line.dir, SlotSquare(0), word_.length);
-  const LetterSet* masks = wordMasks_.data();
-  if (!slot.Covers(masks, useAnagram, filter)) {
-    slot.Restart(masks, useAnagram, filter);
-    walk_.conceptFilter = filter != nullptr ? filter->words.get() : nullptr;
-    walk_.collected = &slot.words;
-    SearchWords(0, 1);
-    walk_ = Walk{};
-    slot.Summarise();
-  } else if (!slot.SameMasks(masks)) {
-    slot.Narrow(masks);
-  }
-  ReplayMatches(slot);
+  ReplayMatches(*last);
 }
 
-// What the walk would have recorded: each of the slot's words in turn, and
+// Every word of the slot's length, walked once per Solve.
+const LengthWords& GridSolver::WordsOfLength() {
+  if (const LengthWords* known = solveCache_->WordsOfLength(word_.length)) return *known;
+  std::vector<char> words;
+  std::fill_n(wordMasks_.begin(), word_.length, kAllLetters);
+  walk_.anagram = false;
+  walk_.collected = &words;
+  SearchWords(0, 1);
+  walk_ = Walk{};
+  return solveCache_->AddLengthWords(word_.length, std::move(words));
+}
+
+// The words under wider masks with the same filters hold those under key.
+bool GridSolver::Covers(const SolveCache::Key& wider, const SolveCache::Key& key) {
+  if (wider.length != key.length || wider.filter != key.filter || wider.anagram != key.anagram)
+    return false;
+  for (std::size_t k = 0; k < key.masks.size(); ++k) {
+    if ((key.masks[k] & ~wider.masks[k]) != 0) return false;
+  }
+  return true;
+}
+
+// What the walk would have recorded: each of the list's words in turn, and
 // their letters.
-void GridSolver::ReplayMatches(const SolveCache::SlotWords& slot) {
+void GridSolver::ReplayMatches(const SolveCache::WordList& list) {
   long& count = counts_[word_.line.dir];
-  const std::size_t words = slot.Count();
+  const LengthWords& all = *list.all;
   std::size_t shown = 0;
-  for (; shown < words && count < kShownMatches; ++shown) AddMatch(slot.Word(shown));
-  count += static_cast<long>(words - shown);
-  std::copy_n(slot.letters.begin(), word_.length, walkLetters_.begin());
+  for (std::size_t index = all.Next(list.words, 0); index < all.Count() && count < kShownMatches;
+       index = all.Next(list.words, index + 1), ++shown)
+    AddMatch(all.Word(index));
+  count += static_cast<long>(list.count - shown);
+  std::copy_n(list.letters.begin(), word_.length, walkLetters_.begin());
   AddWalkLetters();
 }
 

@@ -108,8 +108,10 @@ class GridSolver {
   bool AnagramFits(const std::string& anagram) const;
   void NoteLeftOutAnagram();
   void FindWords(bool useAnagram);
-  void FindCachedWords(const std::string& conceptKeys, bool useAnagram);
-  void ReplayMatches(const SolveCache::SlotWords& slot);
+  void FindCachedWords(const std::string& conceptKeys, const std::string& anagram);
+  const LengthWords& WordsOfLength();
+  static bool Covers(const SolveCache::Key& wider, const SolveCache::Key& key);
+  void ReplayMatches(const SolveCache::WordList& list);
   long SearchWords(int depth, int node);
   long AddTails(int index, int first);
   long RecordWord();
