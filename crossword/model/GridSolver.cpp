@@ -38,7 +38,50 @@ class CacheScope {
 void GridSolver::SetDictionary(Dictionary& dictionary) {
   dictionary_ = &dictionary;
   maxLen_ = dictionary.GetMaxDepth() + 1;
-  lengths_.Bind(dictionary);
+  BindIndex();
+}
+
+void GridSolver::BindIndex() {
+  if (lengths_ != nullptr && indexed_ == dictionary_ &&
+      indexedNodes_ == dictionary_->GetNodeCount())
+    return;
+  lengths_ = WordLengthIndex::For(*dictionary_);
+  indexed_ = dictionary_;
+  indexedNodes_ = dictionary_->GetNodeCount();
+}
+
+// Every length a run of the grid can have, searched open once per
+// dictionary, so that no square computation waits for it.
+void GridSolver::PrepareOpenWords() {
+  // Every line of an open match file comes from a search asked for.
+  if (dictionary_->GetNodeCount() < 2 || matchFile_.is_open()) return;
+  BindIndex();
+  const int longest = std::min(maxLen_, std::max(grid_.rows, grid_.cols));
+  const auto matches = matches_;
+  const auto counts = counts_;
+  for (int length = 2; length <= longest; ++length) {
+    if (lengths_->Open(length).known) continue;
+    word_ = {{{0, 0}, Direction::Across}, length};
+    if (wordMasks_.size() < static_cast<std::size_t>(length)) {
+      wordMasks_.resize(static_cast<std::size_t>(length));
+      walkLetters_.resize(static_cast<std::size_t>(length));
+    }
+    std::fill_n(wordMasks_.begin(), length, kAllLetters);
+    counts_ = {};
+    wordBuffer_.assign(static_cast<std::size_t>(length), '?');
+    PrepareWalk(false);
+    walk_.countOnly = true;
+    WalkOpen();
+  }
+  matches_ = matches;
+  counts_ = counts;
+}
+
+void GridSolver::PrepareWalk(bool useAnagram) {
+  walk_ = Walk{};
+  walk_.nodes = NodeArray(*dictionary_);
+  walk_.lengths = lengths_->Data();
+  walk_.anagram = useAnagram;
 }
 
 void GridSolver::ForgetSolve() {
@@ -162,11 +205,8 @@ void GridSolver::FindWords(bool useAnagram) {
   dictionary_->SetAnagramLetters(useAnagram ? std::string_view(anagram) : std::string_view());
   wordBuffer_.assign(static_cast<std::size_t>(word_.length), '?');
   if (dictionary_->GetNodeCount() < 2) return;
-  lengths_.Bind(*dictionary_);
-  walk_ = Walk{};
-  walk_.nodes = NodeArray(*dictionary_);
-  walk_.lengths = lengths_.Data();
-  walk_.anagram = useAnagram;
+  BindIndex();
+  PrepareWalk(useAnagram);
   if (solveCache_ != nullptr) {
     FindCachedWords(conceptKeys, useAnagram ? anagram : std::string());
     return;
@@ -178,7 +218,17 @@ void GridSolver::FindWords(bool useAnagram) {
   walk_.conceptFilter = filter.get();
   // Without a filter or a match file, no word needs a look of its own.
   walk_.countOnly = filter == nullptr && !useAnagram && !matchFile_.is_open();
-  walk_.tails = lengths_.TailData();
+  if (walk_.countOnly && counts_[word_.line.dir] == 0) {
+    WalkOpen();
+  } else {
+    WalkMasks();
+  }
+  AddWalkLetters();
+}
+
+// The walk under the slot's masks, into walkLetters and the matches.
+void GridSolver::WalkMasks() {
+  walk_.tails = lengths_->TailData();
   walk_.openFrom = word_.length;
   while (walk_.tails != nullptr && walk_.openFrom > 0 &&
          (~wordMasks_[static_cast<std::size_t>(walk_.openFrom - 1)] & kAllLetters) == 0) {
@@ -187,7 +237,33 @@ void GridSolver::FindWords(bool useAnagram) {
   std::fill_n(walkLetters_.begin(), word_.length, 0);
   SearchWords(0, 1);
   walk_ = Walk{};
-  AddWalkLetters();
+}
+
+// A counting walk from no matches; with every position open, its outcome
+// is that of the dictionary and length alone, so it is kept in the index
+// and replayed.
+void GridSolver::WalkOpen() {
+  const bool open = std::all_of(wordMasks_.begin(), wordMasks_.begin() + word_.length,
+                                [](LetterSet mask) { return (mask & kAllLetters) == kAllLetters; });
+  if (!open) {
+    WalkMasks();
+    return;
+  }
+  WordLengthIndex::OpenWords& known = lengths_->Open(word_.length);
+  const Direction dir = word_.line.dir;
+  if (!known.known) {
+    WalkMasks();
+    known.count = counts_[dir];
+    known.shown.assign(matches_[dir].begin(),
+                       matches_[dir].begin() + std::min<long>(known.count, kShownMatches));
+    known.letters.assign(walkLetters_.begin(), walkLetters_.begin() + word_.length);
+    known.known = true;
+    return;
+  }
+  walk_ = Walk{};
+  for (const std::string& word : known.shown) AddMatch(word);
+  counts_[dir] = known.count;
+  std::copy(known.letters.begin(), known.letters.end(), walkLetters_.begin());
 }
 
 // The same search as the walk, answered from the list kept for the same

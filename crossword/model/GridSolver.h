@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class GridSolver {
   void SetDictionary(Dictionary& dictionary);
   Dictionary& BoundDictionary() const { return *dictionary_; }
   int MaxWordLength() const { return maxLen_; }
+  // Searches every word length of the grid's size open, ahead of the
+  // square computations that need it; the visible results stay.
+  void PrepareOpenWords();
 
   // Recomputes one square, in one direction or both, and answers whether
   // its candidates changed; with constraints off only the grid's own sets
@@ -107,7 +111,11 @@ class GridSolver {
   void BuildWordMasks(bool useAnagram);
   bool AnagramFits(const std::string& anagram) const;
   void NoteLeftOutAnagram();
+  void BindIndex();
+  void PrepareWalk(bool useAnagram);
   void FindWords(bool useAnagram);
+  void WalkMasks();
+  void WalkOpen();
   void FindCachedWords(const std::string& conceptKeys, const std::string& anagram);
   const LengthWords& WordsOfLength();
   static bool Covers(const SolveCache::Key& wider, const SolveCache::Key& key);
@@ -135,7 +143,9 @@ class GridSolver {
   std::string wordBuffer_;
   std::vector<LetterSet> wordMasks_;
   std::vector<LetterSet> walkLetters_;
-  WordLengthIndex lengths_;
+  std::shared_ptr<WordLengthIndex> lengths_;  // of dictionary_ as it was when bound
+  const Dictionary* indexed_ = nullptr;
+  int indexedNodes_ = 0;
   Walk walk_;
   SolveCache* solveCache_ = nullptr;  // set only while Solve runs cached
 };

@@ -1,6 +1,7 @@
 #include "crossword/model/WordLengthIndex.h"
 
 #include <bit>
+#include <mutex>
 #include <utility>
 
 #include "dictionary/Dictionary.h"
@@ -20,11 +21,40 @@ enum class Visit : std::uint8_t { Unseen, Open, Done };
 
 }  // namespace
 
-void WordLengthIndex::Bind(const Dictionary& dictionary) {
-  if (boundTo_ == &dictionary && nodeCount_ == dictionary.GetNodeCount()) return;
+std::shared_ptr<WordLengthIndex> WordLengthIndex::For(const Dictionary& dictionary) {
+  static std::mutex guard;
+  static std::vector<std::weak_ptr<WordLengthIndex>> built;
+  // The last one built outlives its grids, for the next grid on the same
+  // dictionary.
+  static std::shared_ptr<WordLengthIndex> last;
+  const std::lock_guard lock(guard);
+  std::erase_if(built, [](const auto& index) { return index.expired(); });
+  const std::uint64_t fingerprint = Fingerprint(dictionary);
+  for (const auto& weak : built) {
+    auto index = weak.lock();
+    if (index && index->nodeCount_ == dictionary.GetNodeCount() &&
+        index->fingerprint_ == fingerprint)
+      return index;
+  }
+  last.reset();
+  auto index = std::make_shared<WordLengthIndex>(dictionary);
+  index->fingerprint_ = fingerprint;
+  built.push_back(index);
+  last = index;
+  return index;
+}
+
+WordLengthIndex::WordLengthIndex(const Dictionary& dictionary)
+    : nodeCount_(dictionary.GetNodeCount()) {
   Build(dictionary);
-  boundTo_ = &dictionary;
-  nodeCount_ = dictionary.GetNodeCount();
+}
+
+// FNV-1a over the node values.
+std::uint64_t WordLengthIndex::Fingerprint(const Dictionary& dictionary) {
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  for (int index = 1; index < dictionary.GetNodeCount(); ++index)
+    hash = (hash ^ dictionary.GetNode(index).Value()) * 0x100000001B3ull;
+  return hash;
 }
 
 // Post-order over the graph with an explicit stack, so a deep graph cannot
