@@ -38,6 +38,8 @@ class CacheScope {
 void GridSolver::SetDictionary(Dictionary& dictionary) {
   dictionary_ = &dictionary;
   maxLen_ = dictionary.GetMaxDepth() + 1;
+  // The same object may hold other words now: look them up by content.
+  lengths_ = nullptr;
   BindIndex();
 }
 
