@@ -17,7 +17,20 @@ std::uint32_t OneLetterMore(std::uint32_t lengths) {
   return (lengths << 1) | (lengths & kLastBitMask);
 }
 
-enum class Visit : std::uint8_t { Unseen, Open, Done };
+// The walk's state of every node in two bits, Open then Done.
+class Visits {
+ public:
+  explicit Visits(std::size_t nodes) : open_(nodes, false), done_(nodes, false) {}
+  bool Unseen(int node) const { return !open_[Index(node)]; }
+  bool Done(int node) const { return done_[Index(node)]; }
+  void Open(int node) { open_[Index(node)] = true; }
+  void Finish(int node) { done_[Index(node)] = true; }
+
+ private:
+  static std::size_t Index(int node) { return static_cast<std::size_t>(node); }
+  std::vector<bool> open_;
+  std::vector<bool> done_;
+};
 
 }  // namespace
 
@@ -68,7 +81,7 @@ void WordLengthIndex::Build(const Dictionary& dictionary) {
   entries_.assign(static_cast<std::size_t>(count > 0 ? count : 1), Entry{});
   tails_.assign(entries_.size(), Tails{});
   if (count <= 1) return;
-  std::vector<Visit> visit(static_cast<std::size_t>(count), Visit::Unseen);
+  Visits visit(static_cast<std::size_t>(count));
   std::vector<int> stack;
   bool cyclic = false;
   auto forEachChild = [&dictionary](int node, auto&& action) {
@@ -78,29 +91,28 @@ void WordLengthIndex::Build(const Dictionary& dictionary) {
     }
   };
   for (int root = 1; root < count; ++root) {
-    if (visit[static_cast<std::size_t>(root)] != Visit::Unseen) continue;
+    if (!visit.Unseen(root)) continue;
     stack.push_back(root);
     while (!stack.empty()) {
       const int node = stack.back();
-      Visit& state = visit[static_cast<std::size_t>(node)];
-      if (state == Visit::Done) {
+      if (visit.Done(node)) {
         stack.pop_back();
-      } else if (state == Visit::Unseen) {
-        state = Visit::Open;
+      } else if (visit.Unseen(node)) {
+        visit.Open(node);
         forEachChild(node, [&](int child) {
-          if (visit[static_cast<std::size_t>(child)] == Visit::Unseen) stack.push_back(child);
+          if (visit.Unseen(child)) stack.push_back(child);
         });
       } else {
         Entry& entry = entries_[static_cast<std::size_t>(node)];
         entry.lengths = dictionary.GetNode(node).IsWordEnd() ? 1 : 0;
         forEachChild(node, [&](int child) {
-          const bool done = visit[static_cast<std::size_t>(child)] == Visit::Done;
+          const bool done = visit.Done(child);
           cyclic |= !done;
           entry.lengths |= OneLetterMore(done ? entries_[static_cast<std::size_t>(child)].lengths
                                               : kEveryLength);
           AddChild(node, child, dictionary.GetNode(child));
         });
-        state = Visit::Done;
+        visit.Finish(node);
         stack.pop_back();
       }
     }
