@@ -42,7 +42,7 @@ class LengthWords {
     return (static_cast<std::size_t>(position) * 26 + static_cast<std::size_t>(letter)) * blocks_;
   }
   const std::uint64_t* With(int position, int letter) const {
-    return &byLetter_[Offset(position, letter)];
+    return byLetter_.data() + Offset(position, letter);  // no set when there is no word
   }
 
   int length_;
