@@ -286,7 +286,7 @@ void GridSolver::FindCachedWords(const std::string& conceptKeys, const std::stri
   const SolveCache::WordList* last = solveCache_->SlotList(dir, first);
   if (last == nullptr || !(last->key == key)) {
     SolveCache::ListPtr list = solveCache_->Find(key);
-    if (list == nullptr && last != nullptr && Covers(last->key, key)) {
+    if (list == nullptr && last != nullptr && key.Within(last->key)) {
       list = solveCache_->Narrow(*last, std::move(key));
     } else if (list == nullptr) {
       list = solveCache_->Pick(WordsOfLength(), std::move(key));
@@ -307,16 +307,6 @@ const LengthWords& GridSolver::WordsOfLength() {
   SearchWords(0, 1);
   walk_ = Walk{};
   return solveCache_->AddLengthWords(word_.length, std::move(words));
-}
-
-// The words under wider masks with the same filters hold those under key.
-bool GridSolver::Covers(const SolveCache::Key& wider, const SolveCache::Key& key) {
-  if (wider.length != key.length || wider.filter != key.filter || wider.anagram != key.anagram)
-    return false;
-  for (std::size_t k = 0; k < key.masks.size(); ++k) {
-    if ((key.masks[k] & ~wider.masks[k]) != 0) return false;
-  }
-  return true;
 }
 
 // What the walk would have recorded: each of the list's words in turn, and

@@ -28,8 +28,8 @@ enum class SolveMode {
 // dictionary words across and down through a square, the matching words,
 // forced letters, and propagation over the whole grid. Works on the grid's
 // squares (not owned, must outlive it) and keeps its own working state:
-// the word searched, the walk, the panel's matches, the match file and the
-// word length index. The dictionary is not owned and must outlive the
+// the word searched, the walk, the panel's matches and the match file; the
+// word length index is the dictionary's, shared. The dictionary is not owned and must outlive the
 // solver, or be replaced through SetDictionary.
 class GridSolver {
  public:
@@ -46,7 +46,8 @@ class GridSolver {
   void SetDictionary(Dictionary& dictionary);
   Dictionary& BoundDictionary() const { return *dictionary_; }
   int MaxWordLength() const { return maxLen_; }
-  // Searches every word length of the grid's size open, ahead of the
+  // Searches every word length of the grid's size with all positions
+  // open, once per dictionary (its index keeps the outcome), ahead of the
   // square computations that need it; the visible results stay.
   void PrepareOpenWords();
 
@@ -118,7 +119,6 @@ class GridSolver {
   void WalkOpen();
   void FindCachedWords(const std::string& conceptKeys, const std::string& anagram);
   const LengthWords& WordsOfLength();
-  static bool Covers(const SolveCache::Key& wider, const SolveCache::Key& key);
   void ReplayMatches(const SolveCache::WordList& list);
   long SearchWords(int depth, int node);
   long AddTails(int index, int first);

@@ -11,6 +11,14 @@ std::size_t SolveCache::KeyHash::operator()(const Key& key) const {
   return hash;
 }
 
+bool SolveCache::Key::Within(const Key& wider) const {
+  if (wider.length != length || wider.filter != filter || wider.anagram != anagram) return false;
+  for (std::size_t k = 0; k < masks.size(); ++k) {
+    if ((masks[k] & ~wider.masks[k]) != 0) return false;
+  }
+  return true;
+}
+
 const SolveCache::Concept& SolveCache::ConceptFor(std::string_view keys, int length) {
   auto key = std::make_pair(std::string(keys), length);
   const auto known = concepts_.find(key);

@@ -22,8 +22,9 @@
 // position masks, concept filter, anagram), shared by every slot that asks
 // the same, and each slot's current list. Candidate sets only narrow
 // during a Solve, so the words under narrower masks are those of the
-// slot's list that still fit; masks that widen, or other filters, walk the
-// graph again. Lives for one Solve.
+// slot's list that still fit; masks that widen, or other filters, pick
+// them again from all the words of the length, which the graph walk gives
+// once. Lives for one Solve.
 class SolveCache {
  public:
   // A concept filter of one key text and word length: the words it passes
@@ -41,6 +42,8 @@ class SolveCache {
     std::string anagram;  // the anagram the words must be, "" for none
     std::vector<LetterSet> masks;
     bool operator==(const Key&) const = default;
+    // The words under wider, with the same filters, hold those under this.
+    bool Within(const Key& wider) const;
   };
 
   // Matching words, as a set over the words of their length (graph

@@ -18,7 +18,8 @@ class Dictionary;
 // kTailLength letters after it. Lets a walk for words of one length skip
 // every branch that holds no word of that length, and count the last few
 // letters of the words without entering the children. Built in one pass
-// over the nodes (the tails take 48 bytes a node).
+// over the nodes (the tails take 48 bytes a node). Also keeps, per length,
+// what a search with every position open finds.
 class WordLengthIndex {
  public:
   static constexpr int kTailLength = 4;
