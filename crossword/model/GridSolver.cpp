@@ -297,16 +297,16 @@ void GridSolver::FindCachedWords(const std::string& conceptKeys, const std::stri
   ReplayMatches(*last);
 }
 
-// Every word of the slot's length, walked once per Solve.
+// Every word of the slot's length, walked once per dictionary.
 const LengthWords& GridSolver::WordsOfLength() {
-  if (const LengthWords* known = solveCache_->WordsOfLength(word_.length)) return *known;
+  if (const LengthWords* known = lengths_->Words(word_.length)) return *known;
   std::vector<char> words;
   std::fill_n(wordMasks_.begin(), word_.length, kAllLetters);
   walk_.anagram = false;
   walk_.collected = &words;
   SearchWords(0, 1);
   walk_ = Walk{};
-  return solveCache_->AddLengthWords(word_.length, std::move(words));
+  return lengths_->AddWords(word_.length, std::move(words));
 }
 
 // What the walk would have recorded: each of the list's words in turn, and

@@ -45,15 +45,6 @@ SolveCache::ListPtr SolveCache::Find(const Key& key) const {
   return found == lists_.end() ? nullptr : found->second;
 }
 
-const LengthWords* SolveCache::WordsOfLength(int length) const {
-  const auto found = lengthWords_.find(length);
-  return found == lengthWords_.end() ? nullptr : &found->second;
-}
-
-const LengthWords& SolveCache::AddLengthWords(int length, std::vector<char> words) {
-  return lengthWords_.try_emplace(length, length, std::move(words)).first->second;
-}
-
 SolveCache::ListPtr SolveCache::Narrow(const WordList& from, Key key) {
   auto list = std::make_shared<WordList>();
   list->all = from.all;

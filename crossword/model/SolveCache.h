@@ -23,8 +23,8 @@
 // the same, and each slot's current list. Candidate sets only narrow
 // during a Solve, so the words under narrower masks are those of the
 // slot's list that still fit; masks that widen, or other filters, pick
-// them again from all the words of the length, which the graph walk gives
-// once. Lives for one Solve.
+// them again from all the words of the length (which the dictionary's
+// index keeps). Lives for one Solve.
 class SolveCache {
  public:
   // A concept filter of one key text and word length: the words it passes
@@ -67,9 +67,6 @@ class SolveCache {
   void Use(Direction dir, std::size_t firstSquare, ListPtr list);
   // The list kept under key, or null.
   ListPtr Find(const Key& key) const;
-  // The words of a length, or null before AddLengthWords.
-  const LengthWords* WordsOfLength(int length) const;
-  const LengthWords& AddLengthWords(int length, std::vector<char> words);
   // The words of from that fit key's masks, which lie within from's (same
   // length and filters), kept under key.
   ListPtr Narrow(const WordList& from, Key key);
@@ -89,7 +86,6 @@ class SolveCache {
 
   const Dictionary& dictionary_;
   std::map<std::pair<std::string, int>, Concept> concepts_;
-  std::map<int, LengthWords> lengthWords_;
   std::unordered_map<Key, ListPtr, KeyHash> lists_;
   std::size_t dropAt_ = 64;
   std::unordered_map<std::size_t, ListPtr> slots_;

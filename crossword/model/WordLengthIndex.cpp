@@ -62,6 +62,15 @@ WordLengthIndex::WordLengthIndex(const Dictionary& dictionary)
   Build(dictionary);
 }
 
+const LengthWords* WordLengthIndex::Words(int length) const {
+  const auto found = words_.find(length);
+  return found == words_.end() ? nullptr : &found->second;
+}
+
+const LengthWords& WordLengthIndex::AddWords(int length, std::vector<char> words) {
+  return words_.try_emplace(length, length, std::move(words)).first->second;
+}
+
 // FNV-1a over the node values.
 std::uint64_t WordLengthIndex::Fingerprint(const Dictionary& dictionary) {
   std::uint64_t hash = 0xCBF29CE484222325ull;

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "crossword/model/LengthWords.h"
 #include "dictionary/DictNode.h"
 #include "dictionary/LetterSet.h"
 
@@ -19,7 +21,8 @@ class Dictionary;
 // every branch that holds no word of that length, and count the last few
 // letters of the words without entering the children. Built in one pass
 // over the nodes (the tails take 48 bytes a node). Also keeps, per length,
-// what a search with every position open finds.
+// what a search with every position open finds and, once a Solve asked,
+// all the words.
 class WordLengthIndex {
  public:
   static constexpr int kTailLength = 4;
@@ -69,6 +72,10 @@ class WordLengthIndex {
   // Parallel to Data(); null when the graph has a cycle.
   const Tails* TailData() const { return tails_.empty() ? nullptr : tails_.data(); }
   static int BitFor(int remaining) { return remaining < kLastBit ? remaining : kLastBit; }
+  // Every word of a length, or null before AddWords; kept once a Solve
+  // needed them.
+  const LengthWords* Words(int length) const;
+  const LengthWords& AddWords(int length, std::vector<char> words);
   OpenWords& Open(int length) {
     if (open_.size() <= static_cast<std::size_t>(length))
       open_.resize(static_cast<std::size_t>(length) + 1);
@@ -86,6 +93,7 @@ class WordLengthIndex {
   std::vector<Entry> entries_;
   std::vector<Tails> tails_;
   std::vector<OpenWords> open_;  // by length
+  std::map<int, LengthWords> words_;
   int nodeCount_ = 0;
   std::uint64_t fingerprint_ = 0;
 };
