@@ -25,6 +25,7 @@ CrossWord::CrossWord(int cols, int rows, Dictionary& dictionary) : CrossWord(dic
   if (Allocate(cols, rows) != 0) throw std::bad_alloc();
   FillBlocks();
   ResetConstraints(true, true);
+  solver_.PrepareOpenWords();
 }
 
 CrossWord::CrossWord(Dictionary& dictionary) : solver_(grid_, dictionary) {
@@ -38,6 +39,7 @@ CrossWord::~CrossWord() = default;
 void CrossWord::SetDictionary(Dictionary& dictionary) {
   solver_.SetDictionary(dictionary);
   if (!HasStorage()) return;
+  solver_.PrepareOpenWords();
   // What the old words narrowed and forced is no answer for the new ones.
   const bool solved = solver_.Solved();
   ResetConstraints(true, false);

@@ -105,6 +105,7 @@ int CrossWord::Load(std::istream& in) {
     return -1;
   }
   solver_.ClearResults();
+  solver_.PrepareOpenWords();
   cursor_ = {};
   return 0;
 }

@@ -38,7 +38,52 @@ class CacheScope {
 void GridSolver::SetDictionary(Dictionary& dictionary) {
   dictionary_ = &dictionary;
   maxLen_ = dictionary.GetMaxDepth() + 1;
-  lengths_.Bind(dictionary);
+  // The same object may hold other words now: look them up by content.
+  lengths_ = nullptr;
+  BindIndex();
+}
+
+void GridSolver::BindIndex() {
+  if (lengths_ != nullptr && indexed_ == dictionary_ &&
+      indexedNodes_ == dictionary_->GetNodeCount())
+    return;
+  lengths_ = WordLengthIndex::For(*dictionary_);
+  indexed_ = dictionary_;
+  indexedNodes_ = dictionary_->GetNodeCount();
+}
+
+// Every length a run of the grid can have, searched open once per
+// dictionary, so that no square computation waits for it.
+void GridSolver::PrepareOpenWords() {
+  // Every line of an open match file comes from a search asked for.
+  if (dictionary_->GetNodeCount() < 2 || matchFile_.is_open()) return;
+  BindIndex();
+  const int longest = std::min(maxLen_, std::max(grid_.rows, grid_.cols));
+  const auto matches = matches_;
+  const auto counts = counts_;
+  for (int length = 2; length <= longest; ++length) {
+    if (lengths_->Open(length).known) continue;
+    word_ = {{{0, 0}, Direction::Across}, length};
+    if (wordMasks_.size() < static_cast<std::size_t>(length)) {
+      wordMasks_.resize(static_cast<std::size_t>(length));
+      walkLetters_.resize(static_cast<std::size_t>(length));
+    }
+    std::fill_n(wordMasks_.begin(), length, kAllLetters);
+    counts_ = {};
+    wordBuffer_.assign(static_cast<std::size_t>(length), '?');
+    PrepareWalk(false);
+    walk_.countOnly = true;
+    WalkOpen();
+  }
+  matches_ = matches;
+  counts_ = counts;
+}
+
+void GridSolver::PrepareWalk(bool useAnagram) {
+  walk_ = Walk{};
+  walk_.nodes = NodeArray(*dictionary_);
+  walk_.lengths = lengths_->Data();
+  walk_.anagram = useAnagram;
 }
 
 void GridSolver::ForgetSolve() {
@@ -162,13 +207,10 @@ void GridSolver::FindWords(bool useAnagram) {
   dictionary_->SetAnagramLetters(useAnagram ? std::string_view(anagram) : std::string_view());
   wordBuffer_.assign(static_cast<std::size_t>(word_.length), '?');
   if (dictionary_->GetNodeCount() < 2) return;
-  lengths_.Bind(*dictionary_);
-  walk_ = Walk{};
-  walk_.nodes = NodeArray(*dictionary_);
-  walk_.lengths = lengths_.Data();
-  walk_.anagram = useAnagram;
+  BindIndex();
+  PrepareWalk(useAnagram);
   if (solveCache_ != nullptr) {
-    FindCachedWords(conceptKeys, useAnagram);
+    FindCachedWords(conceptKeys, useAnagram ? anagram : std::string());
     return;
   }
   std::unique_ptr<Hash> filter;
@@ -178,7 +220,17 @@ void GridSolver::FindWords(bool useAnagram) {
   walk_.conceptFilter = filter.get();
   // Without a filter or a match file, no word needs a look of its own.
   walk_.countOnly = filter == nullptr && !useAnagram && !matchFile_.is_open();
-  walk_.tails = lengths_.TailData();
+  if (walk_.countOnly && counts_[word_.line.dir] == 0) {
+    WalkOpen();
+  } else {
+    WalkMasks();
+  }
+  AddWalkLetters();
+}
+
+// The walk under the slot's masks, into walkLetters and the matches.
+void GridSolver::WalkMasks() {
+  walk_.tails = lengths_->TailData();
   walk_.openFrom = word_.length;
   while (walk_.tails != nullptr && walk_.openFrom > 0 &&
          (~wordMasks_[static_cast<std::size_t>(walk_.openFrom - 1)] & kAllLetters) == 0) {
@@ -187,44 +239,87 @@ void GridSolver::FindWords(bool useAnagram) {
   std::fill_n(walkLetters_.begin(), word_.length, 0);
   SearchWords(0, 1);
   walk_ = Walk{};
-  AddWalkLetters();
 }
 
-// The same search as the walk, answered from the slot's kept words when
-// the masks only narrowed since they were found.
-void GridSolver::FindCachedWords(const std::string& conceptKeys, bool useAnagram) {
+// A counting walk from no matches; with every position open, its outcome
+// is that of the dictionary and length alone, so it is kept in the index
+// and replayed.
+void GridSolver::WalkOpen() {
+  const bool open = std::all_of(wordMasks_.begin(), wordMasks_.begin() + word_.length,
+                                [](LetterSet mask) { return (mask & kAllLetters) == kAllLetters; });
+  if (!open) {
+    WalkMasks();
+    return;
+  }
+  WordLengthIndex::OpenWords& known = lengths_->Open(word_.length);
+  const Direction dir = word_.line.dir;
+  if (!known.known) {
+    WalkMasks();
+    known.count = counts_[dir];
+    known.shown.assign(matches_[dir].begin(),
+                       matches_[dir].begin() + std::min<long>(known.count, kShownMatches));
+    known.letters.assign(walkLetters_.begin(), walkLetters_.begin() + word_.length);
+    known.known = true;
+    return;
+  }
+  walk_ = Walk{};
+  for (const std::string& word : known.shown) AddMatch(word);
+  counts_[dir] = known.count;
+  std::copy(known.letters.begin(), known.letters.end(), walkLetters_.begin());
+}
+
+// The same search as the walk, answered from the list kept for the same
+// question, or from the slot's last list when the masks only narrowed
+// since.
+void GridSolver::FindCachedWords(const std::string& conceptKeys, const std::string& anagram) {
   const SolveCache::Concept* filter =
       conceptKeys.empty() ? nullptr : &solveCache_->ConceptFor(conceptKeys, word_.length);
-  if (filter != nullptr) {
-    for (int k = 0; k < word_.length; ++k) {
-      const auto position = static_cast<std::size_t>(k);
-      wordMasks_[position] &= filter->letters[position];
+  const auto length = static_cast<std::size_t>(word_.length);
+  SolveCache::Key key{word_.length, filter, anagram, {}};
+  key.masks.resize(length);
+  for (std::size_t k = 0; k < length; ++k) {
+    if (filter != nullptr) wordMasks_[k] &= filter->letters[k];
+    key.masks[k] = wordMasks_[k] & kAllLetters;
+  }
+  const std::size_t first = SlotSquare(0);
+  const Direction dir = word_.line.dir;
+  const SolveCache::WordList* last = solveCache_->SlotList(dir, first);
+  if (last == nullptr || !(last->key == key)) {
+    SolveCache::ListPtr list = solveCache_->Find(key);
+    if (list == nullptr && last != nullptr && key.Within(last->key)) {
+      list = solveCache_->Narrow(*last, std::move(key));
+    } else if (list == nullptr) {
+      list = solveCache_->Pick(WordsOfLength(), std::move(key));
     }
+    solveCache_->Use(dir, first, std::move(list));
+    last = solveCache_->SlotList(dir, first);
   }
-  SolveCache::SlotWords& slot = solveCache_->Slot(word_.line.dir, SlotSquare(0), word_.length);
-  const LetterSet* masks = wordMasks_.data();
-  if (!slot.Covers(masks, useAnagram, filter)) {
-    slot.Restart(masks, useAnagram, filter);
-    walk_.conceptFilter = filter != nullptr ? filter->words.get() : nullptr;
-    walk_.collected = &slot.words;
-    SearchWords(0, 1);
-    walk_ = Walk{};
-    slot.Summarise();
-  } else if (!slot.SameMasks(masks)) {
-    slot.Narrow(masks);
-  }
-  ReplayMatches(slot);
+  ReplayMatches(*last);
 }
 
-// What the walk would have recorded: each of the slot's words in turn, and
+// Every word of the slot's length, walked once per dictionary.
+const LengthWords& GridSolver::WordsOfLength() {
+  if (const LengthWords* known = lengths_->Words(word_.length)) return *known;
+  std::vector<char> words;
+  std::fill_n(wordMasks_.begin(), word_.length, kAllLetters);
+  walk_.anagram = false;
+  walk_.collected = &words;
+  SearchWords(0, 1);
+  walk_ = Walk{};
+  return lengths_->AddWords(word_.length, std::move(words));
+}
+
+// What the walk would have recorded: each of the list's words in turn, and
 // their letters.
-void GridSolver::ReplayMatches(const SolveCache::SlotWords& slot) {
+void GridSolver::ReplayMatches(const SolveCache::WordList& list) {
   long& count = counts_[word_.line.dir];
-  const std::size_t words = slot.Count();
+  const LengthWords& all = *list.all;
   std::size_t shown = 0;
-  for (; shown < words && count < kShownMatches; ++shown) AddMatch(slot.Word(shown));
-  count += static_cast<long>(words - shown);
-  std::copy_n(slot.letters.begin(), word_.length, walkLetters_.begin());
+  for (std::size_t index = all.Next(list.words, 0); index < all.Count() && count < kShownMatches;
+       index = all.Next(list.words, index + 1), ++shown)
+    AddMatch(all.Word(index));
+  count += static_cast<long>(list.count - shown);
+  std::copy_n(list.letters.begin(), word_.length, walkLetters_.begin());
   AddWalkLetters();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,8 @@ enum class SolveMode {
 // dictionary words across and down through a square, the matching words,
 // forced letters, and propagation over the whole grid. Works on the grid's
 // squares (not owned, must outlive it) and keeps its own working state:
-// the word searched, the walk, the panel's matches, the match file and the
-// word length index. The dictionary is not owned and must outlive the
+// the word searched, the walk, the panel's matches and the match file; the
+// word length index is the dictionary's, shared. The dictionary is not owned and must outlive the
 // solver, or be replaced through SetDictionary.
 class GridSolver {
  public:
@@ -45,6 +46,10 @@ class GridSolver {
   void SetDictionary(Dictionary& dictionary);
   Dictionary& BoundDictionary() const { return *dictionary_; }
   int MaxWordLength() const { return maxLen_; }
+  // Searches every word length of the grid's size with all positions
+  // open, once per dictionary (its index keeps the outcome), ahead of the
+  // square computations that need it; the visible results stay.
+  void PrepareOpenWords();
 
   // Recomputes one square, in one direction or both, and answers whether
   // its candidates changed; with constraints off only the grid's own sets
@@ -107,9 +112,14 @@ class GridSolver {
   void BuildWordMasks(bool useAnagram);
   bool AnagramFits(const std::string& anagram) const;
   void NoteLeftOutAnagram();
+  void BindIndex();
+  void PrepareWalk(bool useAnagram);
   void FindWords(bool useAnagram);
-  void FindCachedWords(const std::string& conceptKeys, bool useAnagram);
-  void ReplayMatches(const SolveCache::SlotWords& slot);
+  void WalkMasks();
+  void WalkOpen();
+  void FindCachedWords(const std::string& conceptKeys, const std::string& anagram);
+  const LengthWords& WordsOfLength();
+  void ReplayMatches(const SolveCache::WordList& list);
   long SearchWords(int depth, int node);
   long AddTails(int index, int first);
   long RecordWord();
@@ -133,7 +143,9 @@ class GridSolver {
   std::string wordBuffer_;
   std::vector<LetterSet> wordMasks_;
   std::vector<LetterSet> walkLetters_;
-  WordLengthIndex lengths_;
+  std::shared_ptr<WordLengthIndex> lengths_;  // of dictionary_ as it was when bound
+  const Dictionary* indexed_ = nullptr;
+  int indexedNodes_ = 0;
   Walk walk_;
   SolveCache* solveCache_ = nullptr;  // set only while Solve runs cached
 };

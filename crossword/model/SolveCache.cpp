@@ -1,66 +1,22 @@
 #include "crossword/model/SolveCache.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 
-namespace {
+std::size_t SolveCache::KeyHash::operator()(const Key& key) const {
+  std::size_t hash = std::hash<int>()(key.length) ^ std::hash<const void*>()(key.filter) ^
+                     std::hash<std::string>()(key.anagram);
+  for (const LetterSet mask : key.masks) hash = hash * 0x100000001B3ull ^ mask;
+  return hash;
+}
 
-// The walk reads only the letter bits of a mask.
-bool Within(LetterSet inner, LetterSet outer) { return (inner & ~outer & kAllLetters) == 0; }
-
-bool SameLetters(LetterSet a, LetterSet b) { return ((a ^ b) & kAllLetters) == 0; }
-
-LetterSet Bit(char letter) { return LetterSet{1} << (letter - 'A'); }
-
-}  // namespace
-
-bool SolveCache::SlotWords::Covers(const LetterSet* newMasks, bool newAnagram,
-                                   const Concept* newConcept) const {
-  if (!found || anagram != newAnagram || filter != newConcept) return false;
-  for (int k = 0; k < length; ++k) {
-    if (!Within(newMasks[k], masks[static_cast<std::size_t>(k)])) return false;
+bool SolveCache::Key::Within(const Key& wider) const {
+  if (wider.length != length || wider.filter != filter || wider.anagram != anagram) return false;
+  for (std::size_t k = 0; k < masks.size(); ++k) {
+    if ((masks[k] & ~wider.masks[k]) != 0) return false;
   }
   return true;
-}
-
-bool SolveCache::SlotWords::SameMasks(const LetterSet* newMasks) const {
-  for (int k = 0; k < length; ++k) {
-    if (!SameLetters(newMasks[k], masks[static_cast<std::size_t>(k)])) return false;
-  }
-  return true;
-}
-
-void SolveCache::SlotWords::Restart(const LetterSet* newMasks, bool newAnagram,
-                                    const Concept* newConcept) {
-  found = true;
-  anagram = newAnagram;
-  filter = newConcept;
-  masks.assign(newMasks, newMasks + length);
-  words.clear();
-}
-
-void SolveCache::SlotWords::Narrow(const LetterSet* newMasks) {
-  masks.assign(newMasks, newMasks + length);
-  const std::size_t size = static_cast<std::size_t>(length);
-  std::size_t kept = 0;
-  for (std::size_t from = 0; from < words.size(); from += size) {
-    bool fits = true;
-    for (std::size_t k = 0; k < size && fits; ++k) fits = (masks[k] & Bit(words[from + k])) != 0;
-    if (!fits) continue;
-    if (kept != from)
-      std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(from), size,
-                  words.begin() + static_cast<std::ptrdiff_t>(kept));
-    kept += size;
-  }
-  words.resize(kept);
-  Summarise();
-}
-
-void SolveCache::SlotWords::Summarise() {
-  const std::size_t size = static_cast<std::size_t>(length);
-  letters.assign(size, 0);
-  for (std::size_t from = 0; from < words.size(); from += size) {
-    for (std::size_t k = 0; k < size; ++k) letters[k] |= Bit(words[from + k]);
-  }
 }
 
 const SolveCache::Concept& SolveCache::ConceptFor(std::string_view keys, int length) {
@@ -75,11 +31,76 @@ const SolveCache::Concept& SolveCache::ConceptFor(std::string_view keys, int len
   return concepts_.emplace(std::move(key), std::move(built)).first->second;
 }
 
-SolveCache::SlotWords& SolveCache::Slot(Direction dir, std::size_t firstSquare, int length) {
-  SlotWords& slot = slots_[firstSquare * 2 + static_cast<std::size_t>(dir)];
-  if (slot.length != length) {
-    slot.length = length;
-    slot.found = false;
+const SolveCache::WordList* SolveCache::SlotList(Direction dir, std::size_t firstSquare) const {
+  const auto found = slots_.find(firstSquare * 2 + static_cast<std::size_t>(dir));
+  return found == slots_.end() ? nullptr : found->second.get();
+}
+
+void SolveCache::Use(Direction dir, std::size_t firstSquare, ListPtr list) {
+  slots_[firstSquare * 2 + static_cast<std::size_t>(dir)] = std::move(list);
+}
+
+SolveCache::ListPtr SolveCache::Find(const Key& key) const {
+  const auto found = lists_.find(key);
+  return found == lists_.end() ? nullptr : found->second;
+}
+
+SolveCache::ListPtr SolveCache::Narrow(const WordList& from, Key key) {
+  auto list = std::make_shared<WordList>();
+  list->all = from.all;
+  list->words = from.words;
+  for (int k = 0; k < key.length; ++k) {
+    const auto position = static_cast<std::size_t>(k);
+    from.all->Narrow(list->words, k, from.letters[position], key.masks[position]);
   }
-  return slot;
+  list->key = std::move(key);
+  return Keep(std::move(list), from.letters);
+}
+
+SolveCache::ListPtr SolveCache::Pick(const LengthWords& all, Key key) {
+  auto list = std::make_shared<WordList>();
+  list->all = &all;
+  list->words = all.All();
+  for (int k = 0; k < key.length; ++k)
+    all.Narrow(list->words, k, kAllLetters, key.masks[static_cast<std::size_t>(k)]);
+  const Hash* const filter = key.filter != nullptr ? key.filter->words.get() : nullptr;
+  const bool anagram = !key.anagram.empty();
+  if (filter != nullptr || anagram) {
+    for (std::size_t index = all.Next(list->words, 0); index < all.Count();
+         index = all.Next(list->words, index + 1)) {
+      const std::string_view word = all.Word(index);
+      if ((filter != nullptr && !filter->Contains(word)) ||
+          (anagram && !dictionary_.IsAnagram(word)))
+        list->words[index / 64] &= ~(std::uint64_t{1} << (index % 64));
+    }
+  }
+  const std::vector<LetterSet> within = key.masks;
+  list->key = std::move(key);
+  return Keep(std::move(list), within);
+}
+
+SolveCache::ListPtr SolveCache::Keep(std::shared_ptr<WordList> list,
+                                     const std::vector<LetterSet>& within) {
+  const LengthWords& all = *list->all;
+  list->count = LengthWords::CountOf(list->words);
+  list->letters.assign(within.size(), 0);
+  for (int k = 0; k < list->key.length; ++k) {
+    const auto position = static_cast<std::size_t>(k);
+    LetterSet& letters = list->letters[position];
+    for (LetterSet rest = within[position] & list->key.masks[position]; rest != 0;
+         rest &= rest - 1) {
+      const int letter = std::countr_zero(rest);
+      if (all.AnyWith(list->words, k, letter)) letters |= LetterSet{1} << letter;
+    }
+  }
+  if (lists_.size() >= dropAt_) DropUnused();
+  Key key = list->key;
+  ListPtr kept = std::move(list);
+  lists_.insert_or_assign(std::move(key), kept);
+  return kept;
+}
+
+void SolveCache::DropUnused() {
+  std::erase_if(lists_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  dropAt_ = std::max<std::size_t>(64, lists_.size() * 2);
 }

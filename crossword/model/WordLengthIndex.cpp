@@ -1,6 +1,7 @@
 #include "crossword/model/WordLengthIndex.h"
 
 #include <bit>
+#include <mutex>
 #include <utility>
 
 #include "dictionary/Dictionary.h"
@@ -16,15 +17,66 @@ std::uint32_t OneLetterMore(std::uint32_t lengths) {
   return (lengths << 1) | (lengths & kLastBitMask);
 }
 
-enum class Visit : std::uint8_t { Unseen, Open, Done };
+// The walk's state of every node in two bits, Open then Done.
+class Visits {
+ public:
+  explicit Visits(std::size_t nodes) : open_(nodes, false), done_(nodes, false) {}
+  bool Unseen(int node) const { return !open_[Index(node)]; }
+  bool Done(int node) const { return done_[Index(node)]; }
+  void Open(int node) { open_[Index(node)] = true; }
+  void Finish(int node) { done_[Index(node)] = true; }
+
+ private:
+  static std::size_t Index(int node) { return static_cast<std::size_t>(node); }
+  std::vector<bool> open_;
+  std::vector<bool> done_;
+};
 
 }  // namespace
 
-void WordLengthIndex::Bind(const Dictionary& dictionary) {
-  if (boundTo_ == &dictionary && nodeCount_ == dictionary.GetNodeCount()) return;
+std::shared_ptr<WordLengthIndex> WordLengthIndex::For(const Dictionary& dictionary) {
+  static std::mutex guard;
+  static std::vector<std::weak_ptr<WordLengthIndex>> built;
+  // The last one built outlives its grids, for the next grid on the same
+  // dictionary.
+  static std::shared_ptr<WordLengthIndex> last;
+  const std::lock_guard lock(guard);
+  std::erase_if(built, [](const auto& index) { return index.expired(); });
+  const std::uint64_t fingerprint = Fingerprint(dictionary);
+  for (const auto& weak : built) {
+    auto index = weak.lock();
+    if (index && index->nodeCount_ == dictionary.GetNodeCount() &&
+        index->fingerprint_ == fingerprint)
+      return index;
+  }
+  last.reset();
+  auto index = std::make_shared<WordLengthIndex>(dictionary);
+  index->fingerprint_ = fingerprint;
+  built.push_back(index);
+  last = index;
+  return index;
+}
+
+WordLengthIndex::WordLengthIndex(const Dictionary& dictionary)
+    : nodeCount_(dictionary.GetNodeCount()) {
   Build(dictionary);
-  boundTo_ = &dictionary;
-  nodeCount_ = dictionary.GetNodeCount();
+}
+
+const LengthWords* WordLengthIndex::Words(int length) const {
+  const auto found = words_.find(length);
+  return found == words_.end() ? nullptr : &found->second;
+}
+
+const LengthWords& WordLengthIndex::AddWords(int length, std::vector<char> words) {
+  return words_.try_emplace(length, length, std::move(words)).first->second;
+}
+
+// FNV-1a over the node values.
+std::uint64_t WordLengthIndex::Fingerprint(const Dictionary& dictionary) {
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  for (int index = 1; index < dictionary.GetNodeCount(); ++index)
+    hash = (hash ^ dictionary.GetNode(index).Value()) * 0x100000001B3ull;
+  return hash;
 }
 
 // Post-order over the graph with an explicit stack, so a deep graph cannot
@@ -38,7 +90,7 @@ void WordLengthIndex::Build(const Dictionary& dictionary) {
   entries_.assign(static_cast<std::size_t>(count > 0 ? count : 1), Entry{});
   tails_.assign(entries_.size(), Tails{});
   if (count <= 1) return;
-  std::vector<Visit> visit(static_cast<std::size_t>(count), Visit::Unseen);
+  Visits visit(static_cast<std::size_t>(count));
   std::vector<int> stack;
   bool cyclic = false;
   auto forEachChild = [&dictionary](int node, auto&& action) {
@@ -48,29 +100,28 @@ void WordLengthIndex::Build(const Dictionary& dictionary) {
     }
   };
   for (int root = 1; root < count; ++root) {
-    if (visit[static_cast<std::size_t>(root)] != Visit::Unseen) continue;
+    if (!visit.Unseen(root)) continue;
     stack.push_back(root);
     while (!stack.empty()) {
       const int node = stack.back();
-      Visit& state = visit[static_cast<std::size_t>(node)];
-      if (state == Visit::Done) {
+      if (visit.Done(node)) {
         stack.pop_back();
-      } else if (state == Visit::Unseen) {
-        state = Visit::Open;
+      } else if (visit.Unseen(node)) {
+        visit.Open(node);
         forEachChild(node, [&](int child) {
-          if (visit[static_cast<std::size_t>(child)] == Visit::Unseen) stack.push_back(child);
+          if (visit.Unseen(child)) stack.push_back(child);
         });
       } else {
         Entry& entry = entries_[static_cast<std::size_t>(node)];
         entry.lengths = dictionary.GetNode(node).IsWordEnd() ? 1 : 0;
         forEachChild(node, [&](int child) {
-          const bool done = visit[static_cast<std::size_t>(child)] == Visit::Done;
+          const bool done = visit.Done(child);
           cyclic |= !done;
           entry.lengths |= OneLetterMore(done ? entries_[static_cast<std::size_t>(child)].lengths
                                               : kEveryLength);
           AddChild(node, child, dictionary.GetNode(child));
         });
-        state = Visit::Done;
+        visit.Finish(node);
         stack.pop_back();
       }
     }

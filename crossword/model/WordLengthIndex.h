@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "crossword/model/LengthWords.h"
 #include "dictionary/DictNode.h"
 #include "dictionary/LetterSet.h"
 
@@ -16,8 +20,9 @@ class Dictionary;
 // kTailLength letters after it. Lets a walk for words of one length skip
 // every branch that holds no word of that length, and count the last few
 // letters of the words without entering the children. Built in one pass
-// over the nodes (the tails take 48 bytes a node), keyed on the dictionary
-// and its node count.
+// over the nodes (the tails take 48 bytes a node). Also keeps, per length,
+// what a search with every position open finds and, once a Solve asked,
+// all the words.
 class WordLengthIndex {
  public:
   static constexpr int kTailLength = 4;
@@ -42,9 +47,22 @@ class WordLengthIndex {
     std::array<LetterSet, kTailLetters> letters{};
   };
 
-  // Rebuilds the table when dictionary is not the one it was built for or
-  // its nodes changed in number.
-  void Bind(const Dictionary& dictionary);
+  // What a search of one length with every position open finds: the
+  // number of words, the first shown ones and the letters at each
+  // position. Filled by the solver's first such search.
+  struct OpenWords {
+    bool known = false;
+    long count = 0;
+    std::vector<std::string> shown;
+    std::vector<LetterSet> letters;
+  };
+
+  // The index of the dictionary's words, built once and shared by every
+  // grid on the same words (the last one built is kept for the next grid):
+  // keyed on the node array's size and a hash of its contents, so a
+  // dictionary loaded anew gets its own.
+  static std::shared_ptr<WordLengthIndex> For(const Dictionary& dictionary);
+  explicit WordLengthIndex(const Dictionary& dictionary);
 
   // Data()[index] is the entry of the node at index. Bit BitFor(remaining)
   // of its lengths is set when a word can end remaining letters after the
@@ -54,6 +72,15 @@ class WordLengthIndex {
   // Parallel to Data(); null when the graph has a cycle.
   const Tails* TailData() const { return tails_.empty() ? nullptr : tails_.data(); }
   static int BitFor(int remaining) { return remaining < kLastBit ? remaining : kLastBit; }
+  // Every word of a length, or null before AddWords; kept once a Solve
+  // needed them.
+  const LengthWords* Words(int length) const;
+  const LengthWords& AddWords(int length, std::vector<char> words);
+  OpenWords& Open(int length) {
+    if (open_.size() <= static_cast<std::size_t>(length))
+      open_.resize(static_cast<std::size_t>(length) + 1);
+    return open_[static_cast<std::size_t>(length)];
+  }
 
  private:
   static constexpr int kLastBit = 31;
@@ -61,8 +88,12 @@ class WordLengthIndex {
   void Build(const Dictionary& dictionary);
   void AddChild(int node, int child, DictNode childNode);
 
+  static std::uint64_t Fingerprint(const Dictionary& dictionary);
+
   std::vector<Entry> entries_;
   std::vector<Tails> tails_;
-  const Dictionary* boundTo_ = nullptr;
-  int nodeCount_ = -1;
+  std::vector<OpenWords> open_;  // by length
+  std::map<int, LengthWords> words_;
+  int nodeCount_ = 0;
+  std::uint64_t fingerprint_ = 0;
 };

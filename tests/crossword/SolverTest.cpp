@@ -352,6 +352,32 @@ TEST(Solver, RebindingTheDictionaryTakesItsWords) {
   EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "D");
 }
 
+// Fault: the word index shared by the grids of a dictionary answered with
+// the words the dictionary held before it was loaded again, as its node
+// count had not changed.
+TEST(Solver, ReloadedDictionaryIsIndexedAnew) {
+  const TempDir dir;
+  const std::string before = dir.Path("before.dic");
+  const std::string after = dir.Path("after.dic");
+  ASSERT_EQ(WriteTestDictionary(before, {"AB", "CD"}), "");
+  ASSERT_EQ(WriteTestDictionary(after, {"AB", "CE"}), "");
+  Dictionary dictionary;
+  ASSERT_EQ(dictionary.Load(before), "");
+  const int nodes = dictionary.GetNodeCount();
+  auto grid = MakeGrid(dictionary, {".."});
+  grid->SetConstraintsEnabled(true);
+  EXPECT_EQ(ValidChoicesAt(*grid, 0, 1).letters, "BD");
+  ASSERT_EQ(dictionary.Load(after), "");
+  ASSERT_EQ(dictionary.GetNodeCount(), nodes);
+  grid->SetDictionary(dictionary);
+  auto fresh = MakeGrid(dictionary, {".."});
+  fresh->SetConstraintsEnabled(true);
+  for (CrossWord* each : {grid.get(), fresh.get()}) {
+    EXPECT_EQ(ValidChoicesAt(*each, 0, 1).letters, "BE");
+    EXPECT_EQ(each->AcrossMatch(1), "CE");
+  }
+}
+
 }  // namespace
 
 namespace {
