@@ -1,5 +1,6 @@
 #include "boardgame/rules/MoveGenerator.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "boardgame/rules/HintGroup.h"
@@ -32,6 +33,10 @@ void MoveGenerator::GenerateMoves(int firstMove) {
 
   if (nodes_ != nullptr) {
     LoadLetters();
+    pureRight_ = rackType_ == RackType::Unlimited && fudge_ <= 0;
+    if (pureRight_) {
+      barren_.resize((static_cast<std::size_t>(board_.GetDictionary().GetNodeCount()) + 63) / 64);
+    }
     for (const Direction dir : {Direction::Across, Direction::Down}) {
       if (firstMove != 0 && !board_.FirstDirAllows(dir)) continue;
       line_.dir = dir;
@@ -90,6 +95,7 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
 
 void MoveGenerator::WorkAnchor(int pos) {
   anchorPos_ = pos;
+  if (pureRight_) std::fill(barren_.begin(), barren_.end(), 0);
   checkLeft_ = false;
   if (pos == 1) {
     LeftPart(0, 1, 0);
@@ -126,6 +132,16 @@ void MoveGenerator::WorkAnchor(int pos) {
   LeftPart(0, 1, limit);
 }
 
+void MoveGenerator::RightPart(int w, int node) {
+  std::uint64_t* word = pureRight_ ? &barren_[static_cast<std::size_t>(node) / 64] : nullptr;
+  const std::uint64_t bit = std::uint64_t{1} << (node % 64);
+  if (word != nullptr && (*word & bit) != 0) return;
+  const long before = candidates_;
+  tallied_ = 0;  // the left part's squares moved
+  ExtendRight(w, node, anchorPos_);
+  if (word != nullptr && candidates_ == before) *word |= bit;
+}
+
 bool MoveGenerator::LeftPartFits(int length) const {
   for (int j = 0; j < length; ++j) {
     const int letter = (word_[j] | 0x20) - 'a';
@@ -157,7 +173,7 @@ void MoveGenerator::ReturnTaken(int letter, bool blank) {
 
 void MoveGenerator::LeftPart(int w, int node, int limit) {
   if (node == 0) return;
-  if (!checkLeft_ || LeftPartFits(w)) ExtendRight(w, node, anchorPos_);
+  if (!checkLeft_ || LeftPartFits(w)) RightPart(w, node);
   if (limit <= 0) return;
   for (int i = node;; ++i) {
     const DictNode& child = nodes_[i];
@@ -191,6 +207,7 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
           ((allowed >> letter) & 1u) != 0 && TakeLetter(letter, blank)) {
         const char ch = static_cast<char>((blank ? 'a' : 'A') + letter);
         word_[w] = pattern_[w] = ch;
+        if (tallied_ > w) tallied_ = w;
         if (child.IsWordEnd() && endsHere) Evaluate(w, pos);
         ExtendRight(w + 1, child.GetFirstChild(), pos + 1);
         ReturnTaken(letter, blank);
@@ -203,6 +220,7 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
     const bool blankTile = square.state == TavlorBoard::kStateBlankTile;
     word_[w] = static_cast<char>((blankTile ? 'a' : 'A') + square.letter);
     pattern_[w] = '-';
+    if (tallied_ > w) tallied_ = w;
     ExtendRight(w + 1, nodes_[found].GetFirstChild(), pos + 1);
   }
   // A blocked square ends the word like the board's edge.
@@ -213,6 +231,11 @@ void MoveGenerator::Evaluate(int w, int pos) {
   pattern_[w + 1] = '\0';
   ++candidates_;
   const Line start{line_.At(pos - w), line_.dir};
+  for (; tallied_ <= w; ++tallied_) {
+    TavlorBoard::WordTally& tally = tallies_[tallied_ + 1];
+    tally = tallies_[tallied_];
+    board_.TallySquare(player_, tally, line_.dir, start.At(tallied_), word_[tallied_]);
+  }
   if (observer_) {
     Move candidate;
     candidate.SetWord(word_);
@@ -220,5 +243,6 @@ void MoveGenerator::Evaluate(int w, int pos) {
     candidate.SetPlacement(start);
     observer_(candidate);
   }
-  board_.EvaluateMove(player_, word_, start, pattern_, nullptr, player_.Best());
+  board_.EvaluateTallied(player_, word_, w + 1, start, pattern_, tallies_[w + 1], nullptr,
+                         player_.Best());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Move.h"
@@ -43,6 +45,8 @@ class MoveGenerator {
   void WorkAnchor(int pos);
   void LeftPart(int w, int node, int limit);
   void ExtendRight(int w, int node, int pos);
+  // ExtendRight from the anchor after a left part of w letters.
+  void RightPart(int w, int node);
   bool LeftPartFits(int length) const;
   bool TakeLetter(int letter, bool& blank);
   void ReturnTaken(int letter, bool blank);
@@ -69,4 +73,16 @@ class MoveGenerator {
   LineSquare squares_[TavlorBoard::kStride];
   char word_[kMaxWordLength + 1] = {};
   char pattern_[kMaxWordLength + 1] = {};
+  // tallies_[j] scores the first j letters of word_, for j up to
+  // tallied_; a letter written at w lowers tallied_ to w, and a new left
+  // part (which moves the squares) to 0. A candidate tallies what is left.
+  TavlorBoard::WordTally tallies_[kMaxWordLength + 1] = {};
+  int tallied_ = 0;
+
+  // With unlimited letters and no Fudge, what the walk finds from the
+  // anchor on depends on the graph node alone: a node that led to no
+  // candidate at this anchor is not walked from it again. One bit a node,
+  // cleared for each anchor.
+  bool pureRight_ = false;
+  std::vector<std::uint64_t> barren_;
 };

@@ -49,21 +49,6 @@ bool TavlorBoard::CrossCheckAllows(Direction dir, int r, int c, char letter) con
   return (CrossMask(dir, r, c) >> index) & 1u;
 }
 
-bool TavlorBoard::PremiumApplies(int r, int c, int isMain) const {
-  // Settings may hold values above EveryWord; they count as EveryWord.
-  return IsEmpty(r, c) || static_cast<int>(hotSquares_) >= 2 - isMain;
-}
-
-int TavlorBoard::LetterMultiplier(int r, int c, int isMain) const {
-  const char code = layout_[r][c];
-  return code >= 'b' && code <= 'z' && PremiumApplies(r, c, isMain) ? code - 96 : 1;
-}
-
-int TavlorBoard::WordMultiplier(int r, int c, int isMain) const {
-  const char code = layout_[r][c];
-  return code >= 'B' && code <= 'Z' && PremiumApplies(r, c, isMain) ? code - 64 : 1;
-}
-
 bool TavlorBoard::NearOwnTile(int playerIndex, int r, int c) const {
   if (!HasOwnTile(playerIndex)) {
     return r >= rows_ / 3 && r <= (2 * rows_) / 3 && c >= cols_ / 3 && c <= (2 * cols_) / 3;
