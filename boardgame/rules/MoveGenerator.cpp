@@ -1,6 +1,7 @@
 #include "boardgame/rules/MoveGenerator.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "boardgame/rules/HintGroup.h"
@@ -37,6 +38,9 @@ void MoveGenerator::GenerateMoves(int firstMove) {
     if (pureRight_) {
       barren_.resize((static_cast<std::size_t>(board_.GetDictionary().GetNodeCount()) + 63) / 64);
     }
+    lefts_.clear();
+    lefts_.reserve(kMaxLefts);
+    useLefts_ = fudge_ <= 0 && CollectLefts(0, 1, TavlorBoard::kMaxSize, 0, 0);
     for (const Direction dir : {Direction::Across, Direction::Down}) {
       if (firstMove != 0 && !board_.FirstDirAllows(dir)) continue;
       line_.dir = dir;
@@ -50,6 +54,14 @@ void MoveGenerator::GenerateMoves(int firstMove) {
   }
   TheHintGroup.Sort();
   TheHintGroup.PointAt(best);
+}
+
+int MoveGenerator::LastLetter(LetterSet letters) const {
+  // Sibling lists run in ascending letters (the loader checks it), so a
+  // walk without Fudge stops after the last letter it can use; Fudge
+  // draws for every sibling.
+  if (fudge_ > 0) return 26;
+  return std::bit_width(letters) - 1;
 }
 
 void MoveGenerator::LoadLetters() {
@@ -129,7 +141,83 @@ void MoveGenerator::WorkAnchor(int pos) {
   for (int p = pos - limit; p < pos; ++p) {
     if (squares_[p].mask != kAllLetters) checkLeft_ = true;
   }
-  LeftPart(0, 1, limit);
+  if (useLefts_) {
+    WalkLefts(limit);
+  } else {
+    LeftPart(0, 1, limit);
+  }
+}
+
+bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter, int parent) {
+  if (node == 0) return true;
+  if (lefts_.size() == kMaxLefts) return false;
+  LetterSet next = 0;
+  for (int i = node;; ++i) {
+    const int child = nodes_[i].GetLetter() - 1;
+    if (static_cast<unsigned>(child) < 26u) next |= LetterSet{1} << child;
+    if (nodes_[i].IsLastSibling()) break;
+  }
+  const std::size_t index = lefts_.size();
+  const LetterSet usable = available_[kBlankIndex] > 0 ? kAllLetters : have_;
+  lefts_.push_back({node, next, usable, static_cast<std::uint16_t>(index + 1),
+                    static_cast<std::uint16_t>(parent), static_cast<std::int8_t>(w),
+                    static_cast<std::int8_t>(letter)});
+  if (limit <= 0) return true;
+  const int last = LastLetter(usable);
+  for (int i = node;; ++i) {
+    const DictNode& child = nodes_[i];
+    const int childLetter = child.GetLetter() - 1;
+    bool blank = false;
+    if (static_cast<unsigned>(childLetter) < 26u && TakeLetter(childLetter, blank)) {
+      const bool collected = CollectLefts(w + 1, child.GetFirstChild(), limit - 1, childLetter,
+                                          static_cast<int>(index));
+      ReturnTaken(childLetter, blank);
+      if (!collected) return false;
+    }
+    if (child.IsLastSibling() || childLetter >= last) break;
+  }
+  lefts_[index].end = static_cast<std::uint16_t>(lefts_.size());
+  return true;
+}
+
+void MoveGenerator::TakeLeft(int entry) {
+  // The entry's own letters back to the first one already taken.
+  int chain[kMaxWordLength];
+  int links = 0;
+  int at = entry;
+  for (; lefts_[at].length > 0; at = lefts_[at].parent) {
+    const int length = lefts_[at].length;
+    if (length <= takenCount_ && taken_[length - 1] == at) break;
+    chain[links++] = at;
+  }
+  for (const int kept = lefts_[at].length; takenCount_ > kept;) {
+    --takenCount_;
+    ReturnTaken((word_[takenCount_] | 0x20) - 'a', takenBlank_[takenCount_]);
+  }
+  while (links > 0) {
+    const int letter = lefts_[chain[--links]].letter;
+    bool blank = false;
+    TakeLetter(letter, blank);  // as when collected
+    takenBlank_[takenCount_] = blank;
+    taken_[takenCount_] = chain[links];
+    word_[takenCount_] = pattern_[takenCount_] = static_cast<char>((blank ? 'a' : 'A') + letter);
+    ++takenCount_;
+  }
+}
+
+void MoveGenerator::WalkLefts(int limit) {
+  const LetterSet anchorMask = squares_[anchorPos_].mask;
+  takenCount_ = 0;
+  for (std::size_t i = 0; i < lefts_.size();) {
+    const int index = static_cast<int>(i);
+    const LeftEntry& entry = lefts_[i];
+    // Left parts that begin with one of the limit's length are longer.
+    i = entry.length == limit ? entry.end : i + 1;
+    if ((entry.next & anchorMask & entry.usable) == 0) continue;
+    TakeLeft(index);
+    if (!checkLeft_ || LeftPartFits(takenCount_)) RightPart(takenCount_, entry.node);
+  }
+  TakeLeft(0);
 }
 
 void MoveGenerator::RightPart(int w, int node) {
@@ -175,6 +263,7 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
   if (node == 0) return;
   if (!checkLeft_ || LeftPartFits(w)) RightPart(w, node);
   if (limit <= 0) return;
+  const int last = LastLetter(available_[kBlankIndex] > 0 ? kAllLetters : have_);
   for (int i = node;; ++i) {
     const DictNode& child = nodes_[i];
     const int letter = child.GetLetter() - 1;
@@ -186,7 +275,7 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
       LeftPart(w + 1, child.GetFirstChild(), limit - 1);
       ReturnTaken(letter, blank);
     }
-    if (child.IsLastSibling()) break;
+    if (child.IsLastSibling() || letter >= last) break;
   }
 }
 
@@ -199,6 +288,7 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
     if (allowed == 0 && fudge_ <= 0) return;
     // The border square (pos > length_) admits no letter, so nothing ends there.
     const bool endsHere = pos > length_ || !IsTileState(squares_[pos + 1].state);
+    const int last = LastLetter(allowed);
     for (int i = node;; ++i) {
       const DictNode& child = nodes_[i];
       const int letter = child.GetLetter() - 1;
@@ -212,7 +302,7 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
         ExtendRight(w + 1, child.GetFirstChild(), pos + 1);
         ReturnTaken(letter, blank);
       }
-      if (child.IsLastSibling()) break;
+      if (child.IsLastSibling() || letter >= last) break;
     }
   } else if (IsTileState(square.state)) {
     const int found = FindSibling(nodes_, node, square.letter + 1);

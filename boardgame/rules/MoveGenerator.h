@@ -47,7 +47,19 @@ class MoveGenerator {
   void ExtendRight(int w, int node, int pos);
   // ExtendRight from the anchor after a left part of w letters.
   void RightPart(int w, int node);
+  // The left parts LeftPart would walk from the root with up to limit
+  // letters, in its order, into lefts_; false when there are too many.
+  bool CollectLefts(int w, int node, int limit, int letter, int parent);
+  // Takes and gives back letters until those of the entry are taken.
+  void TakeLeft(int entry);
+  int taken_[kMaxWordLength] = {};  // the entries taken, by length
+  bool takenBlank_[kMaxWordLength] = {};
+  int takenCount_ = 0;
+  // LeftPart(0, 1, limit) from the collected left parts.
+  void WalkLefts(int limit);
   bool LeftPartFits(int length) const;
+  // The highest letter index of letters a walk need try (-1 for none).
+  int LastLetter(LetterSet letters) const;
   bool TakeLetter(int letter, bool& blank);
   void ReturnTaken(int letter, bool blank);
   void Evaluate(int w, int pos);
@@ -85,4 +97,21 @@ class MoveGenerator {
   // cleared for each anchor.
   bool pureRight_ = false;
   std::vector<std::uint64_t> barren_;
+
+  // Without Fudge every anchor walks the same left parts from the root,
+  // so a generation collects them once (while they are few) with the
+  // letters their graph node goes on with: a left part none of whose
+  // next letters the player can lay on the anchor is passed over.
+  struct LeftEntry {
+    int node = 0;
+    LetterSet next = 0;     // letters of the node's children
+    LetterSet usable = 0;   // letters the player can lay after it
+    std::uint16_t end = 0;  // the entry after those that begin with it
+    std::uint16_t parent = 0;
+    std::int8_t length = 0;  // letters
+    std::int8_t letter = 0;  // index of the last one
+  };
+  static constexpr std::size_t kMaxLefts = 4096;
+  bool useLefts_ = false;
+  std::vector<LeftEntry> lefts_;
 };
