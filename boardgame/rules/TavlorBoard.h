@@ -198,10 +198,17 @@ class TavlorBoard {
 
   // The mask of a move in dir on square, kept by line: [dir][row][col]
   // across, [dir][col][row] down.
-  const LetterSet& MaskSlot(Direction dir, Square square) const {
-    return masks_[static_cast<int>(dir)][Line::Along(square, Other(dir))][Line::Along(square, dir)];
+  template <class Board>
+  static auto& MaskOf(Board& board, Direction dir, Square square) {
+    return board
+        .masks_[static_cast<int>(dir)][Line::Along(square, Other(dir))][Line::Along(square, dir)];
   }
-  void ComputeLineCrossChecks(Direction dir, int number);
+  const LetterSet& MaskSlot(Direction dir, Square square) const {
+    return MaskOf(*this, dir, square);
+  }
+  // A tile on a square changes the masks of moves across on its column
+  // and of moves down on its row.
+  void MarkStale(int r, int c);
   // The letters that make a word with the run of tiles through square in
   // direction run.
   LetterSet CrossCheck(Square square, Direction run) const;
@@ -231,5 +238,8 @@ class TavlorBoard {
   LetterSet masks_[2][kStride][kStride] = {};               // see MaskSlot
   CrossingScore crossingScores_[2][kStride][kStride] = {};  // [move dir][row][col]
   bool crossingScoresValid_ = false;
+  // By move direction, the lines the other way (bit k the k-th) whose masks
+  // are out of date.
+  std::uint32_t staleLines_[2] = {~0u, ~0u};
   int ownTiles_[16] = {};  // tiles on the board by owner bits, for HasOwnTile
 };
