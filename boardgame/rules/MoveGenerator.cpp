@@ -19,7 +19,13 @@ bool IsTileState(int state) {
 
 }  // namespace
 
-MoveGenerator::MoveGenerator(Player& player) : player_(player), board_(player.GetBoard()) {}
+MoveGenerator::MoveGenerator(Player& player)
+    : player_(player), board_(player.GetBoard()), lefts_(SharedLefts()) {}
+
+std::vector<MoveGenerator::LeftEntry>& MoveGenerator::SharedLefts() {
+  thread_local std::vector<LeftEntry> lefts;
+  return lefts;
+}
 
 void MoveGenerator::GenerateMoves(int firstMove) {
   TheHintGroup.Clear();
@@ -38,9 +44,11 @@ void MoveGenerator::GenerateMoves(int firstMove) {
     if (pureRight_) {
       barren_.resize((static_cast<std::size_t>(board_.GetDictionary().GetNodeCount()) + 63) / 64);
     }
+    // Unlimited letters make far too many left parts to collect.
     lefts_.clear();
     lefts_.reserve(kMaxLefts);
-    useLefts_ = fudge_ <= 0 && CollectLefts(0, 1, TavlorBoard::kMaxSize, 0, 0);
+    useLefts_ = fudge_ <= 0 && rackType_ != RackType::Unlimited &&
+                CollectLefts(0, 1, TavlorBoard::kMaxSize, 0);
     for (const Direction dir : {Direction::Across, Direction::Down}) {
       if (firstMove != 0 && !board_.FirstDirAllows(dir)) continue;
       line_.dir = dir;
@@ -148,7 +156,7 @@ void MoveGenerator::WorkAnchor(int pos) {
   }
 }
 
-bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter, int parent) {
+bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter) {
   if (node == 0) return true;
   if (lefts_.size() == kMaxLefts) return false;
   LetterSet next = 0;
@@ -159,9 +167,8 @@ bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter, int par
   }
   const std::size_t index = lefts_.size();
   const LetterSet usable = available_[kBlankIndex] > 0 ? kAllLetters : have_;
-  lefts_.push_back({node, next, usable, static_cast<std::uint16_t>(index + 1),
-                    static_cast<std::uint16_t>(parent), static_cast<std::int8_t>(w),
-                    static_cast<std::int8_t>(letter)});
+  lefts_.push_back({static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(w), next & usable,
+                    static_cast<LetterSet>(letter), static_cast<std::uint16_t>(index + 1)});
   if (limit <= 0) return true;
   const int last = LastLetter(usable);
   for (int i = node;; ++i) {
@@ -169,8 +176,7 @@ bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter, int par
     const int childLetter = child.GetLetter() - 1;
     bool blank = false;
     if (static_cast<unsigned>(childLetter) < 26u && TakeLetter(childLetter, blank)) {
-      const bool collected = CollectLefts(w + 1, child.GetFirstChild(), limit - 1, childLetter,
-                                          static_cast<int>(index));
+      const bool collected = CollectLefts(w + 1, child.GetFirstChild(), limit - 1, childLetter);
       ReturnTaken(childLetter, blank);
       if (!collected) return false;
     }
@@ -180,28 +186,23 @@ bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter, int par
   return true;
 }
 
-void MoveGenerator::TakeLeft(int entry) {
-  // The entry's own letters back to the first one already taken.
-  int chain[kMaxWordLength];
-  int links = 0;
-  int at = entry;
-  for (; lefts_[at].length > 0; at = lefts_[at].parent) {
-    const int length = lefts_[at].length;
-    if (length <= takenCount_ && taken_[length - 1] == at) break;
-    chain[links++] = at;
-  }
-  for (const int kept = lefts_[at].length; takenCount_ > kept;) {
+void MoveGenerator::TakeLeft(int length) {
+  // In walk order the left part's letters are the last entries seen of
+  // each length; those already taken stay.
+  int kept = 0;
+  while (kept < length && kept < takenCount_ && taken_[kept] == seen_[kept + 1]) ++kept;
+  while (takenCount_ > kept) {
     --takenCount_;
     ReturnTaken((word_[takenCount_] | 0x20) - 'a', takenBlank_[takenCount_]);
   }
-  while (links > 0) {
-    const int letter = lefts_[chain[--links]].letter;
+  for (; takenCount_ < length; ++takenCount_) {
+    const int entry = seen_[takenCount_ + 1];
+    const int letter = static_cast<int>(lefts_[static_cast<std::size_t>(entry)].letter);
     bool blank = false;
     TakeLetter(letter, blank);  // as when collected
     takenBlank_[takenCount_] = blank;
-    taken_[takenCount_] = chain[links];
+    taken_[takenCount_] = entry;
     word_[takenCount_] = pattern_[takenCount_] = static_cast<char>((blank ? 'a' : 'A') + letter);
-    ++takenCount_;
   }
 }
 
@@ -209,13 +210,14 @@ void MoveGenerator::WalkLefts(int limit) {
   const LetterSet anchorMask = squares_[anchorPos_].mask;
   takenCount_ = 0;
   for (std::size_t i = 0; i < lefts_.size();) {
-    const int index = static_cast<int>(i);
     const LeftEntry& entry = lefts_[i];
+    const int length = static_cast<int>(entry.length);
+    seen_[length] = static_cast<int>(i);
     // Left parts that begin with one of the limit's length are longer.
-    i = entry.length == limit ? entry.end : i + 1;
-    if ((entry.next & anchorMask & entry.usable) == 0) continue;
-    TakeLeft(index);
-    if (!checkLeft_ || LeftPartFits(takenCount_)) RightPart(takenCount_, entry.node);
+    i = length == limit ? entry.end : i + 1;
+    if ((entry.open & anchorMask) == 0) continue;
+    TakeLeft(length);
+    if (!checkLeft_ || LeftPartFits(length)) RightPart(length, static_cast<int>(entry.node));
   }
   TakeLeft(0);
 }

@@ -16,7 +16,10 @@ class Player;
 // The computer's word finder: from every anchor square, across and then
 // down, it walks the dictionary's word graph along the line, with the
 // player's letters and the board's cross-checks, and hands every complete
-// candidate to TavlorBoard::EvaluateMove. It reuses its buffers across
+// candidate, scored square by square on the way, to
+// TavlorBoard::EvaluateTallied. Candidates come in the order of that walk
+// (the hint list, ties and the choice depend on it); the shortcuts below
+// only pass over parts of it that yield none. It reuses its buffers across
 // generations and allocates nothing during the walk. Owned by its player.
 class MoveGenerator {
  public:
@@ -49,12 +52,10 @@ class MoveGenerator {
   void RightPart(int w, int node);
   // The left parts LeftPart would walk from the root with up to limit
   // letters, in its order, into lefts_; false when there are too many.
-  bool CollectLefts(int w, int node, int limit, int letter, int parent);
-  // Takes and gives back letters until those of the entry are taken.
-  void TakeLeft(int entry);
-  int taken_[kMaxWordLength] = {};  // the entries taken, by length
-  bool takenBlank_[kMaxWordLength] = {};
-  int takenCount_ = 0;
+  bool CollectLefts(int w, int node, int limit, int letter);
+  // Takes and gives back letters until those of the left part whose
+  // letters are the entries of seen_ up to length are taken.
+  void TakeLeft(int length);
   // LeftPart(0, 1, limit) from the collected left parts.
   void WalkLefts(int limit);
   bool LeftPartFits(int length) const;
@@ -100,18 +101,22 @@ class MoveGenerator {
 
   // Without Fudge every anchor walks the same left parts from the root,
   // so a generation collects them once (while they are few) with the
-  // letters their graph node goes on with: a left part none of whose
-  // next letters the player can lay on the anchor is passed over.
+  // letters it may go on with: a left part none of whose letters fit the
+  // anchor is passed over. The list is shared by the generators of a
+  // thread, each generation collecting it anew.
   struct LeftEntry {
-    int node = 0;
-    LetterSet next = 0;     // letters of the node's children
-    LetterSet usable = 0;   // letters the player can lay after it
+    std::uint32_t node : 24;
+    std::uint32_t length : 8;
+    LetterSet open : 26;    // letters of the node's children the player can lay next
+    LetterSet letter : 6;   // index of the last one
     std::uint16_t end = 0;  // the entry after those that begin with it
-    std::uint16_t parent = 0;
-    std::int8_t length = 0;  // letters
-    std::int8_t letter = 0;  // index of the last one
   };
-  static constexpr std::size_t kMaxLefts = 4096;
+  static constexpr std::size_t kMaxLefts = 1024;
+  static std::vector<LeftEntry>& SharedLefts();
   bool useLefts_ = false;
-  std::vector<LeftEntry> lefts_;
+  std::vector<LeftEntry>& lefts_;
+  int taken_[kMaxWordLength] = {};     // the entries taken, by length
+  int seen_[kMaxWordLength + 1] = {};  // the last entry walked, by length
+  bool takenBlank_[kMaxWordLength] = {};
+  int takenCount_ = 0;
 };
