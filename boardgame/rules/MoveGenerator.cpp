@@ -1,5 +1,7 @@
 #include "boardgame/rules/MoveGenerator.h"
 
+#include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "boardgame/rules/HintGroup.h"
@@ -17,7 +19,13 @@ bool IsTileState(int state) {
 
 }  // namespace
 
-MoveGenerator::MoveGenerator(Player& player) : player_(player), board_(player.GetBoard()) {}
+MoveGenerator::MoveGenerator(Player& player)
+    : player_(player), board_(player.GetBoard()), lefts_(SharedLefts()) {}
+
+std::vector<MoveGenerator::LeftEntry>& MoveGenerator::SharedLefts() {
+  thread_local std::vector<LeftEntry> lefts;
+  return lefts;
+}
 
 void MoveGenerator::GenerateMoves(int firstMove) {
   TheHintGroup.Clear();
@@ -32,6 +40,15 @@ void MoveGenerator::GenerateMoves(int firstMove) {
 
   if (nodes_ != nullptr) {
     LoadLetters();
+    pureRight_ = rackType_ == RackType::Unlimited && fudge_ <= 0;
+    if (pureRight_) {
+      barren_.resize((static_cast<std::size_t>(board_.GetDictionary().GetNodeCount()) + 63) / 64);
+    }
+    // Unlimited letters make far too many left parts to collect.
+    lefts_.clear();
+    lefts_.reserve(kMaxLefts);
+    useLefts_ = fudge_ <= 0 && rackType_ != RackType::Unlimited &&
+                CollectLefts(0, 1, TavlorBoard::kMaxSize, 0);
     for (const Direction dir : {Direction::Across, Direction::Down}) {
       if (firstMove != 0 && !board_.FirstDirAllows(dir)) continue;
       line_.dir = dir;
@@ -45,6 +62,14 @@ void MoveGenerator::GenerateMoves(int firstMove) {
   }
   TheHintGroup.Sort();
   TheHintGroup.PointAt(best);
+}
+
+int MoveGenerator::LastLetter(LetterSet letters) const {
+  // Sibling lists run in ascending letters (the loader checks it), so a
+  // walk without Fudge stops after the last letter it can use; Fudge
+  // draws for every sibling.
+  if (fudge_ > 0) return 26;
+  return std::bit_width(letters) - 1;
 }
 
 void MoveGenerator::LoadLetters() {
@@ -90,6 +115,7 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
 
 void MoveGenerator::WorkAnchor(int pos) {
   anchorPos_ = pos;
+  if (pureRight_) std::fill(barren_.begin(), barren_.end(), 0);
   checkLeft_ = false;
   if (pos == 1) {
     LeftPart(0, 1, 0);
@@ -123,7 +149,87 @@ void MoveGenerator::WorkAnchor(int pos) {
   for (int p = pos - limit; p < pos; ++p) {
     if (squares_[p].mask != kAllLetters) checkLeft_ = true;
   }
-  LeftPart(0, 1, limit);
+  if (useLefts_) {
+    WalkLefts(limit);
+  } else {
+    LeftPart(0, 1, limit);
+  }
+}
+
+bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter) {
+  if (node == 0) return true;
+  if (lefts_.size() == kMaxLefts) return false;
+  LetterSet next = 0;
+  for (int i = node;; ++i) {
+    const int child = nodes_[i].GetLetter() - 1;
+    if (static_cast<unsigned>(child) < 26u) next |= LetterSet{1} << child;
+    if (nodes_[i].IsLastSibling()) break;
+  }
+  const std::size_t index = lefts_.size();
+  const LetterSet usable = available_[kBlankIndex] > 0 ? kAllLetters : have_;
+  lefts_.push_back({static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(w), next & usable,
+                    static_cast<LetterSet>(letter), static_cast<std::uint16_t>(index + 1)});
+  if (limit <= 0) return true;
+  const int last = LastLetter(usable);
+  for (int i = node;; ++i) {
+    const DictNode& child = nodes_[i];
+    const int childLetter = child.GetLetter() - 1;
+    bool blank = false;
+    if (static_cast<unsigned>(childLetter) < 26u && TakeLetter(childLetter, blank)) {
+      const bool collected = CollectLefts(w + 1, child.GetFirstChild(), limit - 1, childLetter);
+      ReturnTaken(childLetter, blank);
+      if (!collected) return false;
+    }
+    if (child.IsLastSibling() || childLetter >= last) break;
+  }
+  lefts_[index].end = static_cast<std::uint16_t>(lefts_.size());
+  return true;
+}
+
+void MoveGenerator::TakeLeft(int length) {
+  // In walk order the left part's letters are the last entries seen of
+  // each length; those already taken stay.
+  int kept = 0;
+  while (kept < length && kept < takenCount_ && taken_[kept] == seen_[kept + 1]) ++kept;
+  while (takenCount_ > kept) {
+    --takenCount_;
+    ReturnTaken((word_[takenCount_] | 0x20) - 'a', takenBlank_[takenCount_]);
+  }
+  for (; takenCount_ < length; ++takenCount_) {
+    const int entry = seen_[takenCount_ + 1];
+    const int letter = static_cast<int>(lefts_[static_cast<std::size_t>(entry)].letter);
+    bool blank = false;
+    TakeLetter(letter, blank);  // as when collected
+    takenBlank_[takenCount_] = blank;
+    taken_[takenCount_] = entry;
+    word_[takenCount_] = pattern_[takenCount_] = static_cast<char>((blank ? 'a' : 'A') + letter);
+  }
+}
+
+void MoveGenerator::WalkLefts(int limit) {
+  const LetterSet anchorMask = squares_[anchorPos_].mask;
+  takenCount_ = 0;
+  for (std::size_t i = 0; i < lefts_.size();) {
+    const LeftEntry& entry = lefts_[i];
+    const int length = static_cast<int>(entry.length);
+    seen_[length] = static_cast<int>(i);
+    // Left parts that begin with one of the limit's length are longer.
+    i = length == limit ? entry.end : i + 1;
+    if ((entry.open & anchorMask) == 0) continue;
+    TakeLeft(length);
+    if (!checkLeft_ || LeftPartFits(length)) RightPart(length, static_cast<int>(entry.node));
+  }
+  TakeLeft(0);
+}
+
+void MoveGenerator::RightPart(int w, int node) {
+  std::uint64_t* word = pureRight_ ? &barren_[static_cast<std::size_t>(node) / 64] : nullptr;
+  const std::uint64_t bit = std::uint64_t{1} << (node % 64);
+  if (word != nullptr && (*word & bit) != 0) return;
+  const long before = candidates_;
+  tallied_ = 0;  // the left part's squares moved
+  ExtendRight(w, node, anchorPos_);
+  if (word != nullptr && candidates_ == before) *word |= bit;
 }
 
 bool MoveGenerator::LeftPartFits(int length) const {
@@ -157,8 +263,9 @@ void MoveGenerator::ReturnTaken(int letter, bool blank) {
 
 void MoveGenerator::LeftPart(int w, int node, int limit) {
   if (node == 0) return;
-  if (!checkLeft_ || LeftPartFits(w)) ExtendRight(w, node, anchorPos_);
+  if (!checkLeft_ || LeftPartFits(w)) RightPart(w, node);
   if (limit <= 0) return;
+  const int last = LastLetter(available_[kBlankIndex] > 0 ? kAllLetters : have_);
   for (int i = node;; ++i) {
     const DictNode& child = nodes_[i];
     const int letter = child.GetLetter() - 1;
@@ -170,7 +277,7 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
       LeftPart(w + 1, child.GetFirstChild(), limit - 1);
       ReturnTaken(letter, blank);
     }
-    if (child.IsLastSibling()) break;
+    if (child.IsLastSibling() || letter >= last) break;
   }
 }
 
@@ -183,6 +290,7 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
     if (allowed == 0 && fudge_ <= 0) return;
     // The border square (pos > length_) admits no letter, so nothing ends there.
     const bool endsHere = pos > length_ || !IsTileState(squares_[pos + 1].state);
+    const int last = LastLetter(allowed);
     for (int i = node;; ++i) {
       const DictNode& child = nodes_[i];
       const int letter = child.GetLetter() - 1;
@@ -191,11 +299,12 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
           ((allowed >> letter) & 1u) != 0 && TakeLetter(letter, blank)) {
         const char ch = static_cast<char>((blank ? 'a' : 'A') + letter);
         word_[w] = pattern_[w] = ch;
+        if (tallied_ > w) tallied_ = w;
         if (child.IsWordEnd() && endsHere) Evaluate(w, pos);
         ExtendRight(w + 1, child.GetFirstChild(), pos + 1);
         ReturnTaken(letter, blank);
       }
-      if (child.IsLastSibling()) break;
+      if (child.IsLastSibling() || letter >= last) break;
     }
   } else if (IsTileState(square.state)) {
     const int found = FindSibling(nodes_, node, square.letter + 1);
@@ -203,6 +312,7 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
     const bool blankTile = square.state == TavlorBoard::kStateBlankTile;
     word_[w] = static_cast<char>((blankTile ? 'a' : 'A') + square.letter);
     pattern_[w] = '-';
+    if (tallied_ > w) tallied_ = w;
     ExtendRight(w + 1, nodes_[found].GetFirstChild(), pos + 1);
   }
   // A blocked square ends the word like the board's edge.
@@ -213,6 +323,11 @@ void MoveGenerator::Evaluate(int w, int pos) {
   pattern_[w + 1] = '\0';
   ++candidates_;
   const Line start{line_.At(pos - w), line_.dir};
+  for (; tallied_ <= w; ++tallied_) {
+    TavlorBoard::WordTally& tally = tallies_[tallied_ + 1];
+    tally = tallies_[tallied_];
+    board_.TallySquare(player_, tally, line_.dir, start.At(tallied_), word_[tallied_]);
+  }
   if (observer_) {
     Move candidate;
     candidate.SetWord(word_);
@@ -220,5 +335,6 @@ void MoveGenerator::Evaluate(int w, int pos) {
     candidate.SetPlacement(start);
     observer_(candidate);
   }
-  board_.EvaluateMove(player_, word_, start, pattern_, nullptr, player_.Best());
+  board_.EvaluateTallied(player_, word_, w + 1, start, pattern_, tallies_[w + 1], nullptr,
+                         player_.Best());
 }

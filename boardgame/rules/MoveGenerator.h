@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Move.h"
@@ -14,7 +16,10 @@ class Player;
 // The computer's word finder: from every anchor square, across and then
 // down, it walks the dictionary's word graph along the line, with the
 // player's letters and the board's cross-checks, and hands every complete
-// candidate to TavlorBoard::EvaluateMove. It reuses its buffers across
+// candidate, scored square by square on the way, to
+// TavlorBoard::EvaluateTallied. Candidates come in the order of that walk
+// (the hint list, ties and the choice depend on it); the shortcuts below
+// only pass over parts of it that yield none. It reuses its buffers across
 // generations and allocates nothing during the walk. Owned by its player.
 class MoveGenerator {
  public:
@@ -43,7 +48,19 @@ class MoveGenerator {
   void WorkAnchor(int pos);
   void LeftPart(int w, int node, int limit);
   void ExtendRight(int w, int node, int pos);
+  // ExtendRight from the anchor after a left part of w letters.
+  void RightPart(int w, int node);
+  // The left parts LeftPart would walk from the root with up to limit
+  // letters, in its order, into lefts_; false when there are too many.
+  bool CollectLefts(int w, int node, int limit, int letter);
+  // Takes and gives back letters until those of the left part whose
+  // letters are the entries of seen_ up to length are taken.
+  void TakeLeft(int length);
+  // LeftPart(0, 1, limit) from the collected left parts.
+  void WalkLefts(int limit);
   bool LeftPartFits(int length) const;
+  // The highest letter index of letters a walk need try (-1 for none).
+  int LastLetter(LetterSet letters) const;
   bool TakeLetter(int letter, bool& blank);
   void ReturnTaken(int letter, bool blank);
   void Evaluate(int w, int pos);
@@ -69,4 +86,37 @@ class MoveGenerator {
   LineSquare squares_[TavlorBoard::kStride];
   char word_[kMaxWordLength + 1] = {};
   char pattern_[kMaxWordLength + 1] = {};
+  // tallies_[j] scores the first j letters of word_, for j up to
+  // tallied_; a letter written at w lowers tallied_ to w, and a new left
+  // part (which moves the squares) to 0. A candidate tallies what is left.
+  TavlorBoard::WordTally tallies_[kMaxWordLength + 1] = {};
+  int tallied_ = 0;
+
+  // With unlimited letters and no Fudge, what the walk finds from the
+  // anchor on depends on the graph node alone: a node that led to no
+  // candidate at this anchor is not walked from it again. One bit a node,
+  // cleared for each anchor.
+  bool pureRight_ = false;
+  std::vector<std::uint64_t> barren_;
+
+  // Without Fudge every anchor walks the same left parts from the root,
+  // so a generation collects them once (while they are few) with the
+  // letters it may go on with: a left part none of whose letters fit the
+  // anchor is passed over. The list is shared by the generators of a
+  // thread, each generation collecting it anew.
+  struct LeftEntry {
+    std::uint32_t node : 24;
+    std::uint32_t length : 8;
+    LetterSet open : 26;    // letters of the node's children the player can lay next
+    LetterSet letter : 6;   // index of the last one
+    std::uint16_t end = 0;  // the entry after those that begin with it
+  };
+  static constexpr std::size_t kMaxLefts = 1024;
+  static std::vector<LeftEntry>& SharedLefts();
+  bool useLefts_ = false;
+  std::vector<LeftEntry>& lefts_;
+  int taken_[kMaxWordLength] = {};     // the entries taken, by length
+  int seen_[kMaxWordLength + 1] = {};  // the last entry walked, by length
+  bool takenBlank_[kMaxWordLength] = {};
+  int takenCount_ = 0;
 };

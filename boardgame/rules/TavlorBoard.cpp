@@ -49,21 +49,6 @@ bool TavlorBoard::CrossCheckAllows(Direction dir, int r, int c, char letter) con
   return (CrossMask(dir, r, c) >> index) & 1u;
 }
 
-bool TavlorBoard::PremiumApplies(int r, int c, int isMain) const {
-  // Settings may hold values above EveryWord; they count as EveryWord.
-  return IsEmpty(r, c) || static_cast<int>(hotSquares_) >= 2 - isMain;
-}
-
-int TavlorBoard::LetterMultiplier(int r, int c, int isMain) const {
-  const char code = layout_[r][c];
-  return code >= 'b' && code <= 'z' && PremiumApplies(r, c, isMain) ? code - kLowerOffset : 1;
-}
-
-int TavlorBoard::WordMultiplier(int r, int c, int isMain) const {
-  const char code = layout_[r][c];
-  return code >= 'B' && code <= 'Z' && PremiumApplies(r, c, isMain) ? code - kUpperOffset : 1;
-}
-
 bool TavlorBoard::NearOwnTile(int playerIndex, int r, int c) const {
   if (!HasOwnTile(playerIndex)) {
     return r >= rows_ / 3 && r <= (2 * rows_) / 3 && c >= cols_ / 3 && c <= (2 * cols_) / 3;
@@ -130,23 +115,32 @@ LetterSet TavlorBoard::CrossCheck(Square square, Direction run) const {
   return mask & kAllLetters;
 }
 
-void TavlorBoard::ComputeLineCrossChecks(Direction dir, int number) {
-  const Line line = BoardLine(dir, number);
-  const int length = LineLength(dir);
-  LetterSet* masks = masks_[static_cast<int>(dir)][number];
-  masks[0] = 0;
-  masks[length + 1] = 0;
-  for (int i = 1; i <= length; ++i) masks[i] = CrossCheck(line.At(i), Other(dir));
-}
-
 void TavlorBoard::SetDictionary(Dictionary& dictionary) {
   dictionary_ = &dictionary;
+  staleLines_[0] = staleLines_[1] = ~0u;
   ComputeCrossChecks();
 }
 
+void TavlorBoard::MarkStale(int r, int c) {
+  staleLines_[static_cast<int>(Direction::Across)] |= 1u << c;
+  staleLines_[static_cast<int>(Direction::Down)] |= 1u << r;
+  crossingScoresValid_ = false;
+}
+
 void TavlorBoard::ComputeCrossChecks() {
-  for (int r = 1; r <= rows_; ++r) ComputeLineCrossChecks(Direction::Across, r);
-  for (int c = 1; c <= cols_; ++c) ComputeLineCrossChecks(Direction::Down, c);
+  // The border squares keep mask 0.
+  for (const Direction dir : {Direction::Across, Direction::Down}) {
+    const Direction run = Other(dir);
+    std::uint32_t& stale = staleLines_[static_cast<int>(dir)];
+    for (int k = 1; k <= LineCount(run); ++k) {
+      if (((stale >> k) & 1u) == 0) continue;
+      const Line line = BoardLine(run, k);
+      for (int i = 1; i <= LineLength(run); ++i) {
+        MaskOf(*this, dir, line.At(i)) = CrossCheck(line.At(i), run);
+      }
+    }
+    stale = 0;
+  }
   ComputeCrossingScores();
 }
 
@@ -159,13 +153,13 @@ void TavlorBoard::PlaceTile(int playerIndex, int r, int c, char letter) {
       static_cast<std::uint16_t>((cells_[r][c] & 0xC000) | (blank ? kStateBlankTile : kStateTile) |
                                  (owner << kOwnerShift) | (index << kLetterShift));
   ++ownTiles_[owner];
-  crossingScoresValid_ = false;
+  MarkStale(r, c);
 }
 
 void TavlorBoard::ClearSquare(int r, int c) {
   if (HasTile(r, c)) --ownTiles_[Owner(r, c)];
   cells_[r][c] = static_cast<std::uint16_t>(cells_[r][c] & ~kStateMask);
-  crossingScoresValid_ = false;
+  MarkStale(r, c);
 }
 
 void TavlorBoard::ResetCells() {
@@ -176,5 +170,6 @@ void TavlorBoard::ResetCells() {
     }
   }
   std::fill(std::begin(ownTiles_), std::end(ownTiles_), 0);
+  staleLines_[0] = staleLines_[1] = ~0u;
   crossingScoresValid_ = false;
 }

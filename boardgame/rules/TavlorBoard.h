@@ -112,9 +112,18 @@ class TavlorBoard {
   bool CrossCheckAllows(Direction dir, int r, int c, char letter) const;
 
   // Premium rule; isMain 1 for the move's main word, 0 for a cross word.
-  bool PremiumApplies(int r, int c, int isMain) const;
-  int LetterMultiplier(int r, int c, int isMain) const;
-  int WordMultiplier(int r, int c, int isMain) const;
+  // Settings may hold values above EveryWord; they count as EveryWord.
+  bool PremiumApplies(int r, int c, int isMain) const {
+    return IsEmpty(r, c) || static_cast<int>(hotSquares_) >= 2 - isMain;
+  }
+  int LetterMultiplier(int r, int c, int isMain) const {
+    const char code = layout_[r][c];
+    return code >= 'b' && code <= 'z' && PremiumApplies(r, c, isMain) ? code - kLowerOffset : 1;
+  }
+  int WordMultiplier(int r, int c, int isMain) const {
+    const char code = layout_[r][c];
+    return code >= 'B' && code <= 'Z' && PremiumApplies(r, c, isMain) ? code - kUpperOffset : 1;
+  }
 
   // Anchor rule: a square that a new word must cover. allowSkip lets the
   // player's AnchorSkip refuse the square at random (the generator's use);
@@ -134,18 +143,32 @@ class TavlorBoard {
   // Scoring; the move's new tiles are not on the board yet, so a square
   // the move covers anew is still empty. A blank tile on the board scores
   // as a blank in every word.
-  int ScoreLetter(const Player& player, int r, int c, int isMain, char letter, int& newTiles,
-                  int& weightSum) const;
-  // Adds the points of word, laid on line, to points and returns its
-  // strategy evaluation.
-  int ScoreWord(const Player& player, std::string_view word, Line line, int& points,
-                int isMain) const;
+  // A word's running score, square by square from its first: the move
+  // generator adds one square a step instead of scoring each candidate
+  // whole. Sums of the crossing words are kept unclamped.
+  struct WordTally {
+    std::int64_t sum = 0;  // letter points of the main word
+    std::int64_t wordMultiplier = 1;
+    int newTiles = 0;
+    int weightSum = 0;
+    int crossCount = 0;
+    std::int64_t crossValue = 0;   // strategy values of the crossing words
+    std::int64_t crossPoints = 0;  // their points
+    std::int64_t crossBound = 0;   // their points' absolute values
+  };
+  // Adds the square of a word in direction dir; letter is its character
+  // in the word. Needs the crossing scores of ComputeCrossChecks.
+  void TallySquare(const Player& player, WordTally& tally, Direction dir, Square square,
+                   char letter) const;
   // Scores word laid on line with its cross words. A typed word (pattern
   // null) only gets move.score and returns its points; a candidate is
   // valued by the player's strategy and may become move (the best so far,
   // ties broken at random) and enter TheHintGroup.
   int EvaluateMove(const Player& player, const char* word, Line line, const char* pattern,
                    int* points, Move& move);
+  // The same for word of length letters whose squares are all tallied.
+  int EvaluateTallied(const Player& player, const char* word, int length, Line line,
+                      const char* pattern, const WordTally& tally, int* points, Move& move);
   // Penalty for the word-multiplier squares a move of length squares on
   // line opens up to later words.
   int SquarePenalty(Line line, int length) const;
@@ -175,17 +198,26 @@ class TavlorBoard {
 
   // The mask of a move in dir on square, kept by line: [dir][row][col]
   // across, [dir][col][row] down.
-  const LetterSet& MaskSlot(Direction dir, Square square) const {
-    return masks_[static_cast<int>(dir)][Line::Along(square, Other(dir))][Line::Along(square, dir)];
+  template <class Board>
+  static auto& MaskOf(Board& board, Direction dir, Square square) {
+    return board
+        .masks_[static_cast<int>(dir)][Line::Along(square, Other(dir))][Line::Along(square, dir)];
   }
-  void ComputeLineCrossChecks(Direction dir, int number);
+  const LetterSet& MaskSlot(Direction dir, Square square) const {
+    return MaskOf(*this, dir, square);
+  }
+  // A tile on a square changes the masks of moves across on its column
+  // and of moves down on its row.
+  void MarkStale(int r, int c);
   // The letters that make a word with the run of tiles through square in
   // direction run.
   LetterSet CrossCheck(Square square, Direction run) const;
   CrossingScore MakeCrossingScore(Direction dir, Square square) const;
   void ComputeCrossingScores();
-  int CrossingEvaluation(const Player& player, const CrossingScore& crossing, char letter,
-                         int& points) const;
+  int CrossingPoints(const CrossingScore& crossing, char letter) const;
+  // points plus those of the crossing words, added in the order of their
+  // squares and held at the limit at each step.
+  int OrderedCrossingPoints(const char* word, Line line, int points) const;
   int StrategyValue(const Player& player, int length, int weights, int total, int isMain) const;
   bool NearOwnTile(int playerIndex, int r, int c) const;
 
@@ -206,5 +238,8 @@ class TavlorBoard {
   LetterSet masks_[2][kStride][kStride] = {};               // see MaskSlot
   CrossingScore crossingScores_[2][kStride][kStride] = {};  // [move dir][row][col]
   bool crossingScoresValid_ = false;
+  // By move direction, the lines the other way (bit k the k-th) whose masks
+  // are out of date.
+  std::uint32_t staleLines_[2] = {~0u, ~0u};
   int ownTiles_[16] = {};  // tiles on the board by owner bits, for HasOwnTile
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "boardgame/rules/HintGroup.h"
@@ -26,15 +27,25 @@ std::int64_t MultiplyLimited(std::int64_t multiplier, int factor) {
 
 }  // namespace
 
-int TavlorBoard::ScoreLetter(const Player& player, int r, int c, int isMain, char letter,
-                             int& newTiles, int& weightSum) const {
-  const int multiplier = LetterMultiplier(r, c, isMain);
+void TavlorBoard::TallySquare(const Player& player, WordTally& tally, Direction dir, Square square,
+                              char letter) const {
+  const auto [r, c] = square;
+  const bool empty = IsEmpty(r, c);
   const int index = IsBlankTile(r, c) ? kBlankIndex : ::LetterIndex(letter);
-  if (IsEmpty(r, c)) {
-    ++newTiles;
-    weightSum = ClampScore(std::int64_t{weightSum} + player.Weight(index));
+  if (empty) {
+    ++tally.newTiles;
+    tally.weightSum = ClampScore(std::int64_t{tally.weightSum} + player.Weight(index));
   }
-  return ClampScore(std::int64_t{pool_->Score(index)} * multiplier);
+  tally.sum += ClampScore(std::int64_t{pool_->Score(index)} * LetterMultiplier(r, c, 1));
+  tally.wordMultiplier = MultiplyLimited(tally.wordMultiplier, WordMultiplier(r, c, 1));
+  if (!empty) return;
+  const CrossingScore& crossing = crossingScores_[static_cast<int>(dir)][r][c];
+  if (crossing.length == 0) return;
+  const int total = CrossingPoints(crossing, letter);
+  tally.crossPoints += total;
+  tally.crossBound += total < 0 ? -std::int64_t{total} : total;
+  tally.crossValue += StrategyValue(player, crossing.length, player.Weight(letter), total, 0);
+  ++tally.crossCount;
 }
 
 int TavlorBoard::StrategyValue(const Player& player, int length, int weights, int total,
@@ -50,26 +61,6 @@ int TavlorBoard::StrategyValue(const Player& player, int length, int weights, in
   }
   if (isMain == 0 || pool_->Total() == 0) return total;
   return ClampScore(lengthValue + total);
-}
-
-int TavlorBoard::ScoreWord(const Player& player, std::string_view word, Line line, int& points,
-                           int isMain) const {
-  std::int64_t sum = 0;
-  std::int64_t wordMultiplier = 1;
-  int newTiles = 0;
-  int weightSum = 0;
-  const int length = static_cast<int>(word.size());
-  for (int k = 0; k < length; ++k) {
-    const Square square = line.At(k);
-    sum += ScoreLetter(player, square.row, square.col, isMain, word[k], newTiles, weightSum);
-    wordMultiplier =
-        MultiplyLimited(wordMultiplier, WordMultiplier(square.row, square.col, isMain));
-  }
-  std::int64_t total = std::clamp(wordMultiplier * sum, -kScoreLimit, kScoreLimit);
-  if (bonusTiles_ > 1 && newTiles == bonusTiles_) total += bonus_;
-  const int wordTotal = ClampScore(total);
-  points = ClampScore(std::int64_t{points} + wordTotal);
-  return StrategyValue(player, length, weightSum, wordTotal, isMain);
 }
 
 TavlorBoard::CrossingScore TavlorBoard::MakeCrossingScore(Direction dir, Square square) const {
@@ -110,14 +101,23 @@ void TavlorBoard::ComputeCrossingScores() {
   crossingScoresValid_ = true;
 }
 
-int TavlorBoard::CrossingEvaluation(const Player& player, const CrossingScore& crossing,
-                                    char letter, int& points) const {
+int TavlorBoard::CrossingPoints(const CrossingScore& crossing, char letter) const {
   const std::int64_t letterPoints = std::int64_t{pool_->Score(letter)} * crossing.letterMultiplier;
   // One new tile: the bonus needs at least two.
-  const int total = ClampScore(std::clamp(
-      (crossing.tileSum + letterPoints) * crossing.wordMultiplier, -kScoreLimit, kScoreLimit));
-  points = ClampScore(std::int64_t{points} + total);
-  return StrategyValue(player, crossing.length, player.Weight(letter), total, 0);
+  return ClampScore(std::clamp((crossing.tileSum + letterPoints) * crossing.wordMultiplier,
+                               -kScoreLimit, kScoreLimit));
+}
+
+int TavlorBoard::OrderedCrossingPoints(const char* word, Line line, int points) const {
+  const auto& crossings = crossingScores_[static_cast<int>(line.dir)];
+  for (int k = 0; word[k] != '\0'; ++k) {
+    const Square square = line.At(k);
+    if (!IsEmpty(square)) continue;
+    const CrossingScore& crossing = crossings[square.row][square.col];
+    if (crossing.length != 0)
+      points = ClampScore(std::int64_t{points} + CrossingPoints(crossing, word[k]));
+  }
+  return points;
 }
 
 int TavlorBoard::EvaluateMove(const Player& player, const char* word, Line line,
@@ -125,19 +125,25 @@ int TavlorBoard::EvaluateMove(const Player& player, const char* word, Line line,
   const int length = static_cast<int>(std::strlen(word));
   assert(line.start.row >= 1 && line.start.col >= 1 && length <= kMaxWordLength);
   if (!crossingScoresValid_) ComputeCrossingScores();
+  WordTally tally;
+  for (int k = 0; k < length; ++k) TallySquare(player, tally, line.dir, line.At(k), word[k]);
+  return EvaluateTallied(player, word, length, line, pattern, tally, points, move);
+}
 
-  int pts = 0;
-  std::int64_t value = ScoreWord(player, {word, static_cast<std::size_t>(length)}, line, pts, 1);
-  int crossCount = 0;
-  const auto& crossings = crossingScores_[static_cast<int>(line.dir)];
-  for (int k = 0; k < length; ++k) {
-    const Square square = line.At(k);
-    if (!IsEmpty(square)) continue;
-    const CrossingScore& crossing = crossings[square.row][square.col];
-    if (crossing.length == 0) continue;
-    value += CrossingEvaluation(player, crossing, word[k], pts);
-    ++crossCount;
-  }
+int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int length, Line line,
+                                 const char* pattern, const WordTally& tally, int* points,
+                                 Move& move) {
+  std::int64_t total = std::clamp(tally.wordMultiplier * tally.sum, -kScoreLimit, kScoreLimit);
+  if (bonusTiles_ > 1 && tally.newTiles == bonusTiles_) total += bonus_;
+  const int wordTotal = ClampScore(total);
+  std::int64_t value =
+      StrategyValue(player, length, tally.weightSum, wordTotal, 1) + tally.crossValue;
+  // Points add up square by square, each sum held at the limit; far from
+  // it the order does not matter.
+  const int pts = std::abs(wordTotal) + tally.crossBound <= kScoreLimit
+                      ? static_cast<int>(wordTotal + tally.crossPoints)
+                      : OrderedCrossingPoints(word, line, wordTotal);
+  const int crossCount = tally.crossCount;
 
   if (pattern == nullptr) {
     move.score = pts;

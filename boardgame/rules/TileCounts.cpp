@@ -2,12 +2,6 @@
 
 #include <cassert>
 
-int LetterIndex(int c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 0 && c < kBlankIndex) return c;
-  return kBlankIndex;
-}
-
 char TileChar(int letterIndex) {
   return letterIndex >= 0 && letterIndex < kBlankIndex ? static_cast<char>('A' + letterIndex) : '_';
 }

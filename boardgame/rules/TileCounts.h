@@ -12,7 +12,12 @@ using LetterTable = std::array<int, kLetterKinds>;
 // Maps a letter to its index: 'A'-'Z' give 0-25, an index 0-25 passes
 // unchanged, and everything else ('a'-'z' for a blank playing a letter,
 // '[', '_', 26) gives the blank's 26; never an index outside the tables.
-int LetterIndex(int c);
+// Inline: scoring looks it up for every square of every candidate.
+constexpr int LetterIndex(int c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 0 && c < kBlankIndex) return c;
+  return kBlankIndex;
+}
 
 // The tile character of a letter index in tile texts: 'A'-'Z', '_' for 26.
 char TileChar(int letterIndex);
