@@ -22,8 +22,10 @@ bool IsTileState(int state) {
 MoveGenerator::MoveGenerator(Player& player)
     : player_(player), board_(player.GetBoard()), lefts_(SharedLefts()) {}
 
-std::vector<MoveGenerator::LeftEntry>& MoveGenerator::SharedLefts() {
-  thread_local std::vector<LeftEntry> lefts;
+MoveGenerator::LeftList& MoveGenerator::SharedLefts() {
+  // Zero-initialised static storage: its pages become resident only when a
+  // generation writes them, and it splits no heap block of the game's.
+  static LeftList lefts;
   return lefts;
 }
 
@@ -45,8 +47,7 @@ void MoveGenerator::GenerateMoves(int firstMove) {
       barren_.resize((static_cast<std::size_t>(board_.GetDictionary().GetNodeCount()) + 63) / 64);
     }
     // Unlimited letters make far too many left parts to collect.
-    lefts_.clear();
-    lefts_.reserve(kMaxLefts);
+    lefts_.size = 0;
     useLefts_ = fudge_ <= 0 && rackType_ != RackType::Unlimited &&
                 CollectLefts(0, 1, TavlorBoard::kMaxSize, 0);
     for (const Direction dir : {Direction::Across, Direction::Down}) {
@@ -158,17 +159,18 @@ void MoveGenerator::WorkAnchor(int pos) {
 
 bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter) {
   if (node == 0) return true;
-  if (lefts_.size() == kMaxLefts) return false;
+  if (lefts_.size == kMaxLefts) return false;
   LetterSet next = 0;
   for (int i = node;; ++i) {
     const int child = nodes_[i].GetLetter() - 1;
     if (static_cast<unsigned>(child) < 26u) next |= LetterSet{1} << child;
     if (nodes_[i].IsLastSibling()) break;
   }
-  const std::size_t index = lefts_.size();
+  const std::size_t index = lefts_.size;
   const LetterSet usable = available_[kBlankIndex] > 0 ? kAllLetters : have_;
-  lefts_.push_back({static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(w), next & usable,
-                    static_cast<LetterSet>(letter), static_cast<std::uint16_t>(index + 1)});
+  lefts_.entries[lefts_.size++] = {static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(w),
+                                   next & usable, static_cast<LetterSet>(letter),
+                                   static_cast<std::uint16_t>(index + 1)};
   if (limit <= 0) return true;
   const int last = LastLetter(usable);
   for (int i = node;; ++i) {
@@ -182,7 +184,7 @@ bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter) {
     }
     if (child.IsLastSibling() || childLetter >= last) break;
   }
-  lefts_[index].end = static_cast<std::uint16_t>(lefts_.size());
+  lefts_.entries[index].end = static_cast<std::uint16_t>(lefts_.size);
   return true;
 }
 
@@ -197,7 +199,7 @@ void MoveGenerator::TakeLeft(int length) {
   }
   for (; takenCount_ < length; ++takenCount_) {
     const int entry = seen_[takenCount_ + 1];
-    const int letter = static_cast<int>(lefts_[static_cast<std::size_t>(entry)].letter);
+    const int letter = static_cast<int>(lefts_.entries[static_cast<std::size_t>(entry)].letter);
     bool blank = false;
     TakeLetter(letter, blank);  // as when collected
     takenBlank_[takenCount_] = blank;
@@ -209,8 +211,8 @@ void MoveGenerator::TakeLeft(int length) {
 void MoveGenerator::WalkLefts(int limit) {
   const LetterSet anchorMask = squares_[anchorPos_].mask;
   takenCount_ = 0;
-  for (std::size_t i = 0; i < lefts_.size();) {
-    const LeftEntry& entry = lefts_[i];
+  for (std::size_t i = 0; i < lefts_.size;) {
+    const LeftEntry& entry = lefts_.entries[i];
     const int length = static_cast<int>(entry.length);
     seen_[length] = static_cast<int>(i);
     // Left parts that begin with one of the limit's length are longer.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -102,8 +103,9 @@ class MoveGenerator {
   // Without Fudge every anchor walks the same left parts from the root,
   // so a generation collects them once (while they are few) with the
   // letters it may go on with: a left part none of whose letters fit the
-  // anchor is passed over. The list is shared by the generators of a
-  // thread, each generation collecting it anew.
+  // anchor is passed over. The list is shared by all generators
+  // (moves are generated on one thread, like TheHintGroup), each
+  // generation collecting it anew.
   struct LeftEntry {
     std::uint32_t node : 24;
     std::uint32_t length : 8;
@@ -112,9 +114,13 @@ class MoveGenerator {
     std::uint16_t end = 0;  // the entry after those that begin with it
   };
   static constexpr std::size_t kMaxLefts = 1024;
-  static std::vector<LeftEntry>& SharedLefts();
+  struct LeftList {
+    std::array<LeftEntry, kMaxLefts> entries;
+    std::size_t size = 0;
+  };
+  static LeftList& SharedLefts();
   bool useLefts_ = false;
-  std::vector<LeftEntry>& lefts_;
+  LeftList& lefts_;
   int taken_[kMaxWordLength] = {};     // the entries taken, by length
   int seen_[kMaxWordLength + 1] = {};  // the last entry walked, by length
   bool takenBlank_[kMaxWordLength] = {};
