@@ -44,7 +44,9 @@ void MoveGenerator::GenerateMoves(int firstMove) {
     LoadLetters();
     pureRight_ = rackType_ == RackType::Unlimited && fudge_ <= 0;
     if (pureRight_) {
-      barren_.resize((static_cast<std::size_t>(board_.GetDictionary().GetNodeCount()) + 63) / 64);
+      barren_.resize(std::min<std::size_t>(
+          (static_cast<std::size_t>(board_.GetDictionary().GetNodeCount()) + 63) / 64,
+          kBarrenWords));
     }
     // Unlimited letters make far too many left parts to collect.
     lefts_.size = 0;
@@ -225,7 +227,8 @@ void MoveGenerator::WalkLefts(int limit) {
 }
 
 void MoveGenerator::RightPart(int w, int node) {
-  std::uint64_t* word = pureRight_ ? &barren_[static_cast<std::size_t>(node) / 64] : nullptr;
+  const std::size_t at = static_cast<std::size_t>(node) / 64;
+  std::uint64_t* word = pureRight_ && at < barren_.size() ? &barren_[at] : nullptr;
   const std::uint64_t bit = std::uint64_t{1} << (node % 64);
   if (word != nullptr && (*word & bit) != 0) return;
   const long before = candidates_;

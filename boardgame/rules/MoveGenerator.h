@@ -98,7 +98,10 @@ class MoveGenerator {
   // candidate at this anchor is not walked from it again. One bit a node,
   // cleared for each anchor.
   bool pureRight_ = false;
+  // Only the nodes below 64 * kBarrenWords are noted: that saves about as
+  // much time as a bit for every node, in a memo cheap to clear.
   std::vector<std::uint64_t> barren_;
+  static constexpr std::size_t kBarrenWords = 512;
 
   // Without Fudge every anchor walks the same left parts from the root,
   // so a generation collects them once (while they are few) with the
