@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 // Across and down, one type for the board, move entry, the move generator
 // and the crossword grid. Files and move records keep their own codes
 // ('A'/'D', 1/0); they are converted where those are read and written.
@@ -35,3 +38,16 @@ struct Line {
   }
   friend constexpr bool operator==(const Line&, const Line&) = default;
 };
+
+// One value for each direction, reached by the direction, e.g. the across
+// and down halves of a grid's per-direction data.
+template <class T>
+struct ByDirection {
+  T& operator[](Direction dir) { return ways[static_cast<std::size_t>(dir)]; }
+  const T& operator[](Direction dir) const { return ways[static_cast<std::size_t>(dir)]; }
+
+  std::array<T, 2> ways{};
+};
+
+// Both directions, across first, for loops over them.
+inline constexpr std::array<Direction, 2> kBothDirections{Direction::Across, Direction::Down};

@@ -117,13 +117,13 @@ LetterSet TavlorBoard::CrossCheck(Square square, Direction run) const {
 
 void TavlorBoard::SetDictionary(Dictionary& dictionary) {
   dictionary_ = &dictionary;
-  staleLines_[0] = staleLines_[1] = ~0u;
+  staleLines_.ways.fill(~0u);
   ComputeCrossChecks();
 }
 
 void TavlorBoard::MarkStale(int r, int c) {
-  staleLines_[static_cast<int>(Direction::Across)] |= 1u << c;
-  staleLines_[static_cast<int>(Direction::Down)] |= 1u << r;
+  staleLines_[Direction::Across] |= 1u << c;
+  staleLines_[Direction::Down] |= 1u << r;
   crossingScoresValid_ = false;
 }
 
@@ -131,7 +131,7 @@ void TavlorBoard::ComputeCrossChecks() {
   // The border squares keep mask 0.
   for (const Direction dir : {Direction::Across, Direction::Down}) {
     const Direction run = Other(dir);
-    std::uint32_t& stale = staleLines_[static_cast<int>(dir)];
+    std::uint32_t& stale = staleLines_[dir];
     for (int k = 1; k <= LineCount(run); ++k) {
       if (((stale >> k) & 1u) == 0) continue;
       const Line line = BoardLine(run, k);
@@ -170,6 +170,6 @@ void TavlorBoard::ResetCells() {
     }
   }
   std::fill(std::begin(ownTiles_), std::end(ownTiles_), 0);
-  staleLines_[0] = staleLines_[1] = ~0u;
+  staleLines_.ways.fill(~0u);
   crossingScoresValid_ = false;
 }

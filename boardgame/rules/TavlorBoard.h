@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -200,8 +201,7 @@ class TavlorBoard {
   // across, [dir][col][row] down.
   template <class Board>
   static auto& MaskOf(Board& board, Direction dir, Square square) {
-    return board
-        .masks_[static_cast<int>(dir)][Line::Along(square, Other(dir))][Line::Along(square, dir)];
+    return board.masks_[dir][Line::Along(square, Other(dir))][Line::Along(square, dir)];
   }
   const LetterSet& MaskSlot(Direction dir, Square square) const {
     return MaskOf(*this, dir, square);
@@ -235,11 +235,12 @@ class TavlorBoard {
   int replaying_ = 0;
   char layout_[kStride][kStride] = {};
   std::uint16_t cells_[kStride][kStride] = {};
-  LetterSet masks_[2][kStride][kStride] = {};               // see MaskSlot
-  CrossingScore crossingScores_[2][kStride][kStride] = {};  // [move dir][row][col]
+  ByDirection<std::array<std::array<LetterSet, kStride>, kStride>> masks_;  // see MaskSlot
+  // [move dir][row][col]
+  ByDirection<std::array<std::array<CrossingScore, kStride>, kStride>> crossingScores_;
   bool crossingScoresValid_ = false;
   // By move direction, the lines the other way (bit k the k-th) whose masks
   // are out of date.
-  std::uint32_t staleLines_[2] = {~0u, ~0u};
+  ByDirection<std::uint32_t> staleLines_{{~0u, ~0u}};
   int ownTiles_[16] = {};  // tiles on the board by owner bits, for HasOwnTile
 };

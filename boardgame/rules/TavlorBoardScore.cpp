@@ -39,7 +39,7 @@ void TavlorBoard::TallySquare(const Player& player, WordTally& tally, Direction 
   tally.sum += ClampScore(std::int64_t{pool_->Score(index)} * LetterMultiplier(r, c, 1));
   tally.wordMultiplier = MultiplyLimited(tally.wordMultiplier, WordMultiplier(r, c, 1));
   if (!empty) return;
-  const CrossingScore& crossing = crossingScores_[static_cast<int>(dir)][r][c];
+  const CrossingScore& crossing = crossingScores_[dir][r][c];
   if (crossing.length == 0) return;
   const int total = CrossingPoints(crossing, letter);
   tally.crossPoints += total;
@@ -93,7 +93,7 @@ void TavlorBoard::ComputeCrossingScores() {
   for (const Direction dir : {Direction::Across, Direction::Down}) {
     for (int r = 1; r <= rows_; ++r) {
       for (int c = 1; c <= cols_; ++c) {
-        crossingScores_[static_cast<int>(dir)][r][c] =
+        crossingScores_[dir][r][c] =
             IsEmpty(r, c) ? MakeCrossingScore(dir, {r, c}) : CrossingScore{};
       }
     }
@@ -109,7 +109,7 @@ int TavlorBoard::CrossingPoints(const CrossingScore& crossing, char letter) cons
 }
 
 int TavlorBoard::OrderedCrossingPoints(const char* word, Line line, int points) const {
-  const auto& crossings = crossingScores_[static_cast<int>(line.dir)];
+  const auto& crossings = crossingScores_[line.dir];
   for (int k = 0; word[k] != '\0'; ++k) {
     const Square square = line.At(k);
     if (!IsEmpty(square)) continue;

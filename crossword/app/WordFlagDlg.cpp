@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "crossword/model/ByDirection.h"
 #include "crossword/model/CrossWord.h"
+#include "gamecore/Direction.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "crossword/model/ByDirection.h"
 #include "crossword/model/GridSquares.h"
 #include "crossword/model/SolveCache.h"
 #include "crossword/model/WordLengthIndex.h"

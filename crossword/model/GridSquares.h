@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "crossword/model/ByDirection.h"
 #include "dictionary/LetterSet.h"
 #include "gamecore/Direction.h"
 
