@@ -13,7 +13,8 @@ constexpr const char* kUsage =
     "Usage: makethes [--wordnet DIR] output.dat\n"
     "Files the single words of the WordNet database in DIR (default\n"
     "/usr/share/wordnet: data.noun, data.verb, data.adj and index.*) under\n"
-    "numbered concepts and writes them as a thesaurus file.\n\n";
+    "numbered concepts and writes them as a thesaurus file.\n"
+    "Exit status: 0 on success, 1 on any failure (usage, input, output).\n\n";
 
 }  // namespace
 
@@ -32,12 +33,12 @@ int main(int argc, char** argv) {
       output = arg;
     } else {
       std::cerr << kUsage;
-      return 2;
+      return 1;
     }
   }
   if (output.empty()) {
     std::cerr << kUsage;
-    return 2;
+    return 1;
   }
   const Thesaurus thesaurus = BuildThesaurus(directory);
   if (!thesaurus.error.empty()) {

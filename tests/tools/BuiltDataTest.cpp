@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "dictionary/Dictionary.h"
 #include "tests/support/RunDir.h"
 
@@ -58,3 +62,44 @@ TEST(BuiltDataTest, ConceptKeysPassTheirKinds) {
     for (const char* word : test.reject) EXPECT_FALSE(filter->Contains(word)) << word;
   }
 }
+
+namespace {
+
+struct BuiltDictionary {
+  const char* name;                        // of the file without ".dic"
+  std::vector<const char*> realVowelless;  // besides those of every size
+};
+
+void PrintTo(const BuiltDictionary& c, std::ostream* out) { *out << c.name; }
+
+class BuiltWordsTest : public ::testing::TestWithParam<BuiltDictionary> {};
+
+}  // namespace
+
+// Guards the built dictionaries against the letter plurals and abbreviations
+// that the word lists hold as words: the computer played "HS" with "CS", and
+// consult results listed "LN", "MF", "PHT" and "QS". The real vowel-less
+// words stay.
+TEST_P(BuiltWordsTest, HoldNoLetterPluralsOrAbbreviations) {
+  const std::string path = RunDirFile(std::string(GetParam().name) + ".dic");
+  if (!std::filesystem::exists(path)) {
+    GTEST_SKIP() << "no " << path << ": the build makes it only from the SCOWL word lists";
+  }
+  Dictionary dictionary;
+  ASSERT_EQ(dictionary.Load(path), "");
+  for (const char* word : {"BS", "CS", "DS", "FS", "GS",  "HS",   "JS",  "KS",  "LS", "MS", "NS",
+                           "PS", "QS", "RS", "SS", "TS",  "WS",   "XS",  "YS",  "ZS", "KB", "MB",
+                           "LM", "LN", "LX", "MF", "CSC", "CSCH", "DKL", "HHD", "PHT"}) {
+    EXPECT_FALSE(dictionary.IsWord(word)) << word;
+  }
+  std::vector<const char*> kept = {"BRR", "HMM", "NTH", "PSST", "SH", "SHH",
+                                   "AS",  "IS",  "US",  "BY",   "GYM"};
+  kept.insert(kept.end(), GetParam().realVowelless.begin(), GetParam().realVowelless.end());
+  for (const char* word : kept) EXPECT_TRUE(dictionary.IsWord(word)) << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BuiltWordsTest,
+                         ::testing::Values(BuiltDictionary{"vlmed", {}},
+                                           BuiltDictionary{"vllarge",
+                                                           {"CRWTH", "CWM", "PFFT", "TSK", "ZZZ"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
