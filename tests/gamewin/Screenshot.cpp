@@ -3,6 +3,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -65,4 +66,28 @@ bool SaveWindowShot(const wxWindow& window, const wxString& path, ShotArea area)
 
 bool SaveScreenShot(const wxRect& rect, const wxString& path) {
   return SavePng(CaptureScreen(rect), path);
+}
+
+ProgramShot ProgramShot::FromArguments(int argc, const wxArrayString& argv) {
+  ProgramShot shot;
+  if (argc == 2 && !argv[1].StartsWith("-")) {
+    shot.path = argv[1];
+  } else if (argc == 3 && argv[1] == "--screen") {
+    shot.path = argv[2];
+    shot.wholeScreen = true;
+  }
+  return shot;
+}
+
+wxString ProgramShot::Usage(const wxString& helper) {
+  return "usage: " + helper + " [--screen] shot.png\n";
+}
+
+void ProgramShot::SizeFrame(wxWindow& frame) const {
+  if (wholeScreen) frame.SetSize(wxDisplay(&frame).GetClientArea());
+}
+
+bool ProgramShot::Save(const wxWindow& frame) const {
+  if (!wholeScreen) return SaveWindowShot(frame, path, ShotArea::Whole);
+  return SaveScreenShot(wxDisplay(&frame).GetGeometry(), path);
 }

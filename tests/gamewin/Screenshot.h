@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/string.h>
@@ -24,3 +25,21 @@ wxImage CaptureScreen(const wxRect& rect);
 bool SaveWindowShot(const wxWindow& window, const wxString& path, ShotArea area);
 // A rectangle of the screen, e.g. a frame and a dialog beside it.
 bool SaveScreenShot(const wxRect& rect, const wxString& path);
+
+// The picture a program's screenshot helper takes, from its arguments:
+//   winvl_screenshot shot.png            the frame at the size it opens with
+//   winvl_screenshot --screen shot.png   the whole screen, the frame
+//                                        filling it as maximising does
+struct ProgramShot {
+  wxString path;  // "" when the arguments are not understood
+  bool wholeScreen = false;
+
+  static ProgramShot FromArguments(int argc, const wxArrayString& argv);
+  // Usage text for a helper of that name.
+  static wxString Usage(const wxString& helper);
+  // Gives the frame the screen's work area when the whole screen is asked
+  // for (there may be no window manager to maximise it); the frame lays
+  // itself out again once the size reaches it.
+  void SizeFrame(wxWindow& frame) const;
+  bool Save(const wxWindow& frame) const;
+};
