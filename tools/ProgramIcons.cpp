@@ -50,13 +50,17 @@ IconCanvas DrawGrid(int size) {
   const auto unit = [size](int pixels) { return pixels / double(size); };
   const IconBox grid{{unit(origin), unit(origin)}, {unit(origin + side), unit(origin + side)}};
   DrawShadow(canvas, grid, 0);
-  canvas.FillBox(grid, {24, 24, 24});
+  // Where the squares are two pixels wide, grey lines keep the blocks
+  // apart from them.
+  constexpr IconColour kBlock{24, 24, 24};
+  canvas.FillBox(grid, size < 32 ? IconColour{100, 100, 100} : kBlock);
   for (int row = 0; row < kCells; ++row) {
     for (int col = 0; col < kCells; ++col) {
-      if (row % 2 == 1 && col % 2 == 1) continue;  // a block
+      const bool block = row % 2 == 1 && col % 2 == 1;
       const int x = origin + line + col * (cell + line);
       const int y = origin + line + row * (cell + line);
-      canvas.FillBox({{unit(x), unit(y)}, {unit(x + cell), unit(y + cell)}}, {255, 255, 255});
+      canvas.FillBox({{unit(x), unit(y)}, {unit(x + cell), unit(y + cell)}},
+                     block ? kBlock : IconColour{255, 255, 255});
     }
   }
   {

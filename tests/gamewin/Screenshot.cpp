@@ -9,6 +9,8 @@
 #include <wx/statusbr.h>
 #include <wx/toplevel.h>
 
+#include <iostream>
+
 namespace {
 
 // Copies what source shows over shown (a rectangle of the screen) to the
@@ -79,10 +81,6 @@ ProgramShot ProgramShot::FromArguments(int argc, const wxArrayString& argv) {
   return shot;
 }
 
-wxString ProgramShot::Usage(const wxString& helper) {
-  return "usage: " + helper + " [--screen] shot.png\n";
-}
-
 void ProgramShot::SizeFrame(wxWindow& frame) const {
   if (wholeScreen) frame.SetSize(wxDisplay(&frame).GetClientArea());
 }
@@ -90,4 +88,25 @@ void ProgramShot::SizeFrame(wxWindow& frame) const {
 bool ProgramShot::Save(const wxWindow& frame) const {
   if (!wholeScreen) return SaveWindowShot(frame, path, ShotArea::Whole);
   return SaveScreenShot(wxDisplay(&frame).GetGeometry(), path);
+}
+
+int ProgramShotApp::OnRun() {
+  wxApp::OnRun();
+  return ok_ ? 0 : 1;
+}
+
+bool ProgramShotApp::ReadArguments(const wxString& helper) {
+  request_ = ProgramShot::FromArguments(argc, argv.GetArguments());
+  if (!request_.path.empty()) return true;
+  std::cerr << "usage: " << helper << " [--screen] shot.png\n";
+  return false;
+}
+
+void ProgramShotApp::ShootAfter(wxWindow& frame, int milliseconds) {
+  shot_.Bind(wxEVT_TIMER, [this, &frame](wxTimerEvent&) {
+    ok_ = request_.Save(frame);
+    if (!ok_) std::cerr << "cannot save " << request_.path << "\n";
+    frame.Close(true);
+  });
+  shot_.StartOnce(milliseconds);
 }

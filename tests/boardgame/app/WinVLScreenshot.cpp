@@ -92,38 +92,24 @@ void HalfLayTheBestWord(VLFrame& frame) {
 
 }  // namespace
 
-class WinVLScreenshotApp : public wxApp {
+class WinVLScreenshotApp : public ProgramShotApp {
  public:
   bool OnInit() override {
-    request_ = ProgramShot::FromArguments(argc, argv.GetArguments());
-    if (request_.path.empty()) {
-      std::cerr << ProgramShot::Usage("winvl_screenshot");
-      return false;
-    }
+    if (!ReadArguments("winvl_screenshot")) return false;
     wxInitAllImageHandlers();
     frame_ = VLApp::StartUp();
     SetTopWindow(frame_);
-    request_.SizeFrame(*frame_);
+    Request().SizeFrame(*frame_);
     // The game is laid out once the frame has its size.
     play_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-      if (!Play()) {
+      if (Play()) {
+        ShootAfter(*frame_, 800);
+      } else {
         frame_->Close(true);
-        return;
       }
-      shot_.StartOnce(800);
-    });
-    shot_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-      ok_ = request_.Save(*frame_);
-      if (!ok_) std::cerr << "cannot save " << request_.path << "\n";
-      frame_->Close(true);
     });
     play_.StartOnce(300);
     return true;
-  }
-
-  int OnRun() override {
-    wxApp::OnRun();
-    return ok_ ? 0 : 1;
   }
 
  private:
@@ -141,11 +127,8 @@ class WinVLScreenshotApp : public wxApp {
     return true;
   }
 
-  ProgramShot request_;
   VLFrame* frame_ = nullptr;
   wxTimer play_;
-  wxTimer shot_;
-  bool ok_ = false;
 };
 
 wxIMPLEMENT_APP(WinVLScreenshotApp);

@@ -67,21 +67,17 @@ void Command(KestrixFrame& frame, int id) {
 
 }  // namespace
 
-class KestrixScreenshotApp : public wxApp {
+class KestrixScreenshotApp : public ProgramShotApp {
  public:
   bool OnInit() override {
-    request_ = ProgramShot::FromArguments(argc, argv.GetArguments());
-    if (request_.path.empty()) {
-      std::cerr << ProgramShot::Usage("winkx_screenshot");
-      return false;
-    }
+    if (!ReadArguments("winkx_screenshot")) return false;
     if (const std::string error = KestrixApp::LoadDictionary(); !error.empty()) {
       std::cerr << error << "\n";
       return false;
     }
     frame_ = KestrixApp::OpenMainFrame();
     SetTopWindow(frame_);
-    request_.SizeFrame(*frame_);
+    Request().SizeFrame(*frame_);
     if (!grid_.Create("winkx-shot").empty()) return false;
     std::ofstream(grid_.GetPath()) << kGrid;
     LoadPrompts prompts(grid_.GetPath());
@@ -94,26 +90,13 @@ class KestrixScreenshotApp : public wxApp {
     grid->SetRow(1);
     grid->SetCol(1);
     frame_->RefreshGrid(true);
-    shot_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-      ok_ = request_.Save(*frame_);
-      if (!ok_) std::cerr << "cannot save " << request_.path << "\n";
-      frame_->Close(true);
-    });
-    shot_.StartOnce(700);
+    ShootAfter(*frame_, 700);
     return true;
-  }
-
-  int OnRun() override {
-    wxApp::OnRun();
-    return ok_ ? 0 : 1;
   }
 
  private:
   KestrixFrame* frame_ = nullptr;
   TempFile grid_;
-  ProgramShot request_;
-  wxTimer shot_;
-  bool ok_ = false;
 };
 
 wxIMPLEMENT_APP(KestrixScreenshotApp);
