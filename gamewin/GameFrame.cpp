@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
+#include <wx/iconbndl.h>
 #include <wx/image.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "gamecore/AtomicFile.h"
+#include "gamecore/ProgramIcon.h"
 #include "gamewin/BackgroundSearch.h"
 #include "gamewin/CycleTimer.h"
 #include "gamewin/GameCanvas.h"
@@ -171,11 +173,15 @@ std::unique_ptr<Game> GameFrame::ReplaceCurrentGame(std::unique_ptr<Game> game) 
 }
 
 void GameFrame::SetFrameIcon() {
-  const wxString file = FindProgramFile(wxString::FromUTF8(appName_) + "_icn.png");
-  if (file.empty()) return;
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  wxIcon icon;
-  if (icon.LoadFile(file, wxBITMAP_TYPE_PNG)) SetIcon(icon);
+  // Every size there is: the title bar and the task bar each take theirs.
+  wxIconBundle icons;
+  for (const int size : kProgramIconSizes) {
+    const wxString file = FindProgramFile(wxString::FromUTF8(ProgramIconFileName(appName_, size)));
+    wxIcon icon;
+    if (!file.empty() && icon.LoadFile(file, wxBITMAP_TYPE_PNG)) icons.AddIcon(icon);
+  }
+  if (!icons.IsEmpty()) SetIcons(icons);
 }
 
 void GameFrame::OnMenuEvent(wxCommandEvent& event) {

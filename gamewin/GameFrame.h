@@ -21,7 +21,8 @@ class GamePanel;
 //   frame->CreateChildren();
 class GameFrame : public wxFrame {
  public:
-  // appName ("winvl") names the icon "<appName>_icn"; fileWildcard
+  // appName ("winvl") names the icon files ("winvl_icn_32.png", found
+  // like every program file: gamewin/ProgramFile.h); fileWildcard
   // ("*.gam") is the pattern of the file selectors. Not shown yet.
   GameFrame(const wxString& title, int width, int height, std::string appName,
             std::string fileWildcard);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
+#include <wx/iconbndl.h>
+#include <wx/image.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -76,6 +79,19 @@ void ClickButton(wxWindow& window, const wxString& label) {
     }
   }
   ADD_FAILURE() << "No button \"" << label << "\" in \"" << window.GetLabel() << "\"";
+}
+
+std::vector<int> DrawnIconSizes(const wxTopLevelWindow& window) {
+  std::vector<int> sizes;
+  const wxIconBundle& icons = window.GetIcons();
+  for (std::size_t k = 0; k < icons.GetIconCount(); ++k) {
+    const wxImage image = wxBitmap(icons.GetIconByIndex(k)).ConvertToImage();
+    const int side = image.GetWidth();
+    // wx turns an alpha of only 0 and 255 into a mask.
+    if (side == image.GetHeight() && !image.IsTransparent(side / 2, side / 2))
+      sizes.push_back(side);
+  }
+  return sizes;
 }
 
 ScriptedPrompts::ScriptedPrompts() : previous_(SetPrompts(this)) {}

@@ -66,6 +66,10 @@ std::vector<Control*> ControlsOf(wxWindow& window) {
 // click would.
 void ClickButton(wxWindow& window, const wxString& label);
 
+// The sizes of the icons that the window gives the title bar and task bar,
+// counting only square ones that show something (an opaque middle).
+std::vector<int> DrawnIconSizes(const wxTopLevelWindow& window);
+
 // Scripted answers to the framework's message boxes, file selectors and
 // keyword prompt, installed while the object lives. Every question is
 // recorded; a question without an answer left fails the test, and so does

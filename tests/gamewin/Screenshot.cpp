@@ -3,10 +3,13 @@
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toplevel.h>
+
+#include <iostream>
 
 namespace {
 
@@ -65,4 +68,45 @@ bool SaveWindowShot(const wxWindow& window, const wxString& path, ShotArea area)
 
 bool SaveScreenShot(const wxRect& rect, const wxString& path) {
   return SavePng(CaptureScreen(rect), path);
+}
+
+ProgramShot ProgramShot::FromArguments(int argc, const wxArrayString& argv) {
+  ProgramShot shot;
+  if (argc == 2 && !argv[1].StartsWith("-")) {
+    shot.path = argv[1];
+  } else if (argc == 3 && argv[1] == "--screen") {
+    shot.path = argv[2];
+    shot.wholeScreen = true;
+  }
+  return shot;
+}
+
+void ProgramShot::SizeFrame(wxWindow& frame) const {
+  if (wholeScreen) frame.SetSize(wxDisplay(&frame).GetClientArea());
+}
+
+bool ProgramShot::Save(const wxWindow& frame) const {
+  if (!wholeScreen) return SaveWindowShot(frame, path, ShotArea::Whole);
+  return SaveScreenShot(wxDisplay(&frame).GetGeometry(), path);
+}
+
+int ProgramShotApp::OnRun() {
+  wxApp::OnRun();
+  return ok_ ? 0 : 1;
+}
+
+bool ProgramShotApp::ReadArguments(const wxString& helper) {
+  request_ = ProgramShot::FromArguments(argc, argv.GetArguments());
+  if (!request_.path.empty()) return true;
+  std::cerr << "usage: " << helper << " [--screen] shot.png\n";
+  return false;
+}
+
+void ProgramShotApp::ShootAfter(wxWindow& frame, int milliseconds) {
+  shot_.Bind(wxEVT_TIMER, [this, &frame](wxTimerEvent&) {
+    ok_ = request_.Save(frame);
+    if (!ok_) std::cerr << "cannot save " << request_.path << "\n";
+    frame.Close(true);
+  });
+  shot_.StartOnce(milliseconds);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/string.h>
+#include <wx/timer.h>
 
 class wxWindow;
 
@@ -24,3 +27,40 @@ wxImage CaptureScreen(const wxRect& rect);
 bool SaveWindowShot(const wxWindow& window, const wxString& path, ShotArea area);
 // A rectangle of the screen, e.g. a frame and a dialog beside it.
 bool SaveScreenShot(const wxRect& rect, const wxString& path);
+
+// The picture a program's screenshot helper takes, from its arguments:
+//   winvl_screenshot shot.png            the frame at the size it opens with
+//   winvl_screenshot --screen shot.png   the whole screen, the frame
+//                                        filling it as maximising does
+struct ProgramShot {
+  wxString path;  // "" when the arguments are not understood
+  bool wholeScreen = false;
+
+  static ProgramShot FromArguments(int argc, const wxArrayString& argv);
+  // Gives the frame the screen's work area when the whole screen is asked
+  // for (there may be no window manager to maximise it); the frame lays
+  // itself out again once the size reaches it.
+  void SizeFrame(wxWindow& frame) const;
+  bool Save(const wxWindow& frame) const;
+};
+
+// The application of a program's screenshot helper. Its OnInit reads the
+// arguments, sets the program up and asks for the picture; the helper ends
+// with status 0 only when the picture was saved.
+class ProgramShotApp : public wxApp {
+ public:
+  int OnRun() override;
+
+ protected:
+  // False, with the usage on stderr, when the arguments are not understood.
+  bool ReadArguments(const wxString& helper);
+  const ProgramShot& Request() const { return request_; }
+  // Takes the picture after milliseconds (the windows painted), then closes
+  // the frame.
+  void ShootAfter(wxWindow& frame, int milliseconds);
+
+ private:
+  ProgramShot request_;
+  wxTimer shot_;
+  bool ok_ = false;
+};

@@ -1,8 +1,10 @@
 // Takes a picture of winvl32 with a game in play: a few computer moves
 // for both players, then a word of player 1 half laid on the board and a
-// tile selected on the rack:  winvl_screenshot winvl32.png
+// tile selected on the rack:  winvl_screenshot [--screen] winvl32.png
+// (--screen: the frame fills the screen, and the picture is the screen).
 // Run it in the run directory (vlmed.dic) on an X server:
 //   cd build/run && ../../tests/gamewin/RunUnderXvfb.sh ./winvl_screenshot shot.png
+// scripts/screenshots takes the pictures of the README.
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -90,38 +92,43 @@ void HalfLayTheBestWord(VLFrame& frame) {
 
 }  // namespace
 
-class WinVLScreenshotApp : public wxApp {
+class WinVLScreenshotApp : public ProgramShotApp {
  public:
   bool OnInit() override {
-    if (argc < 2) {
-      std::cerr << "usage: winvl_screenshot winvl32.png\n";
-      return false;
-    }
+    if (!ReadArguments("winvl_screenshot")) return false;
     wxInitAllImageHandlers();
-    VLFrame* frame = VLApp::StartUp();
-    SetTopWindow(frame);
-    {
-      AcceptChooseGame hook;
-      hook.Register();
-      frame->NewGame();
-      hook.Unregister();
-    }
-    if (frame->CurrentGame() == nullptr) return false;
-    for (int move = 0; move < 6; ++move) PressPanelButton(*frame, "Auto");
-    frame->Canvas().SetRacksShown(true);
-    HalfLayTheBestWord(*frame);
-    const wxString path = argv[1];
-    shot_.Bind(wxEVT_TIMER, [frame, path](wxTimerEvent&) {
-      if (!SaveWindowShot(*frame, path, ShotArea::Whole))
-        std::cerr << "cannot save " << path << "\n";
-      frame->Close(true);
+    frame_ = VLApp::StartUp();
+    SetTopWindow(frame_);
+    Request().SizeFrame(*frame_);
+    // The game is laid out once the frame has its size.
+    play_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+      if (Play()) {
+        ShootAfter(*frame_, 800);
+      } else {
+        frame_->Close(true);
+      }
     });
-    shot_.StartOnce(800);
+    play_.StartOnce(300);
     return true;
   }
 
  private:
-  wxTimer shot_;
+  bool Play() {
+    {
+      AcceptChooseGame hook;
+      hook.Register();
+      frame_->NewGame();
+      hook.Unregister();
+    }
+    if (frame_->CurrentGame() == nullptr) return false;
+    for (int move = 0; move < 6; ++move) PressPanelButton(*frame_, "Auto");
+    frame_->Canvas().SetRacksShown(true);
+    HalfLayTheBestWord(*frame_);
+    return true;
+  }
+
+  VLFrame* frame_ = nullptr;
+  wxTimer play_;
 };
 
 wxIMPLEMENT_APP(WinVLScreenshotApp);

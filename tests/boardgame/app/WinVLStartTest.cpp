@@ -45,6 +45,14 @@ TEST_F(WinVLStartTest, StartsOnTheDictionaryOfTheIniFile) {
   EXPECT_EQ(StatusText(), "Player 1 get ready!");
 }
 
+// An icon file missing or unreadable leaves the title bar and the task bar
+// without the program's icon, or with a blurred one scaled from another size.
+TEST_F(WinVLStartTest, ShowsItsIconAtEveryDesktopSize) {
+  WriteIni("");
+  StartUp();
+  EXPECT_EQ(DrawnIconSizes(Frame()), (std::vector<int>{16, 32, 48, 64, 128, 256}));
+}
+
 // A dictionary that fails to load is reported and the program runs without
 // words; typed words are then judged without it.
 TEST_F(WinVLStartTest, StartsWithoutADictionary) {

@@ -101,6 +101,12 @@ TEST_F(KestrixFrameTest, StartsWithoutAGridAndItsItemsGreyedOut) {
   EXPECT_EQ(prompts.GetQuestions().at(0).caption, "About Kestrix for Windows");
 }
 
+// An icon file missing or unreadable leaves the title bar and the task bar
+// without the program's icon, or with a blurred one scaled from another size.
+TEST_F(KestrixFrameTest, ShowsItsIconAtEveryDesktopSize) {
+  EXPECT_EQ(DrawnIconSizes(*frame_), (std::vector<int>{16, 32, 48, 64, 128, 256}));
+}
+
 TEST_F(KestrixFrameTest, NewGridTakesTheChosenSizeAndTheIniSymmetry) {
   IniFile ini("winkx.ini");
   ini.WriteInt("Grid", "Rows", 9);

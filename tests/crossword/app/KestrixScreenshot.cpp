@@ -1,8 +1,9 @@
 // Takes a picture of winkx32 with a 15 x 15 grid and constraints on:
-//   winkx_screenshot winkx32.png
+//   winkx_screenshot [--screen] winkx32.png
+// (--screen: the frame fills the screen, and the picture is the screen).
 // Run it in the run directory (it loads the program's dictionary from
 // there) on an X server: tests/gamewin/RunUnderXvfb.sh runs it on a
-// virtual one.
+// virtual one. scripts/screenshots takes the pictures of the README.
 #include <wx/app.h>
 #include <wx/timer.h>
 
@@ -66,19 +67,17 @@ void Command(KestrixFrame& frame, int id) {
 
 }  // namespace
 
-class KestrixScreenshotApp : public wxApp {
+class KestrixScreenshotApp : public ProgramShotApp {
  public:
   bool OnInit() override {
-    if (argc < 2) {
-      std::cerr << "usage: winkx_screenshot winkx32.png\n";
-      return false;
-    }
+    if (!ReadArguments("winkx_screenshot")) return false;
     if (const std::string error = KestrixApp::LoadDictionary(); !error.empty()) {
       std::cerr << error << "\n";
       return false;
     }
     frame_ = KestrixApp::OpenMainFrame();
     SetTopWindow(frame_);
+    Request().SizeFrame(*frame_);
     if (!grid_.Create("winkx-shot").empty()) return false;
     std::ofstream(grid_.GetPath()) << kGrid;
     LoadPrompts prompts(grid_.GetPath());
@@ -91,27 +90,13 @@ class KestrixScreenshotApp : public wxApp {
     grid->SetRow(1);
     grid->SetCol(1);
     frame_->RefreshGrid(true);
-    path_ = argv[1];
-    shot_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-      ok_ = SaveWindowShot(*frame_, path_, ShotArea::Whole);
-      if (!ok_) std::cerr << "cannot save " << path_ << "\n";
-      frame_->Close(true);
-    });
-    shot_.StartOnce(700);
+    ShootAfter(*frame_, 700);
     return true;
-  }
-
-  int OnRun() override {
-    wxApp::OnRun();
-    return ok_ ? 0 : 1;
   }
 
  private:
   KestrixFrame* frame_ = nullptr;
   TempFile grid_;
-  wxString path_;
-  wxTimer shot_;
-  bool ok_ = false;
 };
 
 wxIMPLEMENT_APP(KestrixScreenshotApp);
