@@ -424,6 +424,24 @@ TEST_F(KestrixFrameTest, AnAnagramLeftOutIsNamedInTheStatusLine) {
   EXPECT_EQ(Grid().AnagramAcross(0, 0), "tac");
 }
 
+// Fault: a contradiction emptied squares with no hint of where it began.
+// The status line names the first square whose letters ran out and its
+// entry, while the Solve's results stand.
+TEST_F(KestrixFrameTest, AContradictionIsNamedInTheStatusLine) {
+  NewGridOf({"....", "###T"});  // CART across; no two-letter word down
+  const wxString notice =
+      "Contradiction: no letter left at row 1, column 4; no word fits the down entry from row "
+      "1, column 4";
+  Command(Ids::kComputeConstraints);
+  EXPECT_EQ(GridRows(Grid())[0].substr(0, 4), "car.");
+  EXPECT_EQ(Status(), notice);
+  Command(Ids::kToggleConstraints);
+  Click(0, 3);
+  EXPECT_EQ(Status(), "Valid choices:    " + notice);
+  Command(Ids::kDiscardConstraints);
+  EXPECT_EQ(Status(), "Valid choices: ") << "the notice goes with the results";
+}
+
 // Start-up loads what the ini names; one that does not load is reported
 // and the program opens with the words it had.
 TEST_F(KestrixFrameTest, StartUpLoadsTheIniDictionaryOrSaysWhy) {
