@@ -168,6 +168,49 @@ TEST_F(KestrixFrameTest, LockGreysOutTheGridItemsAndNewGridsStartUnlocked) {
   for (const int id : {119, 120, 121, 137}) EXPECT_TRUE(Enabled(id)) << id;
 }
 
+// Faults guarded: Flip, the Reflects and Set Grid Symmetry enabled with no
+// grid; a failed Load gave a locked grid back with them enabled and "Lock
+// Grid" on the menu. After each road the lock items follow the grid there
+// is.
+TEST_F(KestrixFrameTest, LockItemsFollowTheGridAfterEveryLoad) {
+  const std::string bad = dir_.Path("bad.grd");
+  WriteBytes(bad, "not a grid\n");
+  const auto lockItemsEnabled = [this] {
+    int enabled = 0;
+    for (const int id : {119, 120, 121, 137}) enabled += Enabled(id) ? 1 : 0;
+    return enabled;
+  };
+  const struct {
+    const char* what;
+    bool lockedGrid;   // a locked grid is open before the Load; else none
+    const char* file;  // "" cancels the selector
+  } cases[] = {
+      {"no grid, Load cancelled", false, ""},
+      {"no grid, a file that is no grid", false, "bad.grd"},
+      {"a locked grid, Load cancelled", true, ""},
+      {"a locked grid, a file that is no grid", true, "bad.grd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.lockedGrid && frame_->CurrentGame() == nullptr) {
+      NewGrid(7, 7);
+      Command(Ids::kToggleLock);
+    }
+    ASSERT_EQ(frame_->CurrentGame() != nullptr, c.lockedGrid);
+    ScriptedPrompts prompts;
+    if (c.lockedGrid) prompts.AnswerMessage(wxYES);
+    prompts.AnswerFile(*c.file == '\0' ? wxString() : wxString(dir_.Path(c.file)));
+    if (*c.file != '\0') prompts.AnswerMessage(wxOK);  // "Load failed"
+    Command(GameMenu::kLoadGame);
+    EXPECT_EQ(frame_->CurrentGame() != nullptr, c.lockedGrid);
+    EXPECT_EQ(lockItemsEnabled(), 0);
+    EXPECT_EQ(Label(Ids::kToggleLock), "Unlock Grid");
+    EXPECT_EQ(Enabled(Ids::kToggleLock), c.lockedGrid);
+  }
+  Command(Ids::kToggleLock);
+  EXPECT_EQ(lockItemsEnabled(), 4) << "unlocked";
+}
+
 TEST_F(KestrixFrameTest, ConstraintsShowCountsWordsAndValidChoices) {
   NewGridOf({"CA.", "O##", "T##"});
   Grid().SetRow(0);
