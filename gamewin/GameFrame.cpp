@@ -178,9 +178,17 @@ void GameFrame::SetFrameIcon() {
   if (icon.LoadFile(file, wxBITMAP_TYPE_PNG)) SetIcon(icon);
 }
 
+void GameFrame::FocusCanvas() {
+  if (canvas_ != nullptr && !IsBeingDeleted()) canvas_->SetFocus();
+}
+
 void GameFrame::OnMenuEvent(wxCommandEvent& event) {
   if (menuBar_ == nullptr) return;
-  if (menuBar_->HandleCommand(event.GetId()) != 0 && ConfirmDiscard()) Close(true);
+  if (menuBar_->HandleCommand(event.GetId()) != 0 && ConfirmDiscard()) {
+    Close(true);
+    return;
+  }
+  FocusCanvas();
 }
 
 void GameFrame::OnSizeEvent(wxSizeEvent&) { LayoutChildren(); }
@@ -201,6 +209,6 @@ void GameFrame::OnCloseEvent(wxCloseEvent& event) {
 }
 
 void GameFrame::OnActivateEvent(wxActivateEvent& event) {
-  if (event.GetActive() && canvas_ != nullptr) canvas_->SetFocus();
+  if (event.GetActive()) FocusCanvas();
   event.Skip();
 }
