@@ -260,10 +260,10 @@ void VLFrame::UnmarkMessageSquare(const std::string& text) {
   Canvas().MarkBadCrossWord(text, true);
 }
 
-std::string VLFrame::ChooseTiles() {
+std::string VLFrame::ChooseTiles(int count) {
   const WinVLGame* game = CurrentGame();
   if (game == nullptr) return "";
-  ShowPoolDlg dialog(game->GetPool(), ShowPoolDlg::Form::ChooseTiles);
+  ShowPoolDlg dialog(game->GetPool(), ShowPoolDlg::Form::ChooseTiles, count);
   return dialog.ShowModal() == ShowPoolDlg::kOk ? dialog.Tiles() : "";
 }
 
