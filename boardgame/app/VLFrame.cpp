@@ -228,10 +228,10 @@ void VLFrame::ComputerTurn() {
   WinVLGame* game = CurrentGame();
   if (game == nullptr || busy_ || !game->GetPlayer(-1).IsComputer()) return;
   {
+    // The turn change shows or hides the next player's rack; a flag put
+    // back after that drawing would no longer match what it drew.
     const BusyHold hold(*this, true);
-    const bool racksShown = Canvas().RacksShown();
     game->PlayMove(0);
-    Canvas().SetRacksShown(racksShown);
   }
   ShowPrompt();
 }
