@@ -214,7 +214,11 @@ void VLFrame::PressButton(WinVLGame& game, int index) {
 void VLFrame::Done(WinVLGame& game) {
   const BusyHold hold(*this, false);
   std::string text;
-  if (Canvas().BuildMove(text) != 0) return;
+  if (const MoveEntry::Refusal refusal = Canvas().BuildMove(text);
+      refusal != MoveEntry::Refusal::None) {
+    SetStatusText(wxString::FromUTF8(std::string(RefusalText(refusal))), 0);
+    return;
+  }
   const std::string error = game.ApplyMoveCommand(text);
   if (!error.empty()) {
     SetStatusText(wxString::FromUTF8(error), 0);
