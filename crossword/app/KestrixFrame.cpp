@@ -46,12 +46,12 @@ wxString AnagramNotice(const LeftOutAnagrams& leftOut) {
 wxString RunOutNotice(const std::optional<RunOutSquare>& runOut) {
   if (!runOut) return "";
   const Square square = runOut->square;
-  wxString text = wxString::Format("Contradiction: no letter left at row %d, column %d; ",
-                                   square.row + 1, square.col + 1);
-  if (runOut->crossing) return text + "its across and down words share no letter there";
+  const wxString text =
+      wxString::Format("Contradiction at row %d, column %d: ", square.row + 1, square.col + 1);
+  if (runOut->crossing) return text + "its across and down words share no letter";
   const Square start = runOut->entry.start;
-  return text + wxString::Format("no word fits the %s entry from row %d, column %d",
-                                 kWay[runOut->entry.dir], start.row + 1, start.col + 1);
+  return text + wxString::Format("no word fits %s from row %d, column %d", kWay[runOut->entry.dir],
+                                 start.row + 1, start.col + 1);
 }
 
 // The status line's parts, three blanks apart; empty parts left out.

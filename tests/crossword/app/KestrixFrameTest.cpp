@@ -473,8 +473,7 @@ TEST_F(KestrixFrameTest, AnAnagramLeftOutIsNamedInTheStatusLine) {
 TEST_F(KestrixFrameTest, AContradictionIsNamedInTheStatusLine) {
   NewGridOf({"....", "###T"});  // CART across; no two-letter word down
   const wxString notice =
-      "Contradiction: no letter left at row 1, column 4; no word fits the down entry from row "
-      "1, column 4";
+      "Contradiction at row 1, column 4: no word fits down from row 1, column 4";
   Command(Ids::kComputeConstraints);
   EXPECT_EQ(GridRows(Grid())[0].substr(0, 4), "car.");
   EXPECT_EQ(Status(), notice);
@@ -483,6 +482,13 @@ TEST_F(KestrixFrameTest, AContradictionIsNamedInTheStatusLine) {
   EXPECT_EQ(Status(), "Valid choices:    " + notice);
   Command(Ids::kDiscardConstraints);
   EXPECT_EQ(Status(), "Valid choices: ") << "the notice goes with the results";
+
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxYES);
+  NewGridOf({"CA.", "##O", "##G"});  // CAR or CAT across, DOG down
+  Command(Ids::kComputeConstraints);
+  EXPECT_EQ(Status(),
+            "Contradiction at row 1, column 3: its across and down words share no letter");
 }
 
 // Start-up loads what the ini names; one that does not load is reported
