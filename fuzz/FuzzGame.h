@@ -13,7 +13,7 @@ class FuzzGame : public VLGame {
 
   void ShowPlayer(int, int) override {}
   int ConfirmOverride(const std::string&) override { return 0; }
-  std::string PickTiles(const std::string&) override { return ""; }
+  std::string PickTiles(int, const std::string&) override { return ""; }
 };
 
 // The rule sets that a saved game's header number picks (modulo their

@@ -184,9 +184,17 @@ void GameFrame::SetFrameIcon() {
   if (!icons.IsEmpty()) SetIcons(icons);
 }
 
+void GameFrame::FocusCanvas() {
+  if (canvas_ != nullptr && !IsBeingDeleted()) canvas_->SetFocus();
+}
+
 void GameFrame::OnMenuEvent(wxCommandEvent& event) {
   if (menuBar_ == nullptr) return;
-  if (menuBar_->HandleCommand(event.GetId()) != 0 && ConfirmDiscard()) Close(true);
+  if (menuBar_->HandleCommand(event.GetId()) != 0 && ConfirmDiscard()) {
+    Close(true);
+    return;
+  }
+  FocusCanvas();
 }
 
 void GameFrame::OnSizeEvent(wxSizeEvent&) { LayoutChildren(); }
@@ -207,6 +215,6 @@ void GameFrame::OnCloseEvent(wxCloseEvent& event) {
 }
 
 void GameFrame::OnActivateEvent(wxActivateEvent& event) {
-  if (event.GetActive() && canvas_ != nullptr) canvas_->SetFocus();
+  if (event.GetActive()) FocusCanvas();
   event.Skip();
 }

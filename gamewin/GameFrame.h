@@ -47,6 +47,10 @@ class GameFrame : public wxFrame {
   const std::string& GetAppName() const { return appName_; }
   const std::string& GetFileWildcard() const { return fileWildcard_; }
 
+  // Gives the keyboard to the canvas, so that typed letters reach the board
+  // after a panel button, a menu command or the dialog it opened.
+  void FocusCanvas();
+
   // Puts the panel at the right edge, at most 250 wide, and gives the canvas
   // the rest; runs on every size change.
   void LayoutChildren();

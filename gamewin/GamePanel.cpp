@@ -45,7 +45,12 @@ GamePanel::GamePanel(wxFrame* frame, int x, int width, int height, std::string_v
     button->SetLabel(wxString::FromUTF8(names[i].data(), names[i].size()));
     size.IncTo(button->GetBestSize());
     const int index = static_cast<int>(i);
-    button->Bind(wxEVT_BUTTON, [this, index](wxCommandEvent&) { OnButton(index); });
+    button->Bind(wxEVT_BUTTON, [this, index](wxCommandEvent&) {
+      OnButton(index);
+      // The button took the keyboard with the click; typed letters belong
+      // to the board.
+      if (GameFrame* frame = GetGameFrame()) frame->FocusCanvas();
+    });
     buttons.push_back(button);
     flow.Add(button);
     if (i % 2 == 0) {

@@ -26,7 +26,7 @@ std::vector<std::string> GameStatusLines(VLGame& game) {
   const bool over = game.IsOver() != 0;
   for (int i = 0; i < game.NumPlayers(); ++i) {
     const Player& player = game.GetPlayer(i);
-    lines.push_back(over ? Format("Plyr %d: %3d (%-3d)", i + 1,
+    lines.push_back(over ? Format("Plyr %d: %3d (%d)", i + 1,
                                   AddPoints(player.Score(), -std::int64_t{player.RackValue()}),
                                   player.Score())
                          : Format("Plyr %d: %3d", i + 1, player.Score()));

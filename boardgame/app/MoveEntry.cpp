@@ -231,15 +231,15 @@ void MoveEntry::Key(const VLGame& game, int key, int visible) {
   if (tile >= scroll + visible) scroll = tile - visible + 1;
 }
 
-int MoveEntry::BuildMove(const VLGame& game, const Dictionary* dictionary,
-                         const BlankChooser& choose, std::string& text) const {
+MoveEntry::Refusal MoveEntry::BuildMove(const VLGame& game, const Dictionary* dictionary,
+                                        const BlankChooser& choose, std::string& text) const {
   const int n = std::min(game.GetPlayer(-1).TileCount(), static_cast<int>(rack_.size()));
   if (discardMode_) {
     text.assign(1, 'P');
     for (int tile = 0; tile < n; ++tile) {
       if (IsMarked(tile)) text += rack_[tile];
     }
-    return 0;
+    return Refusal::None;
   }
 
   // The line of the placements and its first square.
@@ -260,10 +260,11 @@ int MoveEntry::BuildMove(const VLGame& game, const Dictionary* dictionary,
         } else if (square.col == first.col) {
           dir = Direction::Down;
         } else {
-          return -1;
+          return Refusal::NotInOneLine;
         }
       }
-      if (Line::Along(square, Other(*dir)) != Line::Along(first, Other(*dir))) return -1;
+      if (Line::Along(square, Other(*dir)) != Line::Along(first, Other(*dir)))
+        return Refusal::NotInOneLine;
       if (square.row < first.row) {
         first.row = square.row;
       } else if (square.col < first.col) {
@@ -271,7 +272,7 @@ int MoveEntry::BuildMove(const VLGame& game, const Dictionary* dictionary,
       }
     }
   }
-  if (placed == 0) return -1;
+  if (placed == 0) return racksShown_ ? Refusal::NothingLaid : Refusal::RackHidden;
 
   const TavlorBoard& board = game.GetBoard();
   if (!dir) {
@@ -310,18 +311,38 @@ int MoveEntry::BuildMove(const VLGame& game, const Dictionary* dictionary,
     if (square.row > board.Rows() || square.col > board.Cols() || !board.HasTile(square)) break;
     word[end] = board.LetterChar(square);
   }
-  if (word.find_first_not_of(' ', end) != std::string::npos) return -1;
+  if (word.find_first_not_of(' ', end) != std::string::npos) return Refusal::Gap;
   word.resize(end);
 
   if (dictionary != nullptr && dictionary->HasNodes()) {
     LetterSet mask = 0;
     for (int p = dictionary->ResolvePattern(word, mask); p >= 0;
          p = dictionary->ResolvePattern(word, mask)) {
-      const char letter = UpperLetter(choose(mask, p, word));
-      if (letter < 'A' || letter > 'Z' || ((mask >> (letter - 'A')) & 1) == 0) break;
+      const std::optional<char> chosen = choose(mask, p, word);
+      const char letter = chosen ? UpperLetter(*chosen) : '\0';
+      if (letter < 'A' || letter > 'Z' || ((mask >> (letter - 'A')) & 1) == 0)
+        return Refusal::BlankNotChosen;
       word[p] = static_cast<char>(std::tolower(letter));
     }
   }
   text = MoveItem::Word(Line{placedLine.At(-prefix), *dir}, word).Command();
-  return 0;
+  return Refusal::None;
+}
+
+std::string_view RefusalText(MoveEntry::Refusal refusal) {
+  switch (refusal) {
+    case MoveEntry::Refusal::None:
+      return "";
+    case MoveEntry::Refusal::RackHidden:
+      return "Click the rack to see your tiles, then lay a word and click Done";
+    case MoveEntry::Refusal::NothingLaid:
+      return "No tiles laid: click a rack tile, then a square, then Done";
+    case MoveEntry::Refusal::NotInOneLine:
+      return "The tiles must lie in one row or one column";
+    case MoveEntry::Refusal::Gap:
+      return "The tiles leave a gap: a word must run without empty squares";
+    case MoveEntry::Refusal::BlankNotChosen:
+      return "No letter chosen for the blank: nothing played";
+  }
+  return "";
 }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dictionary/LetterSet.h"
@@ -35,8 +37,12 @@ class MoveEntry {
   };
   // Asks which letter a blank stands for: mask holds the letters that fit,
   // position counts from 0 in word ("CA_", open blanks '_'). Returns one of
-  // the mask's letters in upper or lower case.
-  using BlankChooser = std::function<char(LetterSet mask, int position, const std::string& word)>;
+  // the mask's letters in upper or lower case, or nothing when the player
+  // backed out.
+  using BlankChooser =
+      std::function<std::optional<char>(LetterSet mask, int position, const std::string& word)>;
+  // Why the tentative tiles make no move; None when they make one.
+  enum class Refusal { None, RackHidden, NothingLaid, NotInOneLine, Gap, BlankNotChosen };
 
   MoveEntry();
 
@@ -57,10 +63,10 @@ class MoveEntry {
   // A typed tile character: 'A'-'Z' (lower case taken as upper), '_' blank.
   void Key(const VLGame& game, int key, int visible);
 
-  // The move text of the entry: 0 and text, or -1 when the tentative tiles
-  // make no move. dictionary may be null (blanks then stay '_').
-  int BuildMove(const VLGame& game, const Dictionary* dictionary, const BlankChooser& choose,
-                std::string& text) const;
+  // The move text of the entry into text, or why the tentative tiles make
+  // no move. dictionary may be null (blanks then stay '_').
+  Refusal BuildMove(const VLGame& game, const Dictionary* dictionary, const BlankChooser& choose,
+                    std::string& text) const;
 
   // Slot k of tile: row below 0 removes it (later slots move up), else
   // moves it.
@@ -107,3 +113,7 @@ class MoveEntry {
   bool racksShown_ = false;
   std::vector<Square> erased_;
 };
+
+// What the status line says about a refused Done, e.g. "The tiles leave a
+// gap ..."; "" for None.
+std::string_view RefusalText(MoveEntry::Refusal refusal);

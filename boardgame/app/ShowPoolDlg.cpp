@@ -17,7 +17,7 @@ wxString CountText(const LetterPool& pool, int letter) {
 
 }  // namespace
 
-ShowPoolDlg::ShowPoolDlg(const LetterPool& pool, Form form)
+ShowPoolDlg::ShowPoolDlg(const LetterPool& pool, Form form, int toDraw)
     : GameDialog(form == Form::ChooseTiles ? "Choose Tiles" : "Current Pool Contents", 500, 500) {
   const bool choosing = form == Form::ChooseTiles;
   if (choosing) {
@@ -36,6 +36,10 @@ ShowPoolDlg::ShowPoolDlg(const LetterPool& pool, Form form)
   }
   Flow().NewLine();
   if (choosing) {
+    Flow().Add(new wxStaticText(this, wxID_ANY,
+                                wxString::Format("Choose %d %s to draw ('_' for a blank):", toDraw,
+                                                 toDraw == 1 ? "tile" : "tiles")));
+    Flow().NewLine();
     drawText_ = AddText(Flow(), "Draw:", "", kTilesLimit);
     Flow().NewLine();
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "boardgame/app/EditSquareDlg.h"
 #include "boardgame/app/VLEditBoard.h"
@@ -22,26 +23,22 @@ constexpr int kBlankCode = 27;
 // strip is as high.
 constexpr int kRackInset = 5;
 
-// "Choose letter for blank in position 2 of 'CA_'": asked until the player
-// picks a letter.
-char ChooseBlankLetter(LetterSet mask, int position, const std::string& word) {
+// "Choose letter for blank in position 2 of 'CA_'"; Cancel and the close
+// box answer nothing.
+std::optional<char> ChooseBlankLetter(LetterSet mask, int position, const std::string& word) {
   wxArrayString choices;
   for (int letter = 0; letter < kLetterCount; ++letter) {
     if ((mask >> letter) & 1) choices.Add(wxString(static_cast<char>('A' + letter)));
   }
-  if (choices.empty()) return '_';
+  if (choices.empty()) return std::nullopt;
   const wxString message =
       wxString::Format("Choose letter for blank in position %d of '%s'", position, word);
-  for (;;) {
-    wxSingleChoiceDialog dialog(nullptr, message, "Choose blank", choices);
-    dialog.SetSize(200, 150);
-    dialog.Centre();
-    const int picked = dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
-    if (picked >= 0 && picked < static_cast<int>(choices.size())) {
-      return static_cast<char>(
-          std::tolower(choices[static_cast<std::size_t>(picked)][0].GetValue()));
-    }
-  }
+  wxSingleChoiceDialog dialog(nullptr, message, "Choose blank", choices);
+  dialog.SetSize(200, 150);
+  dialog.Centre();
+  const int picked = dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
+  if (picked < 0 || picked >= static_cast<int>(choices.size())) return std::nullopt;
+  return static_cast<char>(std::tolower(choices[static_cast<std::size_t>(picked)][0].GetValue()));
 }
 
 }  // namespace
@@ -334,8 +331,8 @@ void VLCanvas::ResetMove() {
   EraseTakenBack();
 }
 
-int VLCanvas::BuildMove(std::string& text) {
-  if (game_ == nullptr) return -1;
+MoveEntry::Refusal VLCanvas::BuildMove(std::string& text) {
+  if (game_ == nullptr) return MoveEntry::Refusal::NothingLaid;
   entry_.LoadRack(game_->GetPlayer(-1));
   return entry_.BuildMove(*game_, TheDictionary.get(), ChooseBlankLetter, text);
 }

@@ -56,10 +56,10 @@ class VLCanvas : public ProgramWindow<GameCanvas, VLFrame> {
   void RefreshBoard(bool showSteps);
   // Ends the move entry for a new turn (placements erased from the board).
   void ResetMove();
-  // The move text of the tentative tiles ("AHDHEARTS", "PQX"): 0, or -1
-  // when they make no move. Blank letters that more than one letter fits
-  // are asked for.
-  int BuildMove(std::string& text);
+  // The move text of the tentative tiles ("AHDHEARTS", "PQX"), or why they
+  // make no move. Blank letters that more than one letter fits are asked
+  // for; backing out of the question plays nothing.
+  MoveEntry::Refusal BuildMove(std::string& text);
   // Red arrows in the margins at the square of a "Bad Kestrix at H D!"
   // message, or their erasure; other messages draw nothing.
   void MarkBadCrossWord(const std::string& message, bool erase);

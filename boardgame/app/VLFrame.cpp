@@ -214,7 +214,11 @@ void VLFrame::PressButton(WinVLGame& game, int index) {
 void VLFrame::Done(WinVLGame& game) {
   const BusyHold hold(*this, false);
   std::string text;
-  if (Canvas().BuildMove(text) != 0) return;
+  if (const MoveEntry::Refusal refusal = Canvas().BuildMove(text);
+      refusal != MoveEntry::Refusal::None) {
+    SetStatusText(wxString::FromUTF8(std::string(RefusalText(refusal))), 0);
+    return;
+  }
   const std::string error = game.ApplyMoveCommand(text);
   if (!error.empty()) {
     SetStatusText(wxString::FromUTF8(error), 0);
@@ -228,10 +232,10 @@ void VLFrame::ComputerTurn() {
   WinVLGame* game = CurrentGame();
   if (game == nullptr || busy_ || !game->GetPlayer(-1).IsComputer()) return;
   {
+    // The turn change shows or hides the next player's rack; a flag put
+    // back after that drawing would no longer match what it drew.
     const BusyHold hold(*this, true);
-    const bool racksShown = Canvas().RacksShown();
     game->PlayMove(0);
-    Canvas().SetRacksShown(racksShown);
   }
   ShowPrompt();
 }
@@ -260,10 +264,10 @@ void VLFrame::UnmarkMessageSquare(const std::string& text) {
   Canvas().MarkBadCrossWord(text, true);
 }
 
-std::string VLFrame::ChooseTiles() {
+std::string VLFrame::ChooseTiles(int count) {
   const WinVLGame* game = CurrentGame();
   if (game == nullptr) return "";
-  ShowPoolDlg dialog(game->GetPool(), ShowPoolDlg::Form::ChooseTiles);
+  ShowPoolDlg dialog(game->GetPool(), ShowPoolDlg::Form::ChooseTiles, count);
   return dialog.ShowModal() == ShowPoolDlg::kOk ? dialog.Tiles() : "";
 }
 

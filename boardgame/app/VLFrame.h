@@ -48,9 +48,9 @@ class VLFrame : public ProgramFrame<WinVLGame> {
   void ShowPrompt();
   void MarkMessageSquare(const std::string& text);
   void UnmarkMessageSquare(const std::string& text);
-  // The tiles a player under the PickTiles rule draws ("AB_"); "" draws at
-  // random.
-  std::string ChooseTiles();
+  // The count tiles a player under the PickTiles rule draws ("AB_"); ""
+  // draws at random.
+  std::string ChooseTiles(int count);
 
   // Reload player's strategy or letter weights from [Strategy<player+1>];
   // player < 0 is the player to move. Nothing without a game.

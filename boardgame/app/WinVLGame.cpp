@@ -23,9 +23,9 @@ int WinVLGame::ConfirmOverride(const std::string& text) {
   return answer == wxYES ? 1 : 0;
 }
 
-std::string WinVLGame::PickTiles(const std::string& message) {
+std::string WinVLGame::PickTiles(int count, const std::string& message) {
   if (!message.empty()) {
     Prompts().Message(wxString::FromUTF8(message), "You can't do that!", wxOK | wxCENTRE, nullptr);
   }
-  return frame_.ChooseTiles();
+  return frame_.ChooseTiles(count);
 }

@@ -22,9 +22,9 @@ class WinVLGame : public VLGame {
   // "ZZZ is not in the dictionary! - accept anyway?" with Yes, No, Cancel;
   // a square named by a cross-word message is marked while it is asked.
   int ConfirmOverride(const std::string& text) override;
-  // The pool dialog in its tile-choosing form; a refused answer is shown
-  // first. Each call starts from an empty answer.
-  std::string PickTiles(const std::string& message) override;
+  // The pool dialog in its tile-choosing form, asking for count tiles; a
+  // refused answer is shown first. Each call starts from an empty answer.
+  std::string PickTiles(int count, const std::string& message) override;
 
  private:
   VLFrame& frame_;

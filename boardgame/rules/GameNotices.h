@@ -16,8 +16,9 @@ class GameNotices {
   // "Bad Kestrix at H D!"; non-zero lets it stand.
   virtual int ConfirmOverride(const std::string& text) = 0;
 
-  // The tiles to draw, letters 'A'-'Z' and '_' for a blank, e.g. "AB_".
-  // message is empty on the first call, else why the last answer was
-  // refused. An empty answer cancels: the tiles are drawn at random.
-  virtual std::string PickTiles(const std::string& message) = 0;
+  // The count tiles to draw, letters 'A'-'Z' and '_' for a blank, e.g.
+  // "AB_" for 3. message is empty on the first call, else why the last
+  // answer was refused. An empty answer cancels: the tiles are drawn at
+  // random.
+  virtual std::string PickTiles(int count, const std::string& message) = 0;
 };

@@ -140,7 +140,7 @@ std::string VLGame::ApplyMoveCommand(std::string command) {
     const int n = rack->NumToDraw();
     std::string message;
     for (;;) {
-      const std::string answer = PickTiles(message);
+      const std::string answer = PickTiles(n, message);
       if (answer.empty() && n > 0) {
         player.Refill();  // the player cancelled: a random draw
         break;

@@ -3,6 +3,8 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "crossword/app/GridSizeDlg.h"
@@ -37,6 +39,30 @@ wxString AnagramNotice(const LeftOutAnagrams& leftOut) {
       kWay[first.dir], first.start.row + 1, first.start.col + 1);
   if (leftOut.size() > 1) text += wxString::Format(" (and %zu more)", leftOut.size() - 1);
   return text;
+}
+
+// The square where a Solve's contradiction began, named for the status line;
+// "" for none.
+wxString RunOutNotice(const std::optional<RunOutSquare>& runOut) {
+  if (!runOut) return "";
+  const Square square = runOut->square;
+  const wxString text =
+      wxString::Format("Contradiction at row %d, column %d: ", square.row + 1, square.col + 1);
+  if (runOut->crossing) return text + "its across and down words share no letter";
+  const Square start = runOut->entry.start;
+  return text + wxString::Format("no word fits %s from row %d, column %d", kWay[runOut->entry.dir],
+                                 start.row + 1, start.col + 1);
+}
+
+// The status line's parts, three blanks apart; empty parts left out.
+wxString JoinedStatus(std::initializer_list<wxString> parts) {
+  wxString status;
+  for (const wxString& part : parts) {
+    if (part.empty()) continue;
+    if (!status.empty()) status += "   ";
+    status += part;
+  }
+  return status;
 }
 
 }  // namespace
@@ -149,9 +175,8 @@ void KestrixFrame::UpdatePanel() {
       if (std::find(leftOut.begin(), leftOut.end(), word) == leftOut.end()) leftOut.push_back(word);
     }
   }
-  const wxString notice = AnagramNotice(leftOut);
-  if (!status.empty() && !notice.empty()) status += "   ";
-  SetStatusText(status + notice, 0);
+  SetStatusText(JoinedStatus({status, RunOutNotice(grid->SolveRunOut()), AnagramNotice(leftOut)}),
+                0);
 }
 
 void KestrixFrame::ViewMatches(Direction direction) {

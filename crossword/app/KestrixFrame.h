@@ -38,8 +38,9 @@ class KestrixFrame : public ProgramFrame<CrossWord> {
   void ToggleLock();
   // Counts and first matches of the cursor square when constraints are on
   // and it is empty, with "Valid choices: ..." in the status line; blank
-  // otherwise. The status line also names an anagram that this square's
-  // computation, or the Solve whose results stand, left out.
+  // otherwise. The status line also names the square where the Solve whose
+  // results stand met a contradiction, and an anagram that this square's
+  // computation, or that Solve, left out.
   void UpdatePanel();
   // Every word that fits the cursor square across or down, in a browser
   // window; the match file is gone once the window has read it.

@@ -77,7 +77,14 @@ void KestrixMenuBar::AddMenus() {
 }
 
 void KestrixMenuBar::EnableGameItems() {
-  UnlockGridItems();
+  // A locked grid given back (a failed Load keeps the open one) keeps its
+  // lock items.
+  const auto* grid = static_cast<const CrossWord*>(GetGame());
+  if (grid != nullptr && grid->IsLocked()) {
+    LockGridItems();
+  } else {
+    UnlockGridItems();
+  }
   EnableSolverItems(true);
 }
 

@@ -9,7 +9,7 @@ class KestrixFrame;
 // The crossword's menu bar: File, Solver, Grid, Options (with "Configure
 // Options"), Help. The Solver and Grid items that need a grid are greyed
 // out without one; locking greys out Flip, the Reflects and Set Grid
-// Symmetry.
+// Symmetry, and so does a locked grid whenever it becomes the menu's.
 class KestrixMenuBar : public ProgramWindow<GameMenu, KestrixFrame> {
  public:
   enum : int {

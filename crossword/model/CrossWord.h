@@ -288,6 +288,8 @@ class CrossWord : public Game {
   const std::vector<LeftOutAnagram>& SolveLeftOutAnagrams() const {
     return solver_.SolveLeftOutAnagrams();
   }
+  // Where the Solve whose results stand met a contradiction, if it did.
+  const std::optional<RunOutSquare>& SolveRunOut() const { return solver_.SolveRunOut(); }
 
  private:
   std::size_t At(int row, int col) const { return grid_.At(row, col); }

@@ -89,6 +89,7 @@ void GridSolver::PrepareWalk(bool useAnagram) {
 void GridSolver::ForgetSolve() {
   solved_ = false;
   solveLeftOut_.clear();
+  solveRunOut_.reset();
 }
 
 void GridSolver::ClearResults() {
@@ -458,6 +459,10 @@ void GridSolver::Solve(SolveMode mode) {
   grid_.ClearWayLetters();
   solved_ = true;
   leftOut_.clear();
+  // Solving a grid that is still contradicted again finds every square empty
+  // from the start: the square named before is still the one to mend.
+  if (solveRunOut_ && (grid_.candMask[grid_.At(solveRunOut_->square)] & kAllLetters) != 0)
+    solveRunOut_.reset();
   for (std::size_t at = 0; at < grid_.cells.size(); ++at) {
     const char ch = grid_.cells[at];
     if (ch == '?') {
@@ -482,6 +487,7 @@ void GridSolver::Solve(SolveMode mode) {
         if (grid_.flags[at] & GridSquares::kDirty) {
           ConstrainSquare({row, col}, std::nullopt);
           grid_.flags[at] &= ~GridSquares::kDirty;
+          if ((grid_.candMask[at] & kAllLetters) == 0) NoteRunOut({row, col});
         }
         if (grid_.candMask[at] != before) {
           changed = true;
@@ -492,6 +498,17 @@ void GridSolver::Solve(SolveMode mode) {
   }
   solveLeftOut_ = std::move(leftOut_);
   leftOut_.clear();
+}
+
+// The first square of a Solve left without letters, with the entry whose
+// words left it none; the letters of the square computation just made tell.
+void GridSolver::NoteRunOut(Square square) {
+  if (solveRunOut_) return;
+  const std::size_t at = grid_.At(square);
+  const bool acrossEmpty = (grid_.wayLetters[Direction::Across][at] & kAllLetters) == 0;
+  const bool downEmpty = (grid_.wayLetters[Direction::Down][at] & kAllLetters) == 0;
+  const Direction dir = !acrossEmpty && downEmpty ? Direction::Down : Direction::Across;
+  solveRunOut_ = RunOutSquare{square, FindSlot(square, dir).line, !acrossEmpty && !downEmpty};
 }
 
 // The square (never a block here) and every empty square of its row and

@@ -23,6 +23,17 @@ enum class SolveMode {
   Walk,    // every square computation walks the word graph afresh
 };
 
+// Where a Solve met a contradiction: the first square whose letters ran out
+// and the entry that left it none, named by the entry's first square and
+// direction. crossing: the across and down words each leave letters there,
+// but none in common (entry is then the across one).
+struct RunOutSquare {
+  Square square;
+  Line entry;
+  bool crossing = false;
+  bool operator==(const RunOutSquare&) const = default;
+};
+
 // The constraint solver of a crossword grid: the letters that still allow
 // dictionary words across and down through a square, the matching words,
 // forced letters, and propagation over the whole grid. Works on the grid's
@@ -84,6 +95,8 @@ class GridSolver {
   // A word's first square and direction.
   const std::vector<Line>& LeftOutAnagrams() const { return leftOut_; }
   const std::vector<Line>& SolveLeftOutAnagrams() const { return solveLeftOut_; }
+  // The contradiction of the Solve whose results stand, if it met one.
+  const std::optional<RunOutSquare>& SolveRunOut() const { return solveRunOut_; }
 
  private:
   // What the graph walk reads and fills, set up once per search so the
@@ -125,6 +138,7 @@ class GridSolver {
   void AddMatch(std::string_view word);
   void AddWalkLetters();
   void MarkDirty(Square square);
+  void NoteRunOut(Square square);
 
   GridSquares& grid_;
   Dictionary* dictionary_;
@@ -135,6 +149,7 @@ class GridSolver {
   ByDirection<long> counts_;
   std::vector<Line> leftOut_;
   std::vector<Line> solveLeftOut_;
+  std::optional<RunOutSquare> solveRunOut_;
   std::ofstream matchFile_;
   Slot word_;
   // Per position of the word searched: its letter, its mask, and the

@@ -25,7 +25,8 @@ class ScriptedGame : public VLGame {
     return overrideAnswer;
   }
   // The next scripted answer; "" (a cancel) once the script has run out.
-  std::string PickTiles(const std::string& message) override {
+  std::string PickTiles(int count, const std::string& message) override {
+    pickCounts.push_back(count);
     pickMessages.push_back(message);
     if (picks.empty()) return "";
     std::string answer = std::move(picks.front());
@@ -37,6 +38,7 @@ class ScriptedGame : public VLGame {
   std::deque<std::string> picks;
   std::vector<std::string> questions;
   std::vector<std::string> pickMessages;
+  std::vector<int> pickCounts;
   std::vector<std::pair<int, int>> shown;
 };
 

@@ -122,6 +122,7 @@ TEST(GameTest, PickTilesAsksUntilValid) {
   EXPECT_EQ(game->pickMessages,
             (std::vector<std::string>{"", "You should draw 3 tiles", "Invalid input!",
                                       "Not enough Q's in pool"}));
+  EXPECT_EQ(game->pickCounts, (std::vector<int>(4, 3))) << "each question says how many";
   EXPECT_EQ(LastSavedLine(*game), "1 AHFHAT 7 12,TAB_");
   EXPECT_EQ(game->GetPlayer(0).GetRack().Total(), 7);
 }

@@ -113,7 +113,7 @@ class RefusingNotices : public GameNotices {
     ADD_FAILURE() << "asked: " << text;
     return 0;
   }
-  std::string PickTiles(const std::string&) override { return ""; }
+  std::string PickTiles(int, const std::string&) override { return ""; }
 };
 
 struct Generated {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "crossword/model/CrossWord.h"
@@ -292,6 +293,54 @@ TEST(Solver, ContradictionEmptiesTheSquaresAndPlacesNothing) {
   EXPECT_EQ(GridRows(*grid), (Rows{"A.", ".D"}));
   EXPECT_EQ(grid->Candidates(0, 1), 0u);
   EXPECT_EQ(grid->Candidates(1, 0), 0u);
+}
+
+// Fault: a contradiction emptied every square with no hint of where it
+// began. The Solve reports the first square whose letters ran out, in the
+// order the solver met it, and the entry that left it none.
+TEST(Solver, ContradictionNamesTheFirstSquareThatRanOut) {
+  const struct {
+    const char* what;
+    std::vector<std::string> words;
+    Rows rows;
+    std::optional<RunOutSquare> runOut;
+  } cases[] = {
+      {"no word ends in Q down; the row empties after it",
+       {"CATS", "DOGS", "AB"},
+       {"....", "###Q"},
+       RunOutSquare{{0, 3}, {{0, 3}, Direction::Down}, false}},
+      {"no word across",
+       {"CATS", "AB"},
+       {"QX.."},
+       RunOutSquare{{0, 2}, {{0, 0}, Direction::Across}, false}},
+      {"across wants B, down wants C",
+       {"AB", "CD"},
+       {"A.", ".D"},
+       RunOutSquare{{0, 1}, {{0, 0}, Direction::Across}, true}},
+      {"no contradiction", {"CATS", "AB"}, {"...."}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto dictionary = MakeTestDictionary(c.words);
+    auto grid = MakeGrid(*dictionary, c.rows);
+    grid->Solve();
+    const std::optional<RunOutSquare> runOut = grid->SolveRunOut();
+    ASSERT_EQ(runOut.has_value(), c.runOut.has_value());
+    if (!runOut) continue;
+    EXPECT_EQ(runOut->square.row, c.runOut->square.row);
+    EXPECT_EQ(runOut->square.col, c.runOut->square.col);
+    EXPECT_TRUE(runOut->entry == c.runOut->entry)
+        << runOut->entry.start.row << " " << runOut->entry.start.col << " "
+        << static_cast<int>(runOut->entry.dir);
+    EXPECT_EQ(runOut->crossing, c.runOut->crossing);
+    EXPECT_EQ(grid->Candidates(runOut->square.row, runOut->square.col) & kAllLetters, 0u);
+    // Solving the emptied grid again names the same square; discarding the
+    // results forgets it.
+    grid->Solve();
+    EXPECT_TRUE(grid->SolveRunOut() == runOut);
+    grid->ResetConstraints(true, false);
+    EXPECT_FALSE(grid->SolveRunOut());
+  }
 }
 
 TEST(Solver, AutoPlacedLetterIsRecomputedAsAFixedLetter) {

@@ -52,7 +52,7 @@ class QuietGame : public VLGame {
   using VLGame::VLGame;
   void ShowPlayer(int, int) override {}
   int ConfirmOverride(const std::string&) override { return 0; }
-  std::string PickTiles(const std::string&) override { return ""; }
+  std::string PickTiles(int, const std::string&) override { return ""; }
 };
 
 // A standard game of players players, set up as the program does (not

@@ -38,7 +38,7 @@ std::unique_ptr<ScriptedGame> FinishedGame(Dictionary& dictionary) {
 }
 
 // Once the game is over a player line shows the score less the rack's
-// tiles, then the score.
+// tiles, then the score, with no padding inside the brackets ("(76 )").
 TEST(GameStatusTextTest, GameOverDeductsTheRack) {
   const auto dictionary = MakeTestDictionary({"HEARTS"});
   auto game = FinishedGame(*dictionary);
@@ -47,7 +47,9 @@ TEST(GameStatusTextTest, GameOverDeductsTheRack) {
   player.AddScore(312 - player.Score());
   EXPECT_EQ(GameStatusLines(*game).back(), "Plyr 1: 303 (312)");
   player.AddScore(-310);
-  EXPECT_EQ(GameStatusLines(*game).back(), "Plyr 1:  -7 (2  )");
+  EXPECT_EQ(GameStatusLines(*game).back(), "Plyr 1:  -7 (2)");
+  player.AddScore(74);
+  EXPECT_EQ(GameStatusLines(*game).back(), "Plyr 1:  67 (76)");
 }
 
 TEST(GameStatusTextTest, Prompt) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,42 +43,72 @@ MoveEntry FreshEntry(const VLGame& game) {
   return entry;
 }
 
-char NoQuestion(LetterSet, int, const std::string& word) {
+std::optional<char> NoQuestion(LetterSet, int, const std::string& word) {
   ADD_FAILURE() << "asked about " << word;
   return 'A';
 }
 
+using Refusal = MoveEntry::Refusal;
+
+// Faults guarded: a wrong move text, and a Done refused without a word of
+// why (a gap among the tiles said nothing).
 TEST(MoveEntryTest, BuildMove) {
   const auto dictionary = MakeTestDictionary(kWords);
   auto game = LoadedGame(*dictionary, {}, kAfterHearts);
   const struct {
     const char* name;
     std::vector<Placed> tiles;
-    int result;
-    const char* text;
+    Refusal result;
+    const char* text;  // the move text, or the refusal's status text
   } cases[] = {
-      {"nothing laid", {}, -1, ""},
-      {"one tile below a board tile goes down from the top of the run", {{'E', 9, 4}}, 0, "DHDHE"},
-      {"one tile right of a word extends it across", {{'D', 8, 10}}, 0, "AHDHEARTSD"},
-      {"one tile left of a word starts it", {{'D', 8, 3}}, 0, "AHCDHEARTS"},
-      {"a lone tile with no neighbours goes across", {{'D', 2, 2}}, 0, "ABBD"},
-      {"two tiles across under the word", {{'E', 9, 4}, {'D', 9, 5}}, 0, "AIDED"},
-      {"tiles laid in reverse order", {{'D', 9, 5}, {'E', 9, 4}}, 0, "AIDED"},
-      {"down through a board tile", {{'L', 7, 5}, {'D', 9, 5}}, 0, "DGELED"},
-      {"an empty square between tiles", {{'E', 10, 1}, {'D', 10, 3}}, -1, ""},
-      {"not in one line", {{'E', 10, 1}, {'D', 11, 2}}, -1, ""},
-      {"the third tile leaves the line", {{'E', 10, 1}, {'D', 10, 2}, {'L', 11, 2}}, -1, ""},
+      {"nothing laid",
+       {},
+       Refusal::NothingLaid,
+       "No tiles laid: click a rack tile, then a square, then Done"},
+      {"one tile below a board tile goes down from the top of the run",
+       {{'E', 9, 4}},
+       Refusal::None,
+       "DHDHE"},
+      {"one tile right of a word extends it across", {{'D', 8, 10}}, Refusal::None, "AHDHEARTSD"},
+      {"one tile left of a word starts it", {{'D', 8, 3}}, Refusal::None, "AHCDHEARTS"},
+      {"a lone tile with no neighbours goes across", {{'D', 2, 2}}, Refusal::None, "ABBD"},
+      {"two tiles across under the word", {{'E', 9, 4}, {'D', 9, 5}}, Refusal::None, "AIDED"},
+      {"tiles laid in reverse order", {{'D', 9, 5}, {'E', 9, 4}}, Refusal::None, "AIDED"},
+      {"down through a board tile", {{'L', 7, 5}, {'D', 9, 5}}, Refusal::None, "DGELED"},
+      {"an empty square between tiles",
+       {{'E', 10, 1}, {'D', 10, 3}},
+       Refusal::Gap,
+       "The tiles leave a gap: a word must run without empty squares"},
+      {"a gap beyond a board word",
+       {{'D', 8, 10}, {'E', 8, 12}},
+       Refusal::Gap,
+       "The tiles leave a gap: a word must run without empty squares"},
+      {"not in one line",
+       {{'E', 10, 1}, {'D', 11, 2}},
+       Refusal::NotInOneLine,
+       "The tiles must lie in one row or one column"},
+      {"the third tile leaves the line",
+       {{'E', 10, 1}, {'D', 10, 2}, {'L', 11, 2}},
+       Refusal::NotInOneLine,
+       "The tiles must lie in one row or one column"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     MoveEntry entry = FreshEntry(*game);
     Lay(entry, *game, row.tiles);
     std::string text;
-    EXPECT_EQ(entry.BuildMove(*game, dictionary.get(), NoQuestion, text), row.result);
-    if (row.result == 0) {
-      EXPECT_EQ(text, row.text);
-    }
+    const Refusal refusal = entry.BuildMove(*game, dictionary.get(), NoQuestion, text);
+    EXPECT_EQ(refusal, row.result);
+    EXPECT_EQ(refusal == Refusal::None ? text : std::string(RefusalText(refusal)), row.text);
   }
+  SCOPED_TRACE("a hidden rack");
+  MoveEntry entry = FreshEntry(*game);
+  entry.SetRacksShown(false);
+  std::string text;
+  const Refusal refusal = entry.BuildMove(*game, dictionary.get(), NoQuestion, text);
+  EXPECT_EQ(refusal, Refusal::RackHidden);
+  EXPECT_EQ(RefusalText(refusal),
+            "Click the rack to see your tiles, then lay a word and click Done");
 }
 
 // An exchange sends "P" and the marked tiles in rack order; tiles laid
@@ -103,7 +134,7 @@ TEST(MoveEntryTest, ExchangeText) {
     entry.SetDiscardMode(true);
     for (const char key : row.keys) entry.Key(*game, key, 27);
     std::string text;
-    ASSERT_EQ(entry.BuildMove(*game, dictionary.get(), NoQuestion, text), 0);
+    ASSERT_EQ(entry.BuildMove(*game, dictionary.get(), NoQuestion, text), Refusal::None);
     EXPECT_EQ(text, row.text);
   }
 }
@@ -121,7 +152,7 @@ TEST(MoveEntryTest, BlankLetters) {
   MoveEntry entry = FreshEntry(*game);
   Lay(entry, *game, hatWithBlank);
   std::string text;
-  ASSERT_EQ(entry.BuildMove(*game, onlyHat.get(), NoQuestion, text), 0);
+  ASSERT_EQ(entry.BuildMove(*game, onlyHat.get(), NoQuestion, text), Refusal::None);
   EXPECT_EQ(text, "AHGHAt");
 
   std::vector<std::string> asked;
@@ -129,13 +160,19 @@ TEST(MoveEntryTest, BlankLetters) {
     asked.push_back(std::to_string(position) + " " + word + " " + std::to_string(mask));
     return 'S';
   };
-  ASSERT_EQ(entry.BuildMove(*game, dictionary.get(), chooseS, text), 0);
+  ASSERT_EQ(entry.BuildMove(*game, dictionary.get(), chooseS, text), Refusal::None);
   EXPECT_EQ(text, "AHGHAs");
   const LetterSet st = (1u << ('S' - 'A')) | (1u << ('T' - 'A'));
   EXPECT_EQ(asked, std::vector<std::string>{"2 HA_ " + std::to_string(st)});
 
-  ASSERT_EQ(entry.BuildMove(*game, none.get(), NoQuestion, text), 0);
+  ASSERT_EQ(entry.BuildMove(*game, none.get(), NoQuestion, text), Refusal::None);
   EXPECT_EQ(text, "AHGHA_");
+
+  // Backing out of the question makes no move at all.
+  text = "untouched";
+  auto backOut = [](LetterSet, int, const std::string&) { return std::optional<char>(); };
+  EXPECT_EQ(entry.BuildMove(*game, dictionary.get(), backOut, text), Refusal::BlankNotChosen);
+  EXPECT_EQ(text, "untouched");
 }
 
 // Clicks on squares: lay, take back, move the last laid tile.
@@ -166,7 +203,7 @@ TEST(MoveEntryTest, SquareClicks) {
   EXPECT_EQ(entry.SlotsInUse(0), 0);
   EXPECT_EQ(entry.LastPlaced(), -1);
   std::string text;
-  EXPECT_EQ(entry.BuildMove(*game, dictionary.get(), NoQuestion, text), -1);
+  EXPECT_EQ(entry.BuildMove(*game, dictionary.get(), NoQuestion, text), Refusal::NothingLaid);
 
   SCOPED_TRACE("squares holding tiles take nothing");
   entry.Key(*game, 'D', 27);

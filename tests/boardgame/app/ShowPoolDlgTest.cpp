@@ -36,19 +36,30 @@ TEST(ShowPoolDlg, ShowsTheCountsOfThePool) {
   EXPECT_EQ(dialog.Tiles(), "");
 }
 
+// Fault: Choose Tiles did not say how many tiles to draw.
 TEST(ShowPoolDlg, ChooseTilesHandsBackWhatWasTyped) {
   const LetterPool pool = StandardPool();
-  ShowPoolDlg dialog(pool, ShowPoolDlg::Form::ChooseTiles);
+  ShowPoolDlg dialog(pool, ShowPoolDlg::Form::ChooseTiles, 3);
   ModalScript script;
   script.Then([](wxDialog& shown) {
     EXPECT_EQ(shown.GetTitle(), "Choose Tiles");
-    EXPECT_EQ(Labels(shown).front(), "Available Tiles:");
-    EXPECT_EQ(Labels(shown).back(), "Draw:");
+    const std::vector<std::string> labels = Labels(shown);
+    EXPECT_EQ(labels.front(), "Available Tiles:");
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[labels.size() - 2], "Choose 3 tiles to draw ('_' for a blank):");
+    EXPECT_EQ(labels.back(), "Draw:");
     ControlsOf<wxTextCtrl>(shown).at(0)->ChangeValue("BE_");
     ClickButton(shown, "OK");
   });
   EXPECT_EQ(dialog.ShowModal(), ShowPoolDlg::kOk);
   EXPECT_EQ(dialog.Tiles(), "BE_");
+  ShowPoolDlg one(pool, ShowPoolDlg::Form::ChooseTiles, 1);
+  script.Then([](wxDialog& shown) {
+    EXPECT_EQ(Labels(shown).at(Labels(shown).size() - 2),
+              "Choose 1 tile to draw ('_' for a blank):");
+    ClickButton(shown, "OK");
+  });
+  one.ShowModal();
 }
 
 // Closing it answers nothing; the field holds at most 63 characters.

@@ -55,6 +55,22 @@ class WinVLPixelTest : public WinVLTest {
     const int cw = Canvas().GetCellWidth();
     return TileFace(origin.x + index * cw + cw / 2, origin.y + 5);
   }
+  // The dark pixels around the letter of the first rack tile: none while
+  // the rack is drawn face down.
+  int RackLetterPixels() {
+    const wxPoint origin = Canvas().GetRackOrigin();
+    const int cw = Canvas().GetCellWidth();
+    const int ch = Canvas().GetCellHeight();
+    const wxPoint letter(origin.x + cw / 2 + 2 * cw / 5, origin.y + 5 + 2 * ch / 5);
+    const wxImage image = Canvas().Snapshot();
+    int dark = 0;
+    for (int x = letter.x - cw / 4; x <= letter.x + cw / 4; ++x) {
+      for (int y = letter.y - ch / 4; y <= letter.y + ch / 4; ++y) {
+        dark += image.GetRed(x, y) < 100 ? 1 : 0;
+      }
+    }
+    return dark;
+  }
 };
 
 TEST_F(WinVLPixelTest, SquaresAndPremiumMarks) {
@@ -130,25 +146,55 @@ TEST_F(WinVLPixelTest, HiddenRack) {
   Button("Done");
   EXPECT_FALSE(Canvas().RacksShown());
   EXPECT_EQ(StatusText(), "Player 2 get ready!");
-  const wxPoint origin = Canvas().GetRackOrigin();
-  const int cw = Canvas().GetCellWidth();
-  const int ch = Canvas().GetCellHeight();
-  const wxPoint letter(origin.x + cw / 2 + 2 * cw / 5, origin.y + 5 + 2 * ch / 5);
-  auto darkPixels = [&] {
-    const wxImage image = Canvas().Snapshot();
-    int dark = 0;
-    for (int x = letter.x - cw / 4; x <= letter.x + cw / 4; ++x) {
-      for (int y = letter.y - ch / 4; y <= letter.y + ch / 4; ++y) {
-        dark += image.GetRed(x, y) < 100 ? 1 : 0;
-      }
-    }
-    return dark;
-  };
-  EXPECT_EQ(darkPixels(), 0) << "no letter";
+  EXPECT_EQ(RackLetterPixels(), 0) << "no letter";
   ClickRackTile(0);
   EXPECT_TRUE(Canvas().RacksShown());
   EXPECT_EQ(StatusText(), "Player 2 make your move!");
-  EXPECT_GT(darkPixels(), 5) << "the letter";
+  EXPECT_GT(RackLetterPixels(), 5) << "the letter";
+}
+
+// Fault: after a computer move the rack flag was put back to what it was
+// before the move, after the next player's rack had been drawn: a rack
+// drawn face up under "Player 1 get ready!", or face down under "make your
+// move!" and then face up at the next click, whoever sat there. Two people
+// and the computer play; the picture, the flag and the prompt must agree
+// with the settings for the human to move.
+TEST_F(WinVLPixelTest, RackAfterAComputerMoveFollowsTheSettings) {
+  const struct {
+    const char* misc;
+    bool shown;  // player 1's rack after the computer's move
+  } cases[] = {
+      {"ShowRacks=1\nHideRacks=1\n", false},
+      {"ShowRacks=0\nHideRacks=0\n", true},
+      {"ShowRacks=0\nHideRacks=1\n", false},
+      {"ShowRacks=1\nHideRacks=0\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.misc);
+    WriteIni(c.misc);
+    StartUp();
+    NewGame(1, 3);
+    // The second round: the computer's own turn has set the flag by
+    // ShowRacks before its move.
+    for (int round = 0; round < 2; ++round) {
+      for (int human = 0; human < 2; ++human) {
+        Button("Pass");
+        Button("Done");
+      }
+      ASSERT_EQ(Game().CurrentPlayer(), 2);
+      if (round == 0) Button("Run");
+      ASSERT_TRUE(PumpUntil([this] { return Game().CurrentPlayer() == 0; }, 10000));
+    }
+    EXPECT_EQ(Canvas().RacksShown(), c.shown);
+    EXPECT_EQ(StatusText(), c.shown ? "Player 1 make your move!" : "Player 1 get ready!");
+    if (c.shown) {
+      EXPECT_GT(RackLetterPixels(), 5) << "face up";
+    } else {
+      EXPECT_EQ(RackLetterPixels(), 0) << "face down";
+    }
+    Frame().Close(true);
+    PumpEvents(10);
+  }
 }
 
 // While "Override" asks about a bad cross word, red arrows in the margins

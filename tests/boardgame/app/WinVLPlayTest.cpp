@@ -2,11 +2,14 @@
 // and exchange, Undo and Redo, the buttons while the computer moves.
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
+#include "boardgame/app/GameMenuBar.h"
 #include "boardgame/rules/HintGroup.h"
 #include "gamewin/GameMenu.h"
 #include "tests/boardgame/app/WinVLFixture.h"
@@ -210,8 +213,10 @@ TEST_F(WinVLPlayTest, NothingElseRunsDuringAMove) {
   EXPECT_TRUE(Canvas().Entry().HasBoardPlacement(0)) << "the tiles stay for correction";
 }
 
-// A blank that two letters fit is asked about, and asked again after a
-// cancel.
+// A blank that two letters fit is asked about. Fault: Cancel and the close
+// box asked again, so the question could not be backed out of; now each
+// returns to the move being composed, with nothing played and the reason in
+// the status line.
 TEST_F(WinVLPlayTest, BlankLetters) {
   WriteIni("Dictionary=few.dic\n");
   ASSERT_EQ(WriteTestDictionary(dir_.Path("few.dic"), {"HAT", "HAS", "HEARTS"}), "");
@@ -239,23 +244,135 @@ TEST_F(WinVLPlayTest, BlankLetters) {
       const wxListBox& list = *ControlsOf<wxListBox>(dialog).at(0);
       EXPECT_EQ(list.GetCount(), 2u);
       EXPECT_EQ(list.GetString(0) + list.GetString(1), "ST");
-      if (letter == nullptr) {
-        dialog.EndModal(wxID_CANCEL);
-        return;
-      }
       choice.SetSelection(static_cast<int>(std::string("ST").find(letter)));
       wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
       ok.SetEventObject(&dialog);
       dialog.ProcessWindowEvent(ok);
     };
   };
-  script.Then(answer(nullptr));
+  const struct {
+    const char* how;
+    ModalScript::Action backOut;
+  } backOuts[] = {
+      {"Cancel",
+       [](wxDialog& dialog) {
+         wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
+         ASSERT_NE(cancel, nullptr);
+         wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+         click.SetEventObject(cancel);
+         cancel->ProcessWindowEvent(click);
+       }},
+      {"the close box", [](wxDialog& dialog) { dialog.Close(); }},
+  };
+  for (const auto& c : backOuts) {
+    SCOPED_TRACE(c.how);
+    script.Then(c.backOut);
+    Button("Done");
+    EXPECT_EQ(Game().MoveNumber(), 1) << "nothing played";
+    EXPECT_EQ(Game().CurrentPlayer(), 0);
+    EXPECT_EQ(StatusText(), "No letter chosen for the blank: nothing played");
+    EXPECT_TRUE(Canvas().Entry().HasBoardPlacement(6)) << "the blank stays laid";
+    EXPECT_FALSE(Game().GetBoard().HasTile(8, 7));
+  }
   script.Then(answer("S"));
   Button("Done");
-  EXPECT_EQ(script.CountShown(), 2);
-  EXPECT_EQ(messages, std::vector<wxString>(2, "Choose letter for blank in position 2 of 'HA_'"));
+  EXPECT_EQ(script.CountShown(), 3);
+  EXPECT_EQ(messages, std::vector<wxString>{"Choose letter for blank in position 2 of 'HA_'"});
   EXPECT_EQ(LastRecord().substr(0, 9), "1 AHGHAs ") << StatusText();
   EXPECT_EQ(Game().GetBoard().IsBlankTile(8, 9), true);
+}
+
+// Fault: Done with tiles that leave a gap did nothing and said nothing.
+// Every refused Done names its reason in the status line, and the tiles
+// stay for correction.
+TEST_F(WinVLPlayTest, RefusedDoneSaysWhy) {
+  WriteIni("");
+  StartUp();
+  NewGame();
+  Button("Done");
+  EXPECT_EQ(StatusText(), "Click the rack to see your tiles, then lay a word and click Done");
+  RevealRack();
+  Button("Done");
+  EXPECT_EQ(StatusText(), "No tiles laid: click a rack tile, then a square, then Done");
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, int>> squares;  // for rack tiles 0, 1, ...
+    const char* status;
+  } cases[] = {
+      {"a gap", {{8, 7}, {8, 9}}, "The tiles leave a gap: a word must run without empty squares"},
+      {"two lines", {{8, 8}, {9, 9}}, "The tiles must lie in one row or one column"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (std::size_t tile = 0; tile < c.squares.size(); ++tile) {
+      ClickRackTile(static_cast<int>(tile));
+      ClickSquare(c.squares[tile].first, c.squares[tile].second);
+    }
+    Button("Done");
+    EXPECT_EQ(StatusText(), c.status);
+    EXPECT_EQ(Game().MoveNumber(), 1);
+    EXPECT_TRUE(Canvas().Entry().HasBoardPlacement(0));
+    Canvas().ResetMove();
+    RevealRack();
+  }
+}
+
+// Fault: after a panel button, a loaded game or a closed dialog, typed
+// letters went nowhere until the board was clicked. Real clicks and keys
+// through the X server: each time the typed letter selects a rack tile.
+TEST_F(WinVLPlayTest, TypedLettersReachTheBoardAfterButtonsLoadsAndDialogs) {
+  WriteIni("HideRacks=0\n");
+  WriteBytes(dir_.Path("game.gam"), "1 2\n0 IAEHRST_\n0 IDEILNOR\n");
+  StartUp();
+  NewGame();
+  wxUIActionSimulator user;
+  auto typeFirstTile = [&] {
+    Canvas().ResetMove();
+    const char tile = Canvas().Entry().Rack().at(0);
+    user.Char(tile + ('a' - 'A'));
+    EXPECT_TRUE(PumpUntil([this] { return Canvas().Entry().SelectedTile() == 0; }))
+        << "focus on " << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetName() : "nothing");
+  };
+  wxButton* redo = nullptr;
+  for (wxButton* button : ControlsOf<wxButton>(Frame().GamePanelOf())) {
+    if (button->GetLabel() == "Redo") redo = button;
+  }
+  ASSERT_NE(redo, nullptr);
+  auto focusOn = [](wxWindow& window) {
+    window.SetFocus();
+    ASSERT_TRUE(PumpUntil([&window] { return wxWindow::FindFocus() == &window; }));
+  };
+  {
+    SCOPED_TRACE("a panel button clicked");
+    focusOn(Canvas());
+    const wxRect place = redo->GetScreenRect();
+    user.MouseMove(place.GetLeft() + place.GetWidth() / 2, place.GetTop() + place.GetHeight() / 2);
+    PumpEvents(50);
+    user.MouseClick();
+    PumpEvents(100);
+    typeFirstTile();
+  }
+  // The dialog and the load start with the keyboard on a panel button, where
+  // the Tab key can leave it.
+  {
+    SCOPED_TRACE("a dialog closed");
+    focusOn(*redo);
+    ModalScript script;
+    script.Then([](wxDialog& dialog) { ClickButton(dialog, "OK"); });
+    Command(GameMenuBar::kShowPool);
+    PumpEvents(100);
+    typeFirstTile();
+  }
+  {
+    SCOPED_TRACE("a game loaded");
+    focusOn(*redo);
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(dir_.Path("game.gam")));
+    Command(GameMenu::kLoadGame);
+    ASSERT_EQ(Canvas().Entry().Rack(), "AEHRST_");
+    PumpEvents(100);
+    typeFirstTile();
+  }
 }
 
 }  // namespace

@@ -336,4 +336,49 @@ TEST_F(KestrixCanvasTest, RealKeyPressesReachTheGrid) {
   EXPECT_EQ(Grid().Col(), 2);
 }
 
+// Fault: after a closed dialog or a loaded grid, typed letters went
+// nowhere until the grid was clicked. Real key presses through the X
+// server after each; the keyboard was elsewhere before.
+TEST_F(KestrixCanvasTest, RealKeysReachTheGridAfterADialogOrALoad) {
+  NewGridOf({"...", "..."});
+  const std::string saved = dir_.Path("open.grd");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString(saved));
+    Command(GameMenu::kSaveGame);
+  }
+  frame_->Raise();
+  // Each case starts with the keyboard away from the grid, on the panel.
+  auto focusPanel = [this] {
+    Panel().SetFocus();
+    ASSERT_TRUE(PumpUntil([this] { return wxWindow::FindFocus() == &Panel(); }));
+  };
+  wxUIActionSimulator keys;
+  auto typeAt = [&](int col, char letter) {
+    Grid().SetRow(0);
+    Grid().SetCol(col);
+    keys.Char(letter);
+    EXPECT_TRUE(PumpUntil([&] { return Grid().Letter(0, col) == letter - 'a' + 'A'; }))
+        << "focus on " << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetName() : "nothing");
+  };
+  {
+    SCOPED_TRACE("Grid Symmetry closed");
+    focusPanel();
+    ModalScript script;
+    script.Then([](wxDialog& dialog) { ClickButton(dialog, "OK"); });
+    Command(KestrixMenuBar::kSetSymmetry);
+    PumpEvents(100);
+    typeAt(0, 'c');
+  }
+  {
+    SCOPED_TRACE("a grid loaded");
+    focusPanel();
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(wxString(saved));
+    Command(GameMenu::kLoadGame);
+    PumpEvents(100);
+    typeAt(1, 'a');
+  }
+}
+
 }  // namespace

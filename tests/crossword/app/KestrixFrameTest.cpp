@@ -174,6 +174,49 @@ TEST_F(KestrixFrameTest, LockGreysOutTheGridItemsAndNewGridsStartUnlocked) {
   for (const int id : {119, 120, 121, 137}) EXPECT_TRUE(Enabled(id)) << id;
 }
 
+// Faults guarded: Flip, the Reflects and Set Grid Symmetry enabled with no
+// grid; a failed Load gave a locked grid back with them enabled and "Lock
+// Grid" on the menu. After each road the lock items follow the grid there
+// is.
+TEST_F(KestrixFrameTest, LockItemsFollowTheGridAfterEveryLoad) {
+  const std::string bad = dir_.Path("bad.grd");
+  WriteBytes(bad, "not a grid\n");
+  const auto lockItemsEnabled = [this] {
+    int enabled = 0;
+    for (const int id : {119, 120, 121, 137}) enabled += Enabled(id) ? 1 : 0;
+    return enabled;
+  };
+  const struct {
+    const char* what;
+    bool lockedGrid;   // a locked grid is open before the Load; else none
+    const char* file;  // "" cancels the selector
+  } cases[] = {
+      {"no grid, Load cancelled", false, ""},
+      {"no grid, a file that is no grid", false, "bad.grd"},
+      {"a locked grid, Load cancelled", true, ""},
+      {"a locked grid, a file that is no grid", true, "bad.grd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.lockedGrid && frame_->CurrentGame() == nullptr) {
+      NewGrid(7, 7);
+      Command(Ids::kToggleLock);
+    }
+    ASSERT_EQ(frame_->CurrentGame() != nullptr, c.lockedGrid);
+    ScriptedPrompts prompts;
+    if (c.lockedGrid) prompts.AnswerMessage(wxYES);
+    prompts.AnswerFile(*c.file == '\0' ? wxString() : wxString(dir_.Path(c.file)));
+    if (*c.file != '\0') prompts.AnswerMessage(wxOK);  // "Load failed"
+    Command(GameMenu::kLoadGame);
+    EXPECT_EQ(frame_->CurrentGame() != nullptr, c.lockedGrid);
+    EXPECT_EQ(lockItemsEnabled(), 0);
+    EXPECT_EQ(Label(Ids::kToggleLock), "Unlock Grid");
+    EXPECT_EQ(Enabled(Ids::kToggleLock), c.lockedGrid);
+  }
+  Command(Ids::kToggleLock);
+  EXPECT_EQ(lockItemsEnabled(), 4) << "unlocked";
+}
+
 TEST_F(KestrixFrameTest, ConstraintsShowCountsWordsAndValidChoices) {
   NewGridOf({"CA.", "O##", "T##"});
   Grid().SetRow(0);
@@ -428,6 +471,30 @@ TEST_F(KestrixFrameTest, AnAnagramLeftOutIsNamedInTheStatusLine) {
   Click(0, 2);
   EXPECT_EQ(Status(), "Valid choices: T   " + notice);
   EXPECT_EQ(Grid().AnagramAcross(0, 0), "tac");
+}
+
+// Fault: a contradiction emptied squares with no hint of where it began.
+// The status line names the first square whose letters ran out and its
+// entry, while the Solve's results stand.
+TEST_F(KestrixFrameTest, AContradictionIsNamedInTheStatusLine) {
+  NewGridOf({"....", "###T"});  // CART across; no two-letter word down
+  const wxString notice =
+      "Contradiction at row 1, column 4: no word fits down from row 1, column 4";
+  Command(Ids::kComputeConstraints);
+  EXPECT_EQ(GridRows(Grid())[0].substr(0, 4), "car.");
+  EXPECT_EQ(Status(), notice);
+  Command(Ids::kToggleConstraints);
+  Click(0, 3);
+  EXPECT_EQ(Status(), "Valid choices:    " + notice);
+  Command(Ids::kDiscardConstraints);
+  EXPECT_EQ(Status(), "Valid choices: ") << "the notice goes with the results";
+
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxYES);
+  NewGridOf({"CA.", "##O", "##G"});  // CAR or CAT across, DOG down
+  Command(Ids::kComputeConstraints);
+  EXPECT_EQ(Status(),
+            "Contradiction at row 1, column 3: its across and down words share no letter");
 }
 
 // Start-up loads what the ini names; one that does not load is reported
