@@ -21,6 +21,8 @@ constexpr int kBlankCode = 27;
 // The rack box stands this many pixels below its top edge, and its base
 // strip is as high.
 constexpr int kRackInset = 5;
+// The smallest height of a tile's points that still reads as digits.
+constexpr int kMinPointsHeight = 7;
 
 // "Choose letter for blank in position 2 of 'CA_'": asked until the player
 // picks a letter.
@@ -169,7 +171,7 @@ void VLCanvas::DrawSquare(int row, int col, char code) {
     SetPenColour(kRed);
   }
   if (k >= 4) {
-    DrawFittedText(centre.x, centre.y, 2 * r, wxString::Format("%d", k + 1));
+    DrawFittedText(centre.x, centre.y, {2 * r, 2 * r}, wxString::Format("%d", k + 1));
   } else {
     if (k >= 1) DrawPlus(centre.x, centre.y, r);
     if (k >= 2) DrawCross(centre.x, centre.y, r);
@@ -185,9 +187,14 @@ void VLCanvas::DrawTile(int x, int y, int w, int h, char ch, int value) {
     SetPenColour(kRed);
     ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   }
-  if (ch != ' ') DrawFittedChar(x + 2 * w / 5, y + 2 * h / 5, 3 * w / 4, ch);
-  if (value != 0)
-    DrawFittedText(x + 3 * w / 4, y + 3 * h / 4, 2 * h / 5, wxString::Format("%d", value));
+  // The letter fills most of the tile a little above and left of its
+  // centre; the points stand in the lower right corner.
+  if (ch != ' ') DrawFittedChar(x + 2 * w / 5, y + 2 * h / 5, {18 * w / 25, 27 * h / 50}, ch);
+  if (value != 0) {
+    const int pointsHeight = std::max(3 * h / 10, kMinPointsHeight);
+    DrawFittedText(x + w - w / 14, y + h - h / 14 - pointsHeight / 2, {w, pointsHeight},
+                   wxString::Format("%d", value), TextAlign::Right);
+  }
   SetPenColour(kBlack);
 }
 
