@@ -14,6 +14,7 @@
 #include "dictionary/LetterSet.h"
 #include "gamewin/CharacterKey.h"
 #include "gamewin/ColourNames.h"
+#include "gamewin/TextContrast.h"
 
 namespace {
 
@@ -23,6 +24,16 @@ constexpr int kBlankCode = 27;
 constexpr int kRackInset = 5;
 // The smallest height of a tile's points that still reads as digits.
 constexpr int kMinPointsHeight = 7;
+
+// A tile's letter in black or white, a blank's letter in a dark or a light
+// red: whichever stands out more on the tile, so that every tile colour,
+// the defaults' blue included, keeps its letters readable.
+const wxColour& TileInk(const wxColour& tile, bool blank) {
+  static const wxColour kDarkRed(176, 0, 0);
+  static const wxColour kLightRed(255, 176, 176);
+  return blank ? ContrastingInk(tile, kDarkRed, kLightRed)
+               : ContrastingInk(tile, *wxBLACK, *wxWHITE);
+}
 
 // "Choose letter for blank in position 2 of 'CA_'": asked until the player
 // picks a letter.
@@ -183,10 +194,9 @@ void VLCanvas::DrawSquare(int row, int col, char code) {
 void VLCanvas::DrawTile(int x, int y, int w, int h, char ch, int value) {
   SetPenColour(kBlack);
   DrawRoundBox(x, y, w, h);
-  if (std::islower(static_cast<unsigned char>(ch))) {
-    SetPenColour(kRed);
-    ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  }
+  const bool blank = std::islower(static_cast<unsigned char>(ch)) != 0;
+  GetDC().SetTextForeground(TileInk(GetDC().GetBrush().GetColour(), blank));
+  ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   // The letter fills most of the tile a little above and left of its
   // centre; the points stand in the lower right corner.
   if (ch != ' ') DrawFittedChar(x + 2 * w / 5, y + 2 * h / 5, {18 * w / 25, 27 * h / 50}, ch);

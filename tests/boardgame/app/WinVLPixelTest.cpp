@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
+#include <algorithm>
+
 #include "boardgame/app/VLCanvas.h"
 #include "gamewin/ColourNames.h"
 #include "gamewin/GameMenu.h"
+#include "gamewin/TextContrast.h"
 #include "tests/boardgame/app/WinVLFixture.h"
 
 namespace {
@@ -54,6 +57,32 @@ class WinVLPixelTest : public WinVLTest {
     const wxPoint origin = Canvas().GetRackOrigin();
     const int cw = Canvas().GetCellWidth();
     return TileFace(origin.x + index * cw + cw / 2, origin.y + 5);
+  }
+  wxPoint BoardTileAt(int row, int col) {
+    return {col * Canvas().GetCellWidth(), row * Canvas().GetCellHeight()};
+  }
+  wxPoint RackTileAt(int index) {
+    const wxPoint origin = Canvas().GetRackOrigin();
+    const int cw = Canvas().GetCellWidth();
+    return {origin.x + index * cw + cw / 2, origin.y + 5};
+  }
+  // How far the letter of the tile at (x, y) stands out on its face: the
+  // best contrast of a pixel of the letter's area (clear of the tile's
+  // outline) with the face.
+  double LetterContrast(wxPoint tile) {
+    const wxImage image = Canvas().Snapshot();
+    const Rgb face = TileFace(tile.x, tile.y);
+    const wxColour faceColour(face.red, face.green, face.blue);
+    const int w = Canvas().GetCellWidth();
+    const int h = Canvas().GetCellHeight();
+    double best = 1;
+    for (int y = tile.y + h / 6; y < tile.y + 2 * h / 3; ++y) {
+      for (int x = tile.x + w / 6; x < tile.x + 2 * w / 3; ++x) {
+        const wxColour pixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        best = std::max(best, ContrastRatio(pixel, faceColour));
+      }
+    }
+    return best;
   }
 };
 
@@ -117,6 +146,42 @@ TEST_F(WinVLPixelTest, TilesInTheirColours) {
   }
   EXPECT_GT(checked, 3);
   EXPECT_EQ(RackTile(0), RgbOf(kWhite)) << "player 1 to move again";
+}
+
+// Fault: player 3's default tiles were blue with black letters on them.
+// Every player's tiles, on the board and on the rack, and the selected
+// tile show their letters in a colour that reads well on them.
+TEST_F(WinVLPixelTest, LettersReadWellOnEveryDefaultTileColour) {
+  WriteIni("ShowOwners=1\n");
+  StartUp();
+  NewGame(1, 4);
+  constexpr double kReadable = 4.5;
+  const int playerColours[] = {kWhite, kYellow, kBlue, kGreen};
+  for (int player = 0; player < 4; ++player) {
+    SCOPED_TRACE(testing::Message() << "player " << player + 1);
+    ASSERT_EQ(Game().CurrentPlayer(), player);
+    RevealRack();
+    EXPECT_EQ(RackTile(0), RgbOf(playerColours[player])) << "the rack";
+    EXPECT_GE(LetterContrast(RackTileAt(0)), kReadable) << "the rack";
+    Button("Auto");
+  }
+  const TavlorBoard& board = Game().GetBoard();
+  int checked[4] = {};
+  for (int row = 1; row <= board.Rows(); ++row) {
+    for (int col = 1; col <= board.Cols(); ++col) {
+      if (!board.HasTile(row, col) || board.IsBlankTile(row, col)) continue;
+      SCOPED_TRACE(testing::Message() << row << " " << col);
+      const int owner = board.Owner(row, col);
+      ASSERT_EQ(BoardTile(row, col), RgbOf(playerColours[owner]));
+      EXPECT_GE(LetterContrast(BoardTileAt(row, col)), kReadable);
+      ++checked[owner];
+    }
+  }
+  for (int player = 0; player < 4; ++player) EXPECT_GT(checked[player], 0) << player + 1;
+  RevealRack();
+  ClickRackTile(0);
+  ASSERT_EQ(RackTile(0), RgbOf(kRed));
+  EXPECT_GE(LetterContrast(RackTileAt(0)), kReadable) << "selected";
 }
 
 // With two humans each rack starts hidden: tiles without faces, until a
