@@ -199,10 +199,10 @@ void VLCanvas::DrawTile(int x, int y, int w, int h, char ch, int value) {
   ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   // The letter fills most of the tile a little above and left of its
   // centre; the points stand in the lower right corner.
-  if (ch != ' ') DrawFittedChar(x + 2 * w / 5, y + 2 * h / 5, {18 * w / 25, 27 * h / 50}, ch);
+  if (ch != ' ') DrawFittedChar(x + 2 * w / 5, y + 2 * h / 5, {3 * w / 4, 14 * h / 25}, ch);
   if (value != 0) {
-    const int pointsHeight = std::max(3 * h / 10, kMinPointsHeight);
-    DrawFittedText(x + w - w / 14, y + h - h / 14 - pointsHeight / 2, {w, pointsHeight},
+    const int pointsHeight = std::max(7 * h / 25, kMinPointsHeight);
+    DrawFittedText(x + w - w / 8, y + h - h / 8 - pointsHeight / 2, {w, pointsHeight},
                    wxString::Format("%d", value), TextAlign::Right);
   }
   SetPenColour(kBlack);

@@ -5,6 +5,8 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "boardgame/app/VLCanvas.h"
 #include "gamewin/ColourNames.h"
@@ -83,6 +85,27 @@ class WinVLPixelTest : public WinVLTest {
       }
     }
     return best;
+  }
+  // The box of the pixels that stand out on the tile's face (its letter and
+  // points) within the part of the tile at (x, y) given in fractions of
+  // the cell from left, top, right, bottom.
+  wxRect InkOfTile(wxPoint tile, double left, double top, double right, double bottom) {
+    const wxImage image = Canvas().Snapshot();
+    const Rgb face = TileFace(tile.x, tile.y);
+    const wxColour faceColour(face.red, face.green, face.blue);
+    const int w = Canvas().GetCellWidth();
+    const int h = Canvas().GetCellHeight();
+    wxRect ink;
+    for (int y = tile.y + static_cast<int>(top * h); y < tile.y + static_cast<int>(bottom * h);
+         ++y) {
+      for (int x = tile.x + static_cast<int>(left * w); x < tile.x + static_cast<int>(right * w);
+           ++x) {
+        const wxColour pixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        if (ContrastRatio(pixel, faceColour) < 3) continue;
+        ink = ink.IsEmpty() ? wxRect(x, y, 1, 1) : ink.Union(wxRect(x, y, 1, 1));
+      }
+    }
+    return ink;
   }
 };
 
@@ -182,6 +205,35 @@ TEST_F(WinVLPixelTest, LettersReadWellOnEveryDefaultTileColour) {
   ClickRackTile(0);
   ASSERT_EQ(RackTile(0), RgbOf(kRed));
   EXPECT_GE(LetterContrast(RackTileAt(0)), kReadable) << "selected";
+}
+
+// Fault: a tile's letter filled a third of it and its points were too
+// small to read. The letter fills about half the tile's height, the points
+// are at least 7 pixels high, and both stay clear of the tile's edge.
+TEST_F(WinVLPixelTest, TileLettersFillTheTileAndPointsRead) {
+  WriteIni("");
+  StartUp();
+  NewGame();
+  RevealRack();
+  const std::string& rack = Canvas().Entry().Rack();
+  const int h = Canvas().GetCellHeight();
+  int checked = 0;
+  for (std::size_t index = 0; index < rack.size(); ++index) {
+    // Letters with ink at their top and bottom across the middle; the
+    // parts measured keep clear of the tile's rounded outline.
+    if (std::string_view("ABDEFHIKLMNPRTUVWXYZ").find(rack[index]) == std::string_view::npos)
+      continue;
+    SCOPED_TRACE(rack[index]);
+    const wxPoint tile = RackTileAt(static_cast<int>(index));
+    const wxRect letter = InkOfTile(tile, 0.15, 0.08, 0.62, 0.8);
+    EXPECT_GE(letter.height * 100, 50 * h);
+    EXPECT_LE(letter.height * 100, 62 * h);
+    const wxRect points = InkOfTile(tile, 0.62, 0.55, 0.9, 0.92);
+    EXPECT_GE(points.height, 7);
+    EXPECT_LE(points.GetBottom(), tile.y + h - 3);  // clear of the edge
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 // With two humans each rack starts hidden: tiles without faces, until a
