@@ -19,9 +19,6 @@ const wxPen& SolidPen(int colour) {
   return *wxThePenList->FindOrCreatePen(NamedColour(colour), 1, wxPENSTYLE_SOLID);
 }
 
-// More entries than any board shows; past it the cache starts again.
-constexpr std::size_t kFittedSizeCacheLimit = 4096;
-
 }  // namespace
 
 GameCanvas::GameCanvas(wxFrame* frame, int width, int height, int colourSlots, int gridFlags)
@@ -211,19 +208,30 @@ void GameCanvas::DrawRoundBox(int x, int y, int w, int h) {
   GetDC().DrawRoundedRectangle(x, y, w, h, 0.2 * w);
 }
 
-void GameCanvas::DrawFittedText(int x, int y, int size, const wxString& text) {
-  size = std::max(size, 1);
+void GameCanvas::DrawFittedText(int x, int y, wxSize box, const wxString& text, TextAlign align) {
+  const CanvasFonts::Face& face = fonts_.ForBox(wxSize(std::max(box.x, 1), std::max(box.y, 1)));
   wxDC& dc = GetDC();
-  dc.SetFont(*wxTheFontList->FindOrCreateFont(FittedPointSize(size, text), wxFONTFAMILY_MODERN,
-                                              wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-  wxCoord w = 0;
-  wxCoord h = 0;
-  dc.GetTextExtent(text, &w, &h);
-  dc.DrawText(text, static_cast<int>(x - w * 0.5), static_cast<int>(y - h * 0.5));
+  // Lines stay pixel-exact; letters are smoothed, which small ones need to
+  // read well.
+  wxGraphicsContext* context = dc_.GetGraphicsContext();
+  if (context != nullptr) context->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+  dc.SetFont(face.font);
+  const int width = dc.GetTextExtent(text).x;
+  const int left = align == TextAlign::Centre ? x - width / 2 : x - width;
+  dc.DrawText(text, left, y - face.capTop - face.capHeight / 2);
+  if (context != nullptr) context->SetAntialiasMode(wxANTIALIAS_NONE);
 }
 
-void GameCanvas::DrawFittedChar(int x, int y, int size, char character) {
-  DrawFittedText(x, y, size, wxString(wxUniChar(static_cast<unsigned char>(character))));
+void GameCanvas::DrawFittedChar(int x, int y, wxSize box, char character) {
+  DrawFittedText(x, y, box, wxString(wxUniChar(static_cast<unsigned char>(character))));
+}
+
+void GameCanvas::DrawCellLetter(int row, int col, char letter) {
+  const int w = layout_.GetCellWidth();
+  const int h = layout_.GetCellHeight();
+  // W, the widest capital, leaves the grid lines clear.
+  DrawFittedChar(layout_.CellCentreX(col), layout_.CellCentreY(row), {9 * w / 10, 13 * h / 20},
+                 letter);
 }
 
 void GameCanvas::DrawArrow(int x, int y, int length, int dx, int dy) {
@@ -341,21 +349,4 @@ void GameCanvas::Line(int x1, int y1, int x2, int y2) {
     return;
   }
   dc.DrawLine(x1, y1, endX, endY);
-}
-
-int GameCanvas::FittedPointSize(int size, const wxString& text) {
-  const auto key = std::make_pair(size, text);
-  if (const auto found = fittedSizes_.find(key); found != fittedSizes_.end()) return found->second;
-  int points = size;
-  for (; points > 1; --points) {
-    dc_.SetFont(*wxTheFontList->FindOrCreateFont(points, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,
-                                                 wxFONTWEIGHT_NORMAL));
-    wxCoord w = 0;
-    wxCoord h = 0;
-    dc_.GetTextExtent(text, &w, &h);
-    if (w <= size && h <= size) break;
-  }
-  if (fittedSizes_.size() >= kFittedSizeCacheLimit) fittedSizes_.clear();
-  fittedSizes_.emplace(key, points);
-  return points;
 }

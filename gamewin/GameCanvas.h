@@ -4,12 +4,11 @@
 #include <wx/dcmemory.h>
 #include <wx/window.h>
 
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "gamecore/GridLayout.h"
+#include "gamewin/CanvasFonts.h"
 #include "gamewin/ColourResource.h"
 
 class Game;
@@ -99,10 +98,19 @@ class GameCanvas : public wxWindow {
   void DrawCross(int x, int y, int r);
   void DrawBox(int x, int y, int r);
   void DrawRoundBox(int x, int y, int w, int h);  // corner radius 0.2 w
-  // Text centred on (x, y) in the largest font that fits a size x size
-  // square (1 point when none does).
-  void DrawFittedText(int x, int y, int size, const wxString& text);
-  void DrawFittedChar(int x, int y, int size, char character);
+  // Text in the current text colour, in the largest font whose capitals
+  // fit the box (CanvasFonts): the font follows the box alone, so letters
+  // drawn in boxes of one size are drawn alike. The capitals' ink is
+  // centred on y; the text is centred on x, or ends at x.
+  enum class TextAlign { Centre, Right };
+  void DrawFittedText(int x, int y, wxSize box, const wxString& text,
+                      TextAlign align = TextAlign::Centre);
+  void DrawFittedChar(int x, int y, wxSize box, char character);
+  // A letter centred in the cell, its capital about two thirds of the cell
+  // high, as crossword grids show them.
+  void DrawCellLetter(int row, int col, char letter);
+  // How many fonts the canvas has made for its text.
+  std::size_t FontCount() const { return fonts_.FontCount(); }
   // An arrow with its tip at (x, y) and its shaft running length pixels in
   // the direction (dx, dy).
   void DrawArrow(int x, int y, int length, int dx, int dy);
@@ -145,7 +153,6 @@ class GameCanvas : public wxWindow {
   void ReselectBuffer();
   // A line from (x1, y1) up to but not including (x2, y2).
   void Line(int x1, int y1, int x2, int y2);
-  int FittedPointSize(int size, const wxString& text);
 
   const int gridFlags_;
   Game* game_ = nullptr;
@@ -153,7 +160,5 @@ class GameCanvas : public wxWindow {
   std::vector<ColourResource> resources_;
   wxBitmap buffer_;
   wxMemoryDC dc_;
-  // The point size DrawFittedText found for (size, text): measuring every
-  // size from the largest down costs a font and an extent each.
-  std::map<std::pair<int, wxString>, int> fittedSizes_;
+  CanvasFonts fonts_;
 };

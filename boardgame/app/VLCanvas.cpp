@@ -15,6 +15,7 @@
 #include "dictionary/LetterSet.h"
 #include "gamewin/CharacterKey.h"
 #include "gamewin/ColourNames.h"
+#include "gamewin/TextContrast.h"
 
 namespace {
 
@@ -22,6 +23,18 @@ constexpr int kBlankCode = 27;
 // The rack box stands this many pixels below its top edge, and its base
 // strip is as high.
 constexpr int kRackInset = 5;
+// The smallest height of a tile's points that still reads as digits.
+constexpr int kMinPointsHeight = 7;
+
+// A tile's letter in black or white, a blank's letter in a dark or a light
+// red: whichever stands out more on the tile, so that every tile colour,
+// the defaults' blue included, keeps its letters readable.
+const wxColour& TileInk(const wxColour& tile, bool blank) {
+  static const wxColour kDarkRed(176, 0, 0);
+  static const wxColour kLightRed(255, 176, 176);
+  return blank ? ContrastingInk(tile, kDarkRed, kLightRed)
+               : ContrastingInk(tile, *wxBLACK, *wxWHITE);
+}
 
 // "Choose letter for blank in position 2 of 'CA_'"; Cancel and the close
 // box answer nothing.
@@ -166,7 +179,7 @@ void VLCanvas::DrawSquare(int row, int col, char code) {
     SetPenColour(kRed);
   }
   if (k >= 4) {
-    DrawFittedText(centre.x, centre.y, 2 * r, wxString::Format("%d", k + 1));
+    DrawFittedText(centre.x, centre.y, {2 * r, 2 * r}, wxString::Format("%d", k + 1));
   } else {
     if (k >= 1) DrawPlus(centre.x, centre.y, r);
     if (k >= 2) DrawCross(centre.x, centre.y, r);
@@ -178,13 +191,17 @@ void VLCanvas::DrawSquare(int row, int col, char code) {
 void VLCanvas::DrawTile(int x, int y, int w, int h, char ch, int value) {
   SetPenColour(kBlack);
   DrawRoundBox(x, y, w, h);
-  if (std::islower(static_cast<unsigned char>(ch))) {
-    SetPenColour(kRed);
-    ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  const bool blank = std::islower(static_cast<unsigned char>(ch)) != 0;
+  GetDC().SetTextForeground(TileInk(GetDC().GetBrush().GetColour(), blank));
+  ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  // The letter fills most of the tile a little above and left of its
+  // centre; the points stand in the lower right corner.
+  if (ch != ' ') DrawFittedChar(x + 2 * w / 5, y + 2 * h / 5, {3 * w / 4, 14 * h / 25}, ch);
+  if (value != 0) {
+    const int pointsHeight = std::max(7 * h / 25, kMinPointsHeight);
+    DrawFittedText(x + w - w / 8, y + h - h / 8 - pointsHeight / 2, {w, pointsHeight},
+                   wxString::Format("%d", value), TextAlign::Right);
   }
-  if (ch != ' ') DrawFittedChar(x + 2 * w / 5, y + 2 * h / 5, 3 * w / 4, ch);
-  if (value != 0)
-    DrawFittedText(x + 3 * w / 4, y + 3 * h / 4, 2 * h / 5, wxString::Format("%d", value));
   SetPenColour(kBlack);
 }
 

@@ -49,10 +49,14 @@ void KestrixCanvas::DrawCell(int row, int col) {
     DrawBypassLines(row, col);
     return;
   }
+  DrawLetter(row, col);
+}
+
+void KestrixCanvas::DrawLetter(int row, int col) {
+  const CrossWord& grid = *CurrentGame();
   UseResource(kBackground);
-  if (grid->IsAutoPlaced(row, col)) SetPenResource(kAutoPlaced);
-  const wxPoint centre = CellCentre(row, col);
-  DrawFittedChar(centre.x, centre.y, 3 * GetCellWidth() / 4, grid->Letter(row, col));
+  SetPenResource(grid.IsAutoPlaced(row, col) ? kAutoPlaced : kBypass);
+  DrawCellLetter(row, col, grid.Letter(row, col));
 }
 
 void KestrixCanvas::DrawBars(int row, int col) {
@@ -99,6 +103,8 @@ void KestrixCanvas::DrawCursor(int row, int col) {
   DrawBox(centre.x, centre.y, half - 2);
   SetPenResource(kCursor);
   DrawBox(centre.x, centre.y, half - 3);
+  // The letter fills most of the square: it stays readable over the box.
+  if (!grid->IsBlock(row, col) && !grid->IsEmpty(row, col)) DrawLetter(row, col);
 }
 
 void KestrixCanvas::MoveCursor(int row, int col) {

@@ -50,5 +50,7 @@ class KestrixCanvas : public ProgramWindow<GameCanvas, KestrixFrame> {
   // computation may have placed a letter there) with the cursor.
   void ShowCursorSquare();
   void DrawBars(int row, int col);
+  // The square's letter in its colour: auto-placed or typed.
+  void DrawLetter(int row, int col);
   void DrawBypassLines(int row, int col);
 };

@@ -69,8 +69,7 @@ void DemoCanvas::DrawCell(int row, int col) {
   const char letter = game->GetLetter(row, col);
   if (letter == ' ') return;
   SetPenResource(kLetter);
-  const wxPoint centre = CellCentre(row, col);
-  DrawFittedChar(centre.x, centre.y, GetCellWidth() * 3 / 4, letter);
+  DrawCellLetter(row, col, letter);
 }
 
 void DemoCanvas::Redraw() {

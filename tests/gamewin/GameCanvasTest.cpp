@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,30 +177,86 @@ TEST_F(GameCanvasTest, MarksAndArrowsCoverTheirEnds) {
   EXPECT_EQ(PixelAt(image, 304, 104), red);  // a head stroke
 }
 
-// Fitted text must stay inside its square and be as large as fits.
-TEST_F(GameCanvasTest, FittedTextFillsButStaysInItsSquare) {
-  for (const int size : {12, 30}) {
-    SCOPED_TRACE(size);
+namespace {
+
+// The ink of what is drawn in black less than radius pixels across and
+// down from (x, y).
+wxRect InkAround(const wxImage& image, int x, int y, int radius) {
+  int left = 1000, right = -1, top = 1000, bottom = -1;
+  for (int row = y - radius + 1; row < y + radius; ++row) {
+    for (int col = x - radius + 1; col < x + radius; ++col) {
+      if (image.GetRed(col, row) >= 128) continue;
+      left = std::min(left, col);
+      right = std::max(right, col);
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+  }
+  return {wxPoint(left, top), wxPoint(right, bottom)};
+}
+
+}  // namespace
+
+// Fitted text must stay inside its box, fill it, and be centred.
+TEST_F(GameCanvasTest, FittedTextFillsButStaysInItsBox) {
+  for (const wxSize box : {wxSize(12, 12), wxSize(30, 30), wxSize(40, 20)}) {
+    SCOPED_TRACE(testing::Message() << box.x << " x " << box.y);
+    wxRect inks[2];
+    for (const int i : {0, 1}) {
+      SCOPED_TRACE(i);
+      canvas_->Clear();
+      canvas_->SetPenColour(0);
+      canvas_->DrawFittedChar(200, 200, box, "WH"[i]);
+      const wxRect ink = InkAround(canvas_->Snapshot(), 200, 200, 50);
+      ASSERT_GT(ink.width, 0);
+      EXPECT_LE(ink.width, box.x);
+      EXPECT_LE(ink.height, box.y);
+      EXPECT_NEAR(ink.x + ink.width / 2.0, 200, 2);
+      EXPECT_NEAR(ink.y + ink.height / 2.0, 200, 1.5);  // the capital, not its line box
+      inks[i] = ink;
+    }
+    // The widest capital fills the width, or a capital the height.
+    EXPECT_TRUE(inks[0].width * 5 >= box.x * 4 || inks[1].height * 5 >= box.y * 4)
+        << inks[0].width << " " << inks[1].height;
+  }
+}
+
+// Fault: the font was chosen letter by letter, so a narrow letter was drawn
+// larger than its neighbours. One box size gives every capital one height.
+TEST_F(GameCanvasTest, EveryLetterOfOneBoxSizeHasOneHeight) {
+  canvas_->Clear();
+  canvas_->SetPenColour(0);
+  const std::string letters = "IWHMNODS";
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    canvas_->DrawFittedChar(50 + 45 * static_cast<int>(i), 200, {20, 20}, letters[i]);
+  }
+  const wxImage image = canvas_->Snapshot();
+  const int height = InkAround(image, 50, 200, 20).height;
+  EXPECT_GE(height, 12);
+  for (std::size_t i = 1; i < letters.size(); ++i) {
+    SCOPED_TRACE(letters[i]);
+    const wxRect ink = InkAround(image, 50 + 45 * static_cast<int>(i), 200, 20);
+    // O and S overshoot the flat capitals by a pixel at each end.
+    EXPECT_NEAR(ink.height, height, letters[i] == 'O' || letters[i] == 'S' ? 2 : 0);
+  }
+}
+
+// Letters in cells fill them as crossword grids do: a capital about two
+// thirds of the cell high, centred in it.
+TEST_F(GameCanvasTest, CellLettersFillTwoThirdsOfTheCell) {
+  for (const int cellSize : {12, 16, 25, 40}) {
+    SCOPED_TRACE(cellSize);
+    canvas_->Resize(cellSize * 17, cellSize * 18);
+    canvas_->SetGrid(15, 15, true, 0, 1);
+    ASSERT_EQ(canvas_->GetCellHeight(), cellSize);
     canvas_->Clear();
     canvas_->SetPenColour(0);
-    canvas_->DrawFittedChar(200, 200, size, 'W');
-    const wxImage image = canvas_->Snapshot();
-    int left = 1000, right = -1, top = 1000, bottom = -1;
-    for (int y = 150; y < 250; ++y) {
-      for (int x = 150; x < 250; ++x) {
-        if (image.GetRed(x, y) < 128) {
-          left = std::min(left, x);
-          right = std::max(right, x);
-          top = std::min(top, y);
-          bottom = std::max(bottom, y);
-        }
-      }
-    }
-    ASSERT_GE(right, left);
-    EXPECT_LE(right - left + 1, size);
-    EXPECT_LE(bottom - top + 1, size);
-    EXPECT_GE(right - left + 1, size / 3);
-    EXPECT_NEAR((left + right) / 2.0, 200, 2);
+    canvas_->DrawCellLetter(2, 3, 'H');
+    const wxPoint centre = canvas_->CellCentre(2, 3);
+    const wxRect ink = InkAround(canvas_->Snapshot(), centre.x, centre.y, cellSize / 2);
+    EXPECT_GE(ink.height * 100, 55 * cellSize);
+    EXPECT_LE(ink.height * 100, 70 * cellSize);
+    EXPECT_NEAR(ink.y + ink.height / 2.0, centre.y, 1.5);
   }
 }
 

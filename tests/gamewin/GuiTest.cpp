@@ -6,6 +6,7 @@
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
+#include <wx/gdicmn.h>
 #include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/stopwatch.h>
@@ -68,6 +69,14 @@ int ModalScript::Enter(wxDialog* dialog) {
 }
 
 void ModalScript::Exit(wxDialog*) {}
+
+std::size_t SharedFontCount() {
+  // The list is a protected member of the font list's base.
+  struct Peek : wxFontList {
+    static std::size_t Count(const wxFontList& fonts) { return (fonts.*(&Peek::list)).GetCount(); }
+  };
+  return Peek::Count(*wxTheFontList);
+}
 
 void ClickButton(wxWindow& window, const wxString& label) {
   for (wxButton* button : ControlsOf<wxButton>(window)) {

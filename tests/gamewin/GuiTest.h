@@ -4,6 +4,7 @@
 #include <wx/modalhook.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -22,6 +23,9 @@ class wxTopLevelWindow;
 void PumpEvents(int milliseconds);
 // Runs the event loop until done() holds or timeoutMs passed; returns done().
 bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+
+// How many fonts wx's shared font list (wxTheFontList) holds.
+std::size_t SharedFontCount();
 
 // The shown top-level window with that title, or nullptr.
 wxTopLevelWindow* FindTopLevel(const wxString& title);

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "boardgame/app/VLCanvas.h"
 #include "gamewin/ColourNames.h"
 #include "gamewin/GameMenu.h"
+#include "gamewin/TextContrast.h"
 #include "tests/boardgame/app/WinVLFixture.h"
 
 namespace {
@@ -71,6 +76,53 @@ class WinVLPixelTest : public WinVLTest {
     }
     return dark;
   }
+  wxPoint BoardTileAt(int row, int col) {
+    return {col * Canvas().GetCellWidth(), row * Canvas().GetCellHeight()};
+  }
+  wxPoint RackTileAt(int index) {
+    const wxPoint origin = Canvas().GetRackOrigin();
+    const int cw = Canvas().GetCellWidth();
+    return {origin.x + index * cw + cw / 2, origin.y + 5};
+  }
+  // How far the letter of the tile at (x, y) stands out on its face: the
+  // best contrast of a pixel of the letter's area (clear of the tile's
+  // outline) with the face.
+  double LetterContrast(wxPoint tile) {
+    const wxImage image = Canvas().Snapshot();
+    const Rgb face = TileFace(tile.x, tile.y);
+    const wxColour faceColour(face.red, face.green, face.blue);
+    const int w = Canvas().GetCellWidth();
+    const int h = Canvas().GetCellHeight();
+    double best = 1;
+    for (int y = tile.y + h / 6; y < tile.y + 2 * h / 3; ++y) {
+      for (int x = tile.x + w / 6; x < tile.x + 2 * w / 3; ++x) {
+        const wxColour pixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        best = std::max(best, ContrastRatio(pixel, faceColour));
+      }
+    }
+    return best;
+  }
+  // The box of the pixels that stand out on the tile's face (its letter and
+  // points) within the part of the tile at (x, y) given in fractions of
+  // the cell from left, top, right, bottom.
+  wxRect InkOfTile(wxPoint tile, double left, double top, double right, double bottom) {
+    const wxImage image = Canvas().Snapshot();
+    const Rgb face = TileFace(tile.x, tile.y);
+    const wxColour faceColour(face.red, face.green, face.blue);
+    const int w = Canvas().GetCellWidth();
+    const int h = Canvas().GetCellHeight();
+    wxRect ink;
+    for (int y = tile.y + static_cast<int>(top * h); y < tile.y + static_cast<int>(bottom * h);
+         ++y) {
+      for (int x = tile.x + static_cast<int>(left * w); x < tile.x + static_cast<int>(right * w);
+           ++x) {
+        const wxColour pixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        if (ContrastRatio(pixel, faceColour) < 3) continue;
+        ink = ink.IsEmpty() ? wxRect(x, y, 1, 1) : ink.Union(wxRect(x, y, 1, 1));
+      }
+    }
+    return ink;
+  }
 };
 
 TEST_F(WinVLPixelTest, SquaresAndPremiumMarks) {
@@ -133,6 +185,71 @@ TEST_F(WinVLPixelTest, TilesInTheirColours) {
   }
   EXPECT_GT(checked, 3);
   EXPECT_EQ(RackTile(0), RgbOf(kWhite)) << "player 1 to move again";
+}
+
+// Fault: player 3's default tiles were blue with black letters on them.
+// Every player's tiles, on the board and on the rack, and the selected
+// tile show their letters in a colour that reads well on them.
+TEST_F(WinVLPixelTest, LettersReadWellOnEveryDefaultTileColour) {
+  WriteIni("ShowOwners=1\n");
+  StartUp();
+  NewGame(1, 4);
+  constexpr double kReadable = 4.5;
+  const int playerColours[] = {kWhite, kYellow, kBlue, kGreen};
+  for (int player = 0; player < 4; ++player) {
+    SCOPED_TRACE(testing::Message() << "player " << player + 1);
+    ASSERT_EQ(Game().CurrentPlayer(), player);
+    RevealRack();
+    EXPECT_EQ(RackTile(0), RgbOf(playerColours[player])) << "the rack";
+    EXPECT_GE(LetterContrast(RackTileAt(0)), kReadable) << "the rack";
+    Button("Auto");
+  }
+  const TavlorBoard& board = Game().GetBoard();
+  int checked[4] = {};
+  for (int row = 1; row <= board.Rows(); ++row) {
+    for (int col = 1; col <= board.Cols(); ++col) {
+      if (!board.HasTile(row, col) || board.IsBlankTile(row, col)) continue;
+      SCOPED_TRACE(testing::Message() << row << " " << col);
+      const int owner = board.Owner(row, col);
+      ASSERT_EQ(BoardTile(row, col), RgbOf(playerColours[owner]));
+      EXPECT_GE(LetterContrast(BoardTileAt(row, col)), kReadable);
+      ++checked[owner];
+    }
+  }
+  for (int player = 0; player < 4; ++player) EXPECT_GT(checked[player], 0) << player + 1;
+  RevealRack();
+  ClickRackTile(0);
+  ASSERT_EQ(RackTile(0), RgbOf(kRed));
+  EXPECT_GE(LetterContrast(RackTileAt(0)), kReadable) << "selected";
+}
+
+// Fault: a tile's letter filled a third of it and its points were too
+// small to read. The letter fills about half the tile's height, the points
+// are at least 7 pixels high, and both stay clear of the tile's edge.
+TEST_F(WinVLPixelTest, TileLettersFillTheTileAndPointsRead) {
+  WriteIni("");
+  StartUp();
+  NewGame();
+  RevealRack();
+  const std::string& rack = Canvas().Entry().Rack();
+  const int h = Canvas().GetCellHeight();
+  int checked = 0;
+  for (std::size_t index = 0; index < rack.size(); ++index) {
+    // Letters with ink at their top and bottom across the middle; the
+    // parts measured keep clear of the tile's rounded outline.
+    if (std::string_view("ABDEFHIKLMNPRTUVWXYZ").find(rack[index]) == std::string_view::npos)
+      continue;
+    SCOPED_TRACE(rack[index]);
+    const wxPoint tile = RackTileAt(static_cast<int>(index));
+    const wxRect letter = InkOfTile(tile, 0.15, 0.08, 0.62, 0.8);
+    EXPECT_GE(letter.height * 100, 50 * h);
+    EXPECT_LE(letter.height * 100, 62 * h);
+    const wxRect points = InkOfTile(tile, 0.62, 0.55, 0.9, 0.92);
+    EXPECT_GE(points.height, 7);
+    EXPECT_LE(points.GetBottom(), tile.y + h - 3);  // clear of the edge
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 // With two humans each rack starts hidden: tiles without faces, until a

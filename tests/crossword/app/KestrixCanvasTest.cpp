@@ -298,6 +298,29 @@ TEST_F(KestrixCanvasTest, GridPixelsShowBlocksLettersMarksAndCursor) {
   EXPECT_EQ(CountInSquare(1, 2, kBlackPixel), 0);
 }
 
+// Fault: every letter drawn added a font to wx's shared list and searched
+// it, so big grids and resizes slowed drawing down without end. A lettered
+// grid redrawn at sizes it has been drawn at before makes no new font.
+TEST_F(KestrixCanvasTest, RedrawingALetteredGridMakesNoNewFonts) {
+  NewGrid(25, 25);
+  CrossWord& grid = Grid();
+  for (int row = 0; row < 25; ++row) {
+    for (int col = 0; col < 25; ++col) grid.KeyIn(row, col, 'A' + (row + col) % 26);
+  }
+  const std::size_t sharedFonts = SharedFontCount();
+  const wxSize sizes[] = {{434, 500}, {300, 320}, {620, 700}};
+  for (const wxSize size : sizes) Canvas().Resize(size.x, size.y);
+  const std::size_t canvasFonts = Canvas().FontCount();
+  for (int round = 0; round < 4; ++round) {
+    for (const wxSize size : sizes) {
+      Canvas().Resize(size.x, size.y);
+      Canvas().Repaint();
+    }
+  }
+  EXPECT_EQ(SharedFontCount(), sharedFonts);
+  EXPECT_EQ(Canvas().FontCount(), canvasFonts);
+}
+
 // The panel's computation may place the one letter left at the new cursor
 // square; it must show at once.
 TEST_F(KestrixCanvasTest, LetterPlacedAtTheNewCursorIsDrawnAtOnce) {
