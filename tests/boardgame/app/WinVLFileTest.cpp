@@ -52,7 +52,9 @@ TEST_F(WinVLFileTest, SaveAndLoad) {
   Game().Save(loaded);
   EXPECT_EQ(loaded.str(), history.str());
   EXPECT_EQ(Canvas().GetRows(), 11);
-  EXPECT_EQ(StatusText(), "Player 1 make your move!");
+  // Two people play: the loaded rack waits face down for its player.
+  EXPECT_EQ(StatusText(), "Player 1 get ready!");
+  EXPECT_FALSE(Canvas().RacksShown());
 }
 
 // A header naming rule set 3 builds it without asking; -1 asks, with the

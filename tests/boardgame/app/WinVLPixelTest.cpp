@@ -76,6 +76,20 @@ class WinVLPixelTest : public WinVLTest {
     }
     return dark;
   }
+  // The board's tiles with a printed letter (not blanks) of that owner, or
+  // of anyone for -1.
+  int LetterTiles(int owner = -1) {
+    const TavlorBoard& board = Game().GetBoard();
+    int count = 0;
+    for (int row = 1; row <= board.Rows(); ++row) {
+      for (int col = 1; col <= board.Cols(); ++col) {
+        if (board.HasTile(row, col) && !board.IsBlankTile(row, col) &&
+            (owner < 0 || board.Owner(row, col) == owner))
+          ++count;
+      }
+    }
+    return count;
+  }
   wxPoint BoardTileAt(int row, int col) {
     return {col * Canvas().GetCellWidth(), row * Canvas().GetCellHeight()};
   }
@@ -171,8 +185,12 @@ TEST_F(WinVLPixelTest, TilesInTheirColours) {
   EXPECT_EQ(RackTile(1), RgbOf(kLightGrey)) << "marked for the exchange";
   Canvas().ResetMove();
 
-  Button("Auto");
-  Button("Auto");
+  // Rounds of two computer moves, until some were words (a rack may have
+  // none to lay and exchange instead).
+  for (int round = 0; round < 5 && LetterTiles() <= 3; ++round) {
+    Button("Auto");
+    Button("Auto");
+  }
   const TavlorBoard& board = Game().GetBoard();
   int checked = 0;
   for (int row = 1; row <= board.Rows(); ++row) {
@@ -205,6 +223,14 @@ TEST_F(WinVLPixelTest, LettersReadWellOnEveryDefaultTileColour) {
     Button("Auto");
   }
   const TavlorBoard& board = Game().GetBoard();
+  // A player who passed or laid only blanks has no tile to look at yet.
+  const int players[] = {0, 1, 2, 3};
+  const auto ownsATile = [this](int player) { return LetterTiles(player) > 0; };
+  for (int turn = 0; turn < 12 && !std::all_of(std::begin(players), std::end(players), ownsATile);
+       ++turn) {
+    RevealRack();
+    Button("Auto");
+  }
   int checked[4] = {};
   for (int row = 1; row <= board.Rows(); ++row) {
     for (int col = 1; col <= board.Cols(); ++col) {
@@ -235,9 +261,10 @@ TEST_F(WinVLPixelTest, TileLettersFillTheTileAndPointsRead) {
   const int h = Canvas().GetCellHeight();
   int checked = 0;
   for (std::size_t index = 0; index < rack.size(); ++index) {
-    // Letters with ink at their top and bottom across the middle; the
-    // parts measured keep clear of the tile's rounded outline.
-    if (std::string_view("ABDEFHIKLMNPRTUVWXYZ").find(rack[index]) == std::string_view::npos)
+    // Letters with ink at their top and bottom across the middle and
+    // one-digit points (Z's 10 reaches in under its letter); the parts
+    // measured keep clear of the tile's rounded outline.
+    if (std::string_view("ABDEFHIKLMNPRTUVWXY").find(rack[index]) == std::string_view::npos)
       continue;
     SCOPED_TRACE(rack[index]);
     const wxPoint tile = RackTileAt(static_cast<int>(index));
@@ -327,6 +354,7 @@ TEST_F(WinVLPixelTest, OverrideMarksTheBadCrossWord) {
     Command(GameMenu::kLoadGame);
   }
   ASSERT_EQ(Game().CurrentPlayer(), 1);
+  RevealRack();
   Type('L');
   ClickSquare(9, 4);
   Type('I');

@@ -228,6 +228,7 @@ TEST_F(WinVLPlayTest, BlankLetters) {
     Command(GameMenu::kLoadGame);
   }
   ASSERT_EQ(Canvas().Entry().Rack(), "AEHRST_");
+  RevealRack();
   for (const auto& [key, col] : {std::pair{'H', 7}, std::pair{'A', 8}, std::pair{'_', 9}}) {
     Type(key);
     ClickSquare(8, col);
