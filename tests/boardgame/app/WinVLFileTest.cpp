@@ -127,9 +127,13 @@ TEST_F(WinVLFileTest, SavedRulesOutliveTheSettings) {
   WriteIni("", kRuleSets);
   StartUp();
   NewGame(1, 2);
-  Button("Auto");
-  Button("Auto");
+  // Rounds until player 1 laid a word (a rack may have none and exchange).
+  for (int round = 0; round < 5 && Game().GetPlayer(0).Score() == 0; ++round) {
+    Button("Auto");
+    Button("Auto");
+  }
   const int firstScore = Game().GetPlayer(0).Score();
+  const int moves = Game().MoveNumber();
   std::ostringstream history;
   Game().Save(history);
   const std::string path = dir_.Path("game.gam");
@@ -168,7 +172,7 @@ TEST_F(WinVLFileTest, SavedRulesOutliveTheSettings) {
     EXPECT_TRUE(warning.message.StartsWith("Scores differ from the saved game")) << warning.message;
   }
   ASSERT_NE(Frame().CurrentGame(), nullptr);
-  EXPECT_EQ(Game().MoveNumber(), 3);
+  EXPECT_EQ(Game().MoveNumber(), moves);
   EXPECT_GT(Game().GetPlayer(0).Score(), firstScore);
 }
 
