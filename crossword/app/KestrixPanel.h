@@ -11,6 +11,8 @@ class KestrixPanel : public GamePanel {
  public:
   static constexpr int kLineCount = 18;
   static constexpr int kShownMatches = 8;
+  // The panel grows with the window until matches this long show in full.
+  static constexpr int kLongestMatch = 25;
 
   // Shown at once.
   KestrixPanel(wxFrame* frame, int x, int width, int height);

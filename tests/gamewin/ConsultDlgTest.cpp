@@ -347,3 +347,32 @@ TEST_F(ConsultDlgTest, OkRunsALongSearchToTheCap) {
   EXPECT_EQ(CountOf(text, "INTERRUPTED!"), 0);
   EXPECT_TRUE(NoResultFilesLeft());
 }
+
+namespace {
+
+// The progress window cut its count off ("34289 matches found so f"): its
+// label took the width of its first, shortest text.
+TEST_F(ConsultDlgTest, ProgressShowsItsWholeCount) {
+  ReplaceDictionary(MakeTestDictionary(FiveLetterWords()));
+  const ScriptedPrompts prompts;
+  ModalScript script;
+  script.Then([](wxDialog& dialog) {
+    SetPattern(dialog, ":::::");
+    ClickButton(dialog, "OK");
+  });
+  script.Then([](wxDialog& progress) {
+    wxStaticText& count = *ControlsOf<wxStaticText>(progress).at(0);
+    PumpUntil([&] { return count.GetLabel().BeforeFirst(' ').length() >= 5; }, 10000);
+    ASSERT_GE(count.GetLabel().BeforeFirst(' ').length(), 5u) << count.GetLabel();
+    EXPECT_GE(count.GetSize().x, count.GetTextExtent(count.GetLabel()).x) << count.GetLabel();
+    EXPECT_LE(count.GetRect().GetRight(), progress.GetClientSize().x);
+    ClickButton(progress, "Cancel");
+  });
+  {
+    ConsultDlg dialog{IniFile(kIni)};
+    dialog.ShowModal();
+  }
+  EXPECT_EQ(script.CountShown(), 2);
+}
+
+}  // namespace

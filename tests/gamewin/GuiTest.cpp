@@ -53,8 +53,11 @@ ModalScript::~ModalScript() {
 }
 
 int ModalScript::Enter(wxDialog* dialog) {
+  // wx's generic message box enters twice, once itself and once as a dialog.
+  if (open_[dialog]++ > 0) return wxID_NONE;
   if (actions_.empty()) {
     ADD_FAILURE() << "Unexpected modal dialog \"" << dialog->GetTitle() << "\"";
+    open_.erase(dialog);
     return wxID_CANCEL;
   }
   ++shown_;
@@ -64,7 +67,9 @@ int ModalScript::Enter(wxDialog* dialog) {
   return wxID_NONE;
 }
 
-void ModalScript::Exit(wxDialog*) {}
+void ModalScript::Exit(wxDialog* dialog) {
+  if (--open_[dialog] <= 0) open_.erase(dialog);
+}
 
 void ClickButton(wxWindow& window, const wxString& label) {
   for (wxButton* button : ControlsOf<wxButton>(window)) {
