@@ -351,7 +351,8 @@ TEST_F(ConsultDlgTest, OkRunsALongSearchToTheCap) {
 namespace {
 
 // The progress window cut its count off ("34289 matches found so f"): its
-// label took the width of its first, shortest text.
+// label shrank to its first text, "0 matches found so far", and did not
+// always grow again. It keeps the width of the widest count it can show.
 TEST_F(ConsultDlgTest, ProgressShowsItsWholeCount) {
   ReplaceDictionary(MakeTestDictionary(FiveLetterWords()));
   const ScriptedPrompts prompts;
@@ -362,11 +363,16 @@ TEST_F(ConsultDlgTest, ProgressShowsItsWholeCount) {
   });
   script.Then([](wxDialog& progress) {
     wxStaticText& count = *ControlsOf<wxStaticText>(progress).at(0);
+    const wxString widest = wxString::Format("%ld matches found so far", kResultLineCap);
+    const auto showsWidest = [&] {
+      EXPECT_GE(count.GetSize().x, count.GetTextExtent(widest).x) << count.GetLabel();
+      EXPECT_LE(count.GetRect().GetRight(), progress.GetClientSize().x);
+    };
+    showsWidest();
     PumpUntil([&] { return count.GetLabel().BeforeFirst(' ').length() >= 5; }, 10000);
-    ASSERT_GE(count.GetLabel().BeforeFirst(' ').length(), 5u) << count.GetLabel();
-    EXPECT_GE(count.GetSize().x, count.GetTextExtent(count.GetLabel()).x) << count.GetLabel();
-    EXPECT_LE(count.GetRect().GetRight(), progress.GetClientSize().x);
-    ClickButton(progress, "Cancel");
+    EXPECT_GE(count.GetLabel().BeforeFirst(' ').length(), 5u) << count.GetLabel();
+    showsWidest();
+    if (progress.IsModal()) ClickButton(progress, "Cancel");
   });
   {
     ConsultDlg dialog{IniFile(kIni)};
