@@ -22,8 +22,16 @@ class ClearOfMessageDialog final : public wxGenericMessageDialog {
         keepVisible_(std::move(keepVisible)) {}
 
  protected:
+  // Beside the parent where there is room, else off the rectangles only.
   void DoCentre(int) override {
-    Move(PlaceClearOf(GetSize(), keepVisible_, ScreenAreaOf(GetParent())));
+    const wxRect area = ScreenAreaOf(GetParent());
+    std::vector<wxRect> clearOfParent = keepVisible_;
+    if (GetParent() != nullptr) clearOfParent.push_back(GetParent()->GetScreenRect());
+    wxPoint corner = PlaceClearOf(GetSize(), clearOfParent, area);
+    if (CoversAny(wxRect(corner, GetSize()), clearOfParent)) {
+      corner = PlaceClearOf(GetSize(), keepVisible_, area);
+    }
+    Move(corner);
   }
 
  private:

@@ -19,6 +19,10 @@ long long CoveredArea(const wxRect& window, const std::vector<wxRect>& keepVisib
 
 }  // namespace
 
+bool CoversAny(const wxRect& window, const std::vector<wxRect>& rects) {
+  return CoveredArea(window, rects) > 0;
+}
+
 wxPoint KeptWithin(wxPoint corner, const wxSize& size, const wxRect& area) {
   corner.x = std::max(area.x, std::min(corner.x, area.GetRight() + 1 - size.x));
   corner.y = std::max(area.y, std::min(corner.y, area.GetBottom() + 1 - size.y));
@@ -35,9 +39,10 @@ wxPoint PlaceClearOf(const wxSize& size, const std::vector<wxRect>& keepVisible,
   wxRect box;
   for (const wxRect& rect : keepVisible) box = box.IsEmpty() ? rect : box.Union(rect);
   if (box.IsEmpty()) return KeptWithin(area.GetTopLeft(), size, area);
-  // Around all of them first, then around each one.
-  std::vector<wxRect> around{box};
-  if (keepVisible.size() > 1) around.insert(around.end(), keepVisible.begin(), keepVisible.end());
+  // Around each one (the first is the one to stay closest to), then
+  // around all of them.
+  std::vector<wxRect> around(keepVisible);
+  if (keepVisible.size() > 1) around.push_back(box);
   wxPoint best;
   long long leastCovered = -1;
   for (const wxRect& rect : around) {
