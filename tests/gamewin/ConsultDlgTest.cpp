@@ -52,6 +52,12 @@ std::vector<std::string> FiveLetterWords() {
   return words;
 }
 
+// Answers "Consult" with a search that matches all FiveLetterWords.
+void StartSearchOfEveryWord(wxDialog& dialog) {
+  SetPattern(dialog, ":::::");
+  ClickButton(dialog, "OK");
+}
+
 long CountOf(const wxString& text, const wxString& what) {
   long count = 0;
   for (std::size_t at = text.find(what); at != wxString::npos; at = text.find(what, at + 1)) {
@@ -296,10 +302,7 @@ TEST_F(ConsultDlgTest, OkShowsProgressAndCancelStopsTheSearch) {
   const ScriptedPrompts prompts;
   wxString shown;
   ModalScript script;
-  script.Then([](wxDialog& dialog) {
-    SetPattern(dialog, ":::::");
-    ClickButton(dialog, "OK");
-  });
+  script.Then(StartSearchOfEveryWord);
   script.Then([&shown](wxDialog& progress) {
     EXPECT_EQ(progress.GetTitle(), "Searching");
     shown = ControlsOf<wxStaticText>(progress).at(0)->GetLabel();
@@ -329,10 +332,7 @@ TEST_F(ConsultDlgTest, OkRunsALongSearchToTheCap) {
   ReplaceDictionary(MakeTestDictionary(FiveLetterWords()));
   const ScriptedPrompts prompts;
   ModalScript script;
-  script.Then([](wxDialog& dialog) {
-    SetPattern(dialog, ":::::");
-    ClickButton(dialog, "OK");
-  });
+  script.Then(StartSearchOfEveryWord);
   script.Then([](wxDialog&) {});  // no click: the window ends with the search
   {
     ConsultDlg dialog{IniFile(kIni)};
@@ -357,10 +357,7 @@ TEST_F(ConsultDlgTest, ProgressShowsItsWholeCount) {
   ReplaceDictionary(MakeTestDictionary(FiveLetterWords()));
   const ScriptedPrompts prompts;
   ModalScript script;
-  script.Then([](wxDialog& dialog) {
-    SetPattern(dialog, ":::::");
-    ClickButton(dialog, "OK");
-  });
+  script.Then(StartSearchOfEveryWord);
   script.Then([](wxDialog& progress) {
     wxStaticText& count = *ControlsOf<wxStaticText>(progress).at(0);
     const wxString widest = wxString::Format("%ld matches found so far", kResultLineCap);

@@ -39,6 +39,17 @@ class WinVLPixelTest : public WinVLTest {
     const wxImage image = Canvas().Snapshot();
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
   }
+  // HEARTS across row 8 from column 4, player 2 to move with L and I,
+  // which make bad cross words on row 9; the dictionary knows LI.
+  void LoadHeartsGame() {
+    WriteIni("Dictionary=few.dic\n");
+    ASSERT_EQ(WriteTestDictionary(dir_.Path("few.dic"), {"HEARTS", "LI"}), "");
+    WriteBytes(dir_.Path("game.gam"), "1 2\n0 IAEHRST_\n0 IDEILNOR\n1 AHDHEARTS 63 26,TEQONIA\n");
+    StartUp();
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString::FromUTF8(dir_.Path("game.gam")));
+    Command(GameMenu::kLoadGame);
+  }
   // A point of a square's fill away from its mark.
   Rgb SquareFill(int row, int col) {
     const wxPoint centre = SquareCentre(row, col);
@@ -155,15 +166,7 @@ TEST_F(WinVLPixelTest, HiddenRack) {
 // While "Override" asks about a bad cross word, red arrows in the margins
 // point at its square; the answer erases them.
 TEST_F(WinVLPixelTest, OverrideMarksTheBadCrossWord) {
-  WriteIni("Dictionary=few.dic\n");
-  ASSERT_EQ(WriteTestDictionary(dir_.Path("few.dic"), {"HEARTS", "LI"}), "");
-  WriteBytes(dir_.Path("game.gam"), "1 2\n0 IAEHRST_\n0 IDEILNOR\n1 AHDHEARTS 63 26,TEQONIA\n");
-  StartUp();
-  {
-    ScriptedPrompts prompts;
-    prompts.AnswerFile(wxString::FromUTF8(dir_.Path("game.gam")));
-    Command(GameMenu::kLoadGame);
-  }
+  LoadHeartsGame();
   ASSERT_EQ(Game().CurrentPlayer(), 1);
   Type('L');
   ClickSquare(9, 4);
@@ -200,15 +203,7 @@ TEST_F(WinVLPixelTest, OverrideMarksTheBadCrossWord) {
 // the word it asked about: it stays clear of the word and of the red marks,
 // also when the window fills the screen.
 TEST_F(WinVLPixelTest, OverrideQuestionLeavesTheWordAndItsMarksInView) {
-  WriteIni("Dictionary=few.dic\n");
-  ASSERT_EQ(WriteTestDictionary(dir_.Path("few.dic"), {"HEARTS", "LI"}), "");
-  WriteBytes(dir_.Path("game.gam"), "1 2\n0 IAEHRST_\n0 IDEILNOR\n1 AHDHEARTS 63 26,TEQONIA\n");
-  StartUp();
-  {
-    ScriptedPrompts prompts;
-    prompts.AnswerFile(wxString::FromUTF8(dir_.Path("game.gam")));
-    Command(GameMenu::kLoadGame);
-  }
+  LoadHeartsGame();
   Type('L');
   ClickSquare(9, 4);
   Type('I');
