@@ -21,6 +21,8 @@ wxString DecodeText(const std::string& bytes) {
 
 // Room for the text control's frame, margins and scroll bars.
 constexpr int kTextMargin = 40;
+// A short text still gets a window wide enough for its title.
+constexpr int kLeastWidth = 200;
 
 // The program's main frame on the screen, or nullptr.
 const wxWindow* ShownMainFrame() {
@@ -61,6 +63,7 @@ void FileBrowser::FitToText() {
   }
   textSize.y = text_->GetCharHeight() * std::max(lines, 1);
   textSize.IncBy(kTextMargin);
+  textSize.IncTo(wxSize(kLeastWidth, 0));
   // The main frame stays in view beside the browser.
   const wxWindow* mainFrame = ShownMainFrame();
   const wxRect area = ScreenAreaOf(mainFrame);
