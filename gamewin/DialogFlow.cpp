@@ -26,6 +26,11 @@ wxBoxSizer* DialogFlow::Row() {
 }
 
 void DialogFlow::Add(wxWindow* control) {
+  Place(control);
+  labelColumn_ = -1;
+}
+
+void DialogFlow::Place(wxWindow* control) {
   Row()->Add(control, wxSizerFlags().CentreVertical().Border(wxRIGHT, kGap));
   rowIsEmpty_ = false;
 }
@@ -33,13 +38,18 @@ void DialogFlow::Add(wxWindow* control) {
 void DialogFlow::AddStretched(wxWindow* control) {
   Row()->Add(control, wxSizerFlags(1).CentreVertical());
   rowIsEmpty_ = false;
+  labelColumn_ = -1;
 }
 
 wxStaticText* DialogFlow::AddLabelled(const wxString& label, wxWindow* control) {
   auto* text = new wxStaticText(window_, wxID_ANY, label);
-  if (rowIsEmpty_) leadingLabels_.push_back(text);
-  Add(text);
-  Add(control);
+  if (labelColumn_ >= 0) {
+    const auto column = static_cast<std::size_t>(labelColumn_++);
+    if (column >= columnLabels_.size()) columnLabels_.resize(column + 1);
+    columnLabels_[column].push_back(text);
+  }
+  Place(text);
+  Place(control);
   return text;
 }
 
@@ -49,6 +59,7 @@ void DialogFlow::NewLine() {
   if (rowIsEmpty_) rows_->AddSpacer(kBlankRow);
   row_ = nullptr;
   rowIsEmpty_ = true;
+  labelColumn_ = 0;
 }
 
 void DialogFlow::Fit() {
@@ -63,9 +74,11 @@ void DialogFlow::Install() {
 }
 
 void DialogFlow::Finish() {
-  int width = 0;
-  for (const wxStaticText* label : leadingLabels_) width = std::max(width, label->GetBestSize().x);
-  for (wxStaticText* label : leadingLabels_) label->SetMinSize(wxSize(width, -1));
+  for (const std::vector<wxStaticText*>& labels : columnLabels_) {
+    int width = 0;
+    for (const wxStaticText* label : labels) width = std::max(width, label->GetBestSize().x);
+    for (wxStaticText* label : labels) label->SetMinSize(wxSize(width, -1));
+  }
   auto* outer = new wxBoxSizer(wxVERTICAL);
   outer->Add(rows_, wxSizerFlags(1).Expand().Border(wxALL, kBorder));
   rows_ = outer;

@@ -12,7 +12,8 @@ class wxWindow;
 // a row, Tab() leaves a gap, NewLine() starts the next row (an empty row
 // leaves a small vertical gap), Fit() sizes the window to its controls.
 // Labels that start a row are made equally wide, so the controls after them
-// line up.
+// line up; so are the second, third, ... labels of rows of labelled
+// controls (sliders in columns).
 //   flow.AddLabelled("Pattern:", patternText); flow.NewLine();
 //   flow.Tab(); flow.Add(okButton); flow.Tab(); flow.Add(cancelButton);
 class DialogFlow {
@@ -36,11 +37,17 @@ class DialogFlow {
 
  private:
   wxBoxSizer* Row();
+  // Adds the control to the row without ending a row of labelled controls.
+  void Place(wxWindow* control);
   void Finish();
 
   wxWindow* window_;
   wxBoxSizer* rows_;
   wxBoxSizer* row_ = nullptr;
   bool rowIsEmpty_ = true;
-  std::vector<wxStaticText*> leadingLabels_;
+  // Which labelled control of a row of only labelled controls comes next;
+  // -1 once the row holds anything else.
+  int labelColumn_ = 0;
+  // The labels of each such column, the leading ones first.
+  std::vector<std::vector<wxStaticText*>> columnLabels_;
 };

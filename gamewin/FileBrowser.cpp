@@ -1,9 +1,14 @@
 #include "gamewin/FileBrowser.h"
 
 #include <wx/textctrl.h>
+#include <wx/tokenzr.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+
+#include "gamewin/GameFrame.h"
+#include "gamewin/WindowPlacement.h"
 
 namespace {
 
@@ -14,6 +19,19 @@ wxString DecodeText(const std::string& bytes) {
   return text.empty() && !bytes.empty() ? wxString::From8BitData(bytes.data(), bytes.size()) : text;
 }
 
+// Room for the text control's frame, margins and scroll bars.
+constexpr int kTextMargin = 40;
+// A short text still gets a window wide enough for its title.
+constexpr int kLeastWidth = 200;
+
+// The program's main frame on the screen, or nullptr.
+const wxWindow* ShownMainFrame() {
+  for (const wxWindow* window : wxTopLevelWindows) {
+    if (dynamic_cast<const GameFrame*>(window) != nullptr && window->IsShown()) return window;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 FileBrowser::FileBrowser(const wxString& title, const std::string& path)
@@ -21,7 +39,8 @@ FileBrowser::FileBrowser(const wxString& title, const std::string& path)
               "frame"),
       text_(new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                            wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "textWindow")) {
-  text_->SetFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
+  // Fixed width, so that the columns of numbered lists line up.
+  text_->SetFont(wxFontInfo(12).Family(wxFONTFAMILY_TELETYPE));
   std::ifstream in(path, std::ios::binary);
   if (!in) return;
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -29,6 +48,32 @@ FileBrowser::FileBrowser(const wxString& title, const std::string& path)
   text_->SetValue(DecodeText(bytes));
   text_->SetInsertionPoint(0);
   loaded_ = true;
+  FitToText();
+}
+
+void FileBrowser::FitToText() {
+  wxSize textSize;
+  int lines = 0;
+  wxStringTokenizer tokens(text_->GetValue(), "\n", wxTOKEN_RET_EMPTY);
+  while (tokens.HasMoreTokens()) {
+    const wxString line = tokens.GetNextToken();
+    if (line.empty() && !tokens.HasMoreTokens()) break;  // after the last newline
+    textSize.x = std::max(textSize.x, text_->GetTextExtent(line + "  ").x);
+    ++lines;
+  }
+  textSize.y = text_->GetCharHeight() * std::max(lines, 1);
+  textSize.IncBy(kTextMargin);
+  textSize.IncTo(wxSize(kLeastWidth, 0));
+  // The main frame stays in view beside the browser.
+  const wxWindow* mainFrame = ShownMainFrame();
+  const wxRect area = ScreenAreaOf(mainFrame);
+  SetClientSize(textSize);
+  wxSize size = GetSize();
+  size.DecTo(area.GetSize());
+  SetSize(size);
+  std::vector<wxRect> keepVisible;
+  if (mainFrame != nullptr) keepVisible.push_back(mainFrame->GetScreenRect());
+  Move(PlaceClearOf(GetSize(), keepVisible, area));
 }
 
 wxString FileBrowser::GetText() const { return text_->GetValue(); }

@@ -7,7 +7,9 @@
 class wxTextCtrl;
 
 // A window of its own that shows a text file read-only (consult results,
-// the crossword's word lists). It reads the whole file when it is made, so
+// the crossword's word lists) in a fixed-width font, beside the main frame
+// and as large as its longest line and all its lines (up to the screen's
+// size). It reads the whole file when it is made, so
 // the caller may remove the file at once. Closing it destroys it; nobody
 // keeps a pointer to it. Browsers still open when the main frame goes are
 // closed with it, so they never keep the program running.
@@ -22,6 +24,8 @@ class FileBrowser : public wxFrame {
   bool ShouldPreventAppExit() const override { return false; }
 
  private:
+  void FitToText();
+
   wxTextCtrl* text_;
   bool loaded_ = false;
 };

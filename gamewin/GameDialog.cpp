@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "gamewin/WindowPlacement.h"
+
 GameDialog::GameDialog(const wxString& title, int width, int height)
     : wxDialog(nullptr, wxID_ANY, title, wxPoint(100, 100), wxSize(width, height),
                wxDEFAULT_DIALOG_STYLE, "dialog"),
@@ -14,6 +16,11 @@ GameDialog::GameDialog(const wxString& title, int width, int height)
   SetEscapeId(wxID_NONE);
   Bind(wxEVT_CLOSE_WINDOW, &GameDialog::OnCloseWindow, this);
   Bind(wxEVT_CHAR_HOOK, &GameDialog::OnCharHook, this);
+}
+
+bool GameDialog::Show(bool show) {
+  if (show) Move(KeptWithin(GetPosition(), GetSize(), ScreenAreaOf(this)));
+  return wxDialog::Show(show);
 }
 
 void GameDialog::OnButton(int id) {

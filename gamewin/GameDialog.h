@@ -24,6 +24,10 @@ class GameDialog : public wxDialog {
   // kClosedWithoutButton.
   GameDialog(const wxString& title, int width, int height);
 
+  // Shown where it was placed, moved up or left as far as it must be to be
+  // on the screen as a whole.
+  bool Show(bool show = true) override;
+
  protected:
   // Base: 0 ends the dialog, any other id does nothing. Dialogs handle their
   // own ids and pass 0 (or every id) on.

@@ -23,7 +23,11 @@
 
 namespace {
 
+// The panel grows with the window to this width, or to its longest line.
 constexpr int kMaxPanelWidth = 250;
+// The least canvas: a standard board with its margins and rack keeps
+// squares of about 16 pixels.
+constexpr int kLeastCanvas = 300;
 
 // "mid" becomes "mid.gam" for the pattern "*.gam"; a name with an extension
 // stays as it is.
@@ -64,6 +68,7 @@ void GameFrame::CreateChildren() {
   panel_->Show();
   SetFrameIcon();
   Show();
+  KeepChildrenUsable();
   SetStatusText("Welcome!", 0);
 }
 
@@ -122,8 +127,12 @@ void GameFrame::SaveGame() {
 
 void GameFrame::LayoutChildren() {
   const wxSize client = GetClientSize();
-  const int panelWidth = std::min(client.x / 3, kMaxPanelWidth);
-  if (panel_ != nullptr) panel_->SetSize(client.x - panelWidth, 0, panelWidth, client.y);
+  int panelWidth = std::min(client.x / 3, kMaxPanelWidth);
+  if (panel_ != nullptr) {
+    const int widest = std::max(kMaxPanelWidth, panel_->GetWidestWidth());
+    panelWidth = std::min(std::clamp(client.x / 3, panel_->GetLeastSize().x, widest), client.x);
+    panel_->SetSize(client.x - panelWidth, 0, panelWidth, client.y);
+  }
   if (canvas_ != nullptr) canvas_->Resize(client.x - panelWidth, client.y);
 }
 
@@ -132,7 +141,15 @@ void GameFrame::SwitchPanel(GamePanel* panel) {
   if (panel_ != nullptr) panel_->Hide();
   panel_ = panel;
   panel_->Show();
+  KeepChildrenUsable();
   LayoutChildren();
+}
+
+void GameFrame::KeepChildrenUsable() {
+  const wxSize panel = panel_->GetLeastSize();
+  // Where the panel takes its third, the canvas keeps the other two.
+  const int width = std::max(kLeastCanvas + panel.x, kLeastCanvas * 3 / 2);
+  SetMinClientSize(wxSize(width, std::max(kLeastCanvas, panel.y)));
 }
 
 void GameFrame::SwitchMenuBar(GameMenu* menuBar) {

@@ -51,7 +51,8 @@ class GameFrame : public wxFrame {
   // after a panel button, a menu command or the dialog it opened.
   void FocusCanvas();
 
-  // Puts the panel at the right edge, at most 250 wide, and gives the canvas
+  // Puts the panel at the right edge, a third of the width but at least its
+  // least width and at most 250 or its longest line, and gives the canvas
   // the rest; runs on every size change.
   void LayoutChildren();
   // Shows panel in place of the current one (the board game's edit panel).
@@ -93,6 +94,8 @@ class GameFrame : public wxFrame {
   void SetCurrentGame(std::unique_ptr<Game> game);
   std::unique_ptr<Game> ReplaceCurrentGame(std::unique_ptr<Game> game);
   void ShowGameOnCanvas();
+  // The frame's least size: the panel's least size beside a small board.
+  void KeepChildrenUsable();
   void SetFrameIcon();
 
   void OnMenuEvent(wxCommandEvent& event);

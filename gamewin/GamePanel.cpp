@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -95,5 +96,22 @@ void GamePanel::ClearMessages(int from, int to) {
 void GamePanel::OnButton(int) {}
 
 bool GamePanel::IsMessageIndex(int index) const { return index >= 0 && index < GetMessageCount(); }
+
+wxSize GamePanel::GetLeastSize() const {
+  wxSize least = GetSizer()->GetMinSize();
+  least.IncTo(wxSize(LineWidth(wxString('W', 12)), 0));
+  return least;
+}
+
+int GamePanel::GetWidestWidth() const { return std::max(GetLeastSize().x, widestLine_); }
+
+void GamePanel::SetWidestLine(const wxString& text) { widestLine_ = LineWidth(text); }
+
+int GamePanel::LineWidth(const wxString& text) const {
+  if (messages_.empty()) return 0;
+  // The flow's border on both sides of the line.
+  const wxStaticText& line = *messages_.front();
+  return line.GetTextExtent(text).x + 2 * line.GetPosition().x;
+}
 
 GameFrame* GamePanel::GetGameFrame() const { return dynamic_cast<GameFrame*>(GetParent()); }

@@ -29,14 +29,25 @@ class GamePanel : public wxPanel {
   // The frame the panel belongs to, or nullptr when it is not a GameFrame.
   GameFrame* GetGameFrame() const;
 
+  // The least size at which the buttons keep their size and a line shows a
+  // dozen characters; the width that shows the longest line in full.
+  wxSize GetLeastSize() const;
+  int GetWidestWidth() const;
+
  protected:
+  // The longest text a line must show in full, e.g. 25 capital letters.
+  void SetWidestLine(const wxString& text);
+
   // A button was pressed: its 0-based index in the name list. Base: nothing.
   virtual void OnButton(int index);
 
  private:
   bool IsMessageIndex(int index) const;
 
+  int LineWidth(const wxString& text) const;
+
   std::vector<wxStaticText*> messages_;
+  int widestLine_ = 0;
 };
 
 // The names of a button list such as "Pass@@Done" ("Pass", "Done").

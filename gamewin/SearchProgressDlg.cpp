@@ -14,8 +14,11 @@ wxString CountText(long matches) { return wxString::Format("%ld matches found so
 
 SearchProgressDlg::SearchProgressDlg(ConsultSearch& search)
     : GameDialog("Searching", 300, 120), search_(search) {
-  // Room for a seven-figure count.
-  countText_ = new wxStaticText(this, wxID_ANY, CountText(1'000'000));
+  // Sized once for the widest count it may show (a result file stops at
+  // its cap); a label that resized itself to each count was cut off.
+  countText_ = new wxStaticText(this, wxID_ANY, CountText(kResultLineCap * 10 - 1),
+                                wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+  countText_->SetMinSize(countText_->GetBestSize());
   Flow().Add(countText_);
   Flow().NewLine();
   Flow().Tab();

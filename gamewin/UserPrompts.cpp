@@ -3,14 +3,66 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
+// After msgdlg.h, which it builds on.
+#include <wx/generic/msgdlgg.h>
+
+#include <utility>
+
+#include "gamewin/WindowPlacement.h"
 
 namespace {
+
+// A message box that goes where it hides none of the given rectangles
+// instead of the middle of its parent (the native box cannot be placed).
+class ClearOfMessageDialog final : public wxGenericMessageDialog {
+ public:
+  ClearOfMessageDialog(wxWindow* parent, const wxString& message, const wxString& caption,
+                       long style, std::vector<wxRect> keepVisible)
+      : wxGenericMessageDialog(parent, message, caption, style),
+        keepVisible_(std::move(keepVisible)) {}
+
+ protected:
+  // Beside the parent where there is room, else off the rectangles only.
+  void DoCentre(int) override {
+    const wxRect area = ScreenAreaOf(GetParent());
+    std::vector<wxRect> clearOfParent = keepVisible_;
+    if (GetParent() != nullptr) clearOfParent.push_back(GetParent()->GetScreenRect());
+    wxPoint corner = PlaceClearOf(GetSize(), clearOfParent, area);
+    if (CoversAny(wxRect(corner, GetSize()), clearOfParent)) {
+      corner = PlaceClearOf(GetSize(), keepVisible_, area);
+    }
+    Move(corner);
+  }
+
+ private:
+  std::vector<wxRect> keepVisible_;
+};
+
+// wxMessageBox's answers from a dialog's button ids.
+int BoxAnswer(int buttonId) {
+  switch (buttonId) {
+    case wxID_YES:
+      return wxYES;
+    case wxID_NO:
+      return wxNO;
+    case wxID_OK:
+      return wxOK;
+    default:
+      return wxCANCEL;
+  }
+}
 
 class WxPrompts final : public UserPrompts {
  public:
   int Message(const wxString& message, const wxString& caption, long style,
               wxWindow* parent) override {
     return wxMessageBox(message, caption, style, parent);
+  }
+
+  int MessageClearOf(const wxString& message, const wxString& caption, long style, wxWindow* parent,
+                     const std::vector<wxRect>& keepVisible) override {
+    ClearOfMessageDialog dialog(parent, message, caption, style, keepVisible);
+    return BoxAnswer(dialog.ShowModal());
   }
 
   wxString SelectFile(const wxString& message, const wxString& wildcard, long style,
@@ -31,6 +83,11 @@ WxPrompts TheWxPrompts;
 UserPrompts* CurrentPrompts = &TheWxPrompts;
 
 }  // namespace
+
+int UserPrompts::MessageClearOf(const wxString& message, const wxString& caption, long style,
+                                wxWindow* parent, const std::vector<wxRect>&) {
+  return Message(message, caption, style, parent);
+}
 
 UserPrompts& Prompts() { return *CurrentPrompts; }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
+
+#include <vector>
 
 class wxWindow;
 
@@ -15,6 +18,10 @@ class UserPrompts {
   // wxCENTRE, an icon). Returns wxYES, wxNO, wxCANCEL or wxOK.
   virtual int Message(const wxString& message, const wxString& caption, long style,
                       wxWindow* parent) = 0;
+  // The same box placed so that it covers none of keepVisible (screen
+  // rectangles, such as the word a question asks about). Base: Message.
+  virtual int MessageClearOf(const wxString& message, const wxString& caption, long style,
+                             wxWindow* parent, const std::vector<wxRect>& keepVisible);
   // A file selector with a pattern such as "*.gam"; style wxFD_OPEN or
   // wxFD_SAVE and their flags. Returns the chosen path, "" when cancelled.
   virtual wxString SelectFile(const wxString& message, const wxString& wildcard, long style,

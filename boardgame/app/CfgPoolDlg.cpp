@@ -28,15 +28,17 @@ CfgPoolDlg::CfgPoolDlg(VLSettings settings, const wxString& title, std::string s
   numberChoice_->Bind(wxEVT_CHOICE, &CfgPoolDlg::OnNumberChoice, this);
   SelectEntry(*numberChoice_, number - 1);
   Flow().NewLine();
-  for (int letter = 0; letter < kBlankIndex; ++letter) {
+  // Three to a row (the blank last, after Z), so that the dialog fits a
+  // small screen.
+  constexpr int kPerRow = 3;
+  for (int letter = 0; letter < kLetterKinds; ++letter) {
     const int value = defaults ? (*defaults)[letter] : 0;
-    const bool secondOfRow = letter % 2 == 1;
-    sliders_[letter] = AddSlider(wxString::Format("Letter %c", 'A' + letter), value, range.min,
-                                 range.max, secondOfRow);
-    if (!secondOfRow) Flow().Tab();
+    const bool lastOfRow = letter % kPerRow == kPerRow - 1 || letter == kBlankIndex;
+    const wxString label =
+        letter == kBlankIndex ? wxString("Blank   ") : wxString::Format("Letter %c", 'A' + letter);
+    sliders_[letter] = AddSlider(label, value, range.min, range.max, lastOfRow);
+    if (!lastOfRow) Flow().Tab();
   }
-  sliders_[kBlankIndex] =
-      AddSlider("Blank   ", defaults ? (*defaults)[kBlankIndex] : 0, range.min, range.max, true);
   Flow().NewLine();
   AddButton(kSave, "Save Settings");
   Flow().Tab();

@@ -51,9 +51,12 @@ CfgStrategyDlg::CfgStrategyDlg(VLSettings settings, VLGame* game, int player)
   weightsBox_ = AddCheckBox(Flow(), "Use Letter Weights", defaults.useLetterWeights);
   Flow().NewLine();
   Flow().NewLine();
+  // Two to a row, so that the dialog fits a small screen.
   for (std::size_t row = 0; row < kSliderRows.size(); ++row) {
     const SliderRow& r = kSliderRows[row];
-    sliders_[row] = AddSlider(r.label, defaults.*r.field, r.min, r.max, true);
+    const bool lastOfRow = row % 2 == 1 || row + 1 == kSliderRows.size();
+    sliders_[row] = AddSlider(r.label, defaults.*r.field, r.min, r.max, lastOfRow);
+    if (!lastOfRow) Flow().Tab();
   }
   Flow().NewLine();
   AddButton(kSave, "Save Player");

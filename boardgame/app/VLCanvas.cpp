@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <optional>
 
 #include "boardgame/app/EditSquareDlg.h"
@@ -20,6 +21,16 @@
 namespace {
 
 constexpr int kBlankCode = 27;
+
+// The square, 1-based, of a "Bad Kestrix at H D!" message; false for other
+// messages.
+bool BadCrossWordSquare(const std::string& message, int& row, int& col) {
+  static constexpr char kPrefix[] = "Bad Kestrix at ";
+  if (message.rfind("Bad Kestrix", 0) != 0 || message.size() < sizeof kPrefix + 2) return false;
+  row = message[sizeof kPrefix - 1] - 'A' + 1;
+  col = message[sizeof kPrefix + 1] - 'A' + 1;
+  return true;
+}
 // The rack box stands this many pixels below its top edge, and its base
 // strip is as high.
 constexpr int kRackInset = 5;
@@ -324,10 +335,9 @@ void VLCanvas::DrawRack() {
 }
 
 void VLCanvas::MarkBadCrossWord(const std::string& message, bool erase) {
-  static constexpr char kPrefix[] = "Bad Kestrix at ";
-  if (message.rfind("Bad Kestrix", 0) != 0 || message.size() < sizeof kPrefix + 2) return;
-  const int row = message[sizeof kPrefix - 1] - 'A' + 1;
-  const int col = message[sizeof kPrefix + 1] - 'A' + 1;
+  int row = 0;
+  int col = 0;
+  if (!BadCrossWordSquare(message, row, col)) return;
   if (erase) {
     SetPenColour(GetResource(kBackground).GetColour());
   } else {
@@ -339,6 +349,52 @@ void VLCanvas::MarkBadCrossWord(const std::string& message, bool erase) {
   DrawArrowRight(cw / 2 - 2, row * ch + ch / 2, cw / 2 - 5);
   SetPenColour(kBlack);
   ShowDrawing();
+}
+
+std::vector<wxRect> VLCanvas::QuestionedRects(const std::string& message) const {
+  std::vector<wxRect> rects;
+  if (game_ == nullptr) return rects;
+  const auto squares = [this](int top, int left, int bottom, int right) {
+    const int cw = GetCellWidth();
+    const int ch = GetCellHeight();
+    return wxRect(ClientToScreen(wxPoint(left * cw, top * ch)),
+                  wxSize((right - left + 1) * cw, (bottom - top + 1) * ch));
+  };
+  int top = std::numeric_limits<int>::max();
+  int left = top;
+  int bottom = 0;
+  int right = 0;
+  for (int tile = 0; tile < static_cast<int>(entry_.Rack().size()); ++tile) {
+    for (int k = 0; k < MoveEntry::kSlots; ++k) {
+      const MoveEntry::Slot& slot = entry_.GetSlot(tile, k);
+      if (!slot.OnBoard()) continue;
+      top = std::min(top, slot.row);
+      left = std::min(left, slot.col);
+      bottom = std::max(bottom, slot.row);
+      right = std::max(right, slot.col);
+    }
+  }
+  if (bottom > 0) {
+    // The word goes on over the tiles it joins on the board.
+    const TavlorBoard& board = game_->GetBoard();
+    if (top == bottom) {
+      while (left > 1 && board.HasTile(top, left - 1)) --left;
+      while (right < board.Cols() && board.HasTile(top, right + 1)) ++right;
+    }
+    if (left == right) {
+      while (top > 1 && board.HasTile(top - 1, left)) --top;
+      while (bottom < board.Rows() && board.HasTile(bottom + 1, left)) ++bottom;
+    }
+    rects.push_back(squares(top, left, bottom, right));
+  }
+  int row = 0;
+  int col = 0;
+  if (BadCrossWordSquare(message, row, col)) {
+    // The red marks in the margins.
+    rects.push_back(squares(0, col, 0, col));
+    rects.push_back(squares(row, 0, row, 0));
+  }
+  return rects;
 }
 
 void VLCanvas::ResetMove() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "boardgame/app/MoveEntry.h"
 #include "gamewin/GameCanvas.h"
@@ -63,6 +64,10 @@ class VLCanvas : public ProgramWindow<GameCanvas, VLFrame> {
   // Red arrows in the margins at the square of a "Bad Kestrix at H D!"
   // message, or their erasure; other messages draw nothing.
   void MarkBadCrossWord(const std::string& message, bool erase);
+  // What a question about the move must leave in view, on the screen: the
+  // word of the tentative tiles (with the board tiles it joins) and, for a
+  // "Bad Kestrix" message, its marks in the margins. None without a game.
+  std::vector<wxRect> QuestionedRects(const std::string& message) const;
 
   // Top-left pixel of the rack box; needs a game.
   wxPoint GetRackOrigin() const;

@@ -1,5 +1,6 @@
 #include "boardgame/app/WinVLGame.h"
 
+#include "boardgame/app/VLCanvas.h"
 #include "boardgame/app/VLFrame.h"
 #include "gamewin/UserPrompts.h"
 
@@ -18,7 +19,8 @@ void WinVLGame::ShowPlayer(int, int flag) {
 int WinVLGame::ConfirmOverride(const std::string& text) {
   const wxString question = wxString::FromUTF8(text) + " - accept anyway?";
   frame_.MarkMessageSquare(text);
-  const int answer = Prompts().Message(question, "Override", wxYES_NO | wxCANCEL, &frame_);
+  const int answer = Prompts().MessageClearOf(question, "Override", wxYES_NO | wxCANCEL, &frame_,
+                                              frame_.Canvas().QuestionedRects(text));
   frame_.UnmarkMessageSquare(text);
   return answer == wxYES ? 1 : 0;
 }

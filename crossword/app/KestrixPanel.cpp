@@ -12,6 +12,7 @@ wxString CountText(long count, const char* word) {
 
 KestrixPanel::KestrixPanel(wxFrame* frame, int x, int width, int height)
     : GamePanel(frame, x, width, height, "", kLineCount) {
+  SetWidestLine(wxString('W', kLongestMatch));
   Show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crossword/app/KestrixDefaults.h"
 #include "gamewin/GamePanel.h"
 
 // The word-list panel: 18 lines, no buttons.
@@ -11,6 +12,9 @@ class KestrixPanel : public GamePanel {
  public:
   static constexpr int kLineCount = 18;
   static constexpr int kShownMatches = 8;
+  // The panel grows with the window until matches this long (the widest
+  // grid's) show in full.
+  static constexpr int kLongestMatch = kMaxGridSize;
 
   // Shown at once.
   KestrixPanel(wxFrame* frame, int x, int width, int height);

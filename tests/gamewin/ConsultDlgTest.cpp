@@ -52,6 +52,12 @@ std::vector<std::string> FiveLetterWords() {
   return words;
 }
 
+// Answers "Consult" with a search that matches all FiveLetterWords.
+void StartSearchOfEveryWord(wxDialog& dialog) {
+  SetPattern(dialog, ":::::");
+  ClickButton(dialog, "OK");
+}
+
 long CountOf(const wxString& text, const wxString& what) {
   long count = 0;
   for (std::size_t at = text.find(what); at != wxString::npos; at = text.find(what, at + 1)) {
@@ -296,10 +302,7 @@ TEST_F(ConsultDlgTest, OkShowsProgressAndCancelStopsTheSearch) {
   const ScriptedPrompts prompts;
   wxString shown;
   ModalScript script;
-  script.Then([](wxDialog& dialog) {
-    SetPattern(dialog, ":::::");
-    ClickButton(dialog, "OK");
-  });
+  script.Then(StartSearchOfEveryWord);
   script.Then([&shown](wxDialog& progress) {
     EXPECT_EQ(progress.GetTitle(), "Searching");
     shown = ControlsOf<wxStaticText>(progress).at(0)->GetLabel();
@@ -329,10 +332,7 @@ TEST_F(ConsultDlgTest, OkRunsALongSearchToTheCap) {
   ReplaceDictionary(MakeTestDictionary(FiveLetterWords()));
   const ScriptedPrompts prompts;
   ModalScript script;
-  script.Then([](wxDialog& dialog) {
-    SetPattern(dialog, ":::::");
-    ClickButton(dialog, "OK");
-  });
+  script.Then(StartSearchOfEveryWord);
   script.Then([](wxDialog&) {});  // no click: the window ends with the search
   {
     ConsultDlg dialog{IniFile(kIni)};
@@ -347,3 +347,35 @@ TEST_F(ConsultDlgTest, OkRunsALongSearchToTheCap) {
   EXPECT_EQ(CountOf(text, "INTERRUPTED!"), 0);
   EXPECT_TRUE(NoResultFilesLeft());
 }
+
+namespace {
+
+// The progress window cut its count off ("34289 matches found so f"): its
+// label shrank to its first text, "0 matches found so far", and did not
+// always grow again. It keeps the width of the widest count it can show.
+TEST_F(ConsultDlgTest, ProgressShowsItsWholeCount) {
+  ReplaceDictionary(MakeTestDictionary(FiveLetterWords()));
+  const ScriptedPrompts prompts;
+  ModalScript script;
+  script.Then(StartSearchOfEveryWord);
+  script.Then([](wxDialog& progress) {
+    wxStaticText& count = *ControlsOf<wxStaticText>(progress).at(0);
+    const wxString widest = wxString::Format("%ld matches found so far", kResultLineCap);
+    const auto showsWidest = [&] {
+      EXPECT_GE(count.GetSize().x, count.GetTextExtent(widest).x) << count.GetLabel();
+      EXPECT_LE(count.GetRect().GetRight(), progress.GetClientSize().x);
+    };
+    showsWidest();
+    PumpUntil([&] { return count.GetLabel().BeforeFirst(' ').length() >= 5; }, 10000);
+    EXPECT_GE(count.GetLabel().BeforeFirst(' ').length(), 5u) << count.GetLabel();
+    showsWidest();
+    if (progress.IsModal()) ClickButton(progress, "Cancel");
+  });
+  {
+    ConsultDlg dialog{IniFile(kIni)};
+    dialog.ShowModal();
+  }
+  EXPECT_EQ(script.CountShown(), 2);
+}
+
+}  // namespace

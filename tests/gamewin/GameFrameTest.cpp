@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
@@ -56,7 +57,7 @@ TEST_F(GameFrameTest, ChildrenAreBuiltAndShown) {
 TEST_F(GameFrameTest, PanelLayoutAtThreeWidths) {
   const struct {
     int width, panelX, panelWidth;
-  } cases[] = {{600, 400, 200}, {650, 434, 216}, {900, 650, 250}};
+  } cases[] = {{700, 467, 233}, {650, 434, 216}, {900, 650, 250}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
     frame_->SetClientSize(c.width, 400);
@@ -66,6 +67,27 @@ TEST_F(GameFrameTest, PanelLayoutAtThreeWidths) {
         << frame_->GetPanel()->GetRect().width;
     EXPECT_EQ(frame_->GetCanvas()->GetRect(), wxRect(0, 0, c.panelX, 400));
     EXPECT_EQ(frame_->GetCanvas()->Snapshot().GetWidth(), c.panelX);
+  }
+}
+
+// A third of a narrow window squeezed the panel's buttons: the panel keeps
+// the width of its buttons, and the frame does not get narrower than that
+// beside a small board.
+TEST_F(GameFrameTest, NarrowWindowsKeepThePanelsButtonsWhole) {
+  const wxSize least = frame_->GetPanel()->GetLeastSize();
+  EXPECT_GE(frame_->GetMinClientSize().x, least.x + 300);
+  EXPECT_GE(frame_->GetMinClientSize().y, std::max(least.y, 300));
+  for (const int width : {600, 450, 200}) {
+    SCOPED_TRACE(width);
+    frame_->SetClientSize(width, 400);
+    PumpEvents(50);
+    const wxRect panel = frame_->GetPanel()->GetRect();
+    EXPECT_GE(panel.width, least.x);
+    EXPECT_EQ(panel.GetRight() + 1, frame_->GetClientSize().x) << "at the right edge";
+    for (wxButton* button : ControlsOf<wxButton>(*frame_->GetPanel())) {
+      EXPECT_GE(button->GetSize().x, button->GetBestSize().x) << button->GetLabel();
+      EXPECT_LE(button->GetRect().GetRight(), panel.width) << button->GetLabel();
+    }
   }
 }
 

@@ -57,8 +57,11 @@ ModalScript::~ModalScript() {
 }
 
 int ModalScript::Enter(wxDialog* dialog) {
+  // wx's generic message box enters twice, once itself and once as a dialog.
+  if (open_[dialog]++ > 0) return wxID_NONE;
   if (actions_.empty()) {
     ADD_FAILURE() << "Unexpected modal dialog \"" << dialog->GetTitle() << "\"";
+    open_.erase(dialog);
     return wxID_CANCEL;
   }
   ++shown_;
@@ -68,7 +71,9 @@ int ModalScript::Enter(wxDialog* dialog) {
   return wxID_NONE;
 }
 
-void ModalScript::Exit(wxDialog*) {}
+void ModalScript::Exit(wxDialog* dialog) {
+  if (--open_[dialog] <= 0) open_.erase(dialog);
+}
 
 std::size_t SharedFontCount() {
   // The list is a protected member of the font list's base.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,7 @@ class ModalScript : public wxModalDialogHook {
  private:
   std::deque<Action> actions_;
   int shown_ = 0;
+  std::map<wxDialog*, int> open_;
 };
 
 // The window's direct children of one control type, in creation order,

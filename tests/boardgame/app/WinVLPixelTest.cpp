@@ -2,6 +2,7 @@
 // tile colours, the rack, and the red marks of the "Override" question.
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/image.h>
 
 #include <algorithm>
@@ -42,6 +43,17 @@ class WinVLPixelTest : public WinVLTest {
   Rgb At(int x, int y) {
     const wxImage image = Canvas().Snapshot();
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+  }
+  // HEARTS across row 8 from column 4, player 2 to move with L and I,
+  // which make bad cross words on row 9; the dictionary knows LI.
+  void LoadHeartsGame() {
+    WriteIni("Dictionary=few.dic\n");
+    ASSERT_EQ(WriteTestDictionary(dir_.Path("few.dic"), {"HEARTS", "LI"}), "");
+    WriteBytes(dir_.Path("game.gam"), "1 2\n0 IAEHRST_\n0 IDEILNOR\n1 AHDHEARTS 63 26,TEQONIA\n");
+    StartUp();
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString::FromUTF8(dir_.Path("game.gam")));
+    Command(GameMenu::kLoadGame);
   }
   // A point of a square's fill away from its mark.
   Rgb SquareFill(int row, int col) {
@@ -344,15 +356,7 @@ TEST_F(WinVLPixelTest, RackAfterAComputerMoveFollowsTheSettings) {
 // While "Override" asks about a bad cross word, red arrows in the margins
 // point at its square; the answer erases them.
 TEST_F(WinVLPixelTest, OverrideMarksTheBadCrossWord) {
-  WriteIni("Dictionary=few.dic\n");
-  ASSERT_EQ(WriteTestDictionary(dir_.Path("few.dic"), {"HEARTS", "LI"}), "");
-  WriteBytes(dir_.Path("game.gam"), "1 2\n0 IAEHRST_\n0 IDEILNOR\n1 AHDHEARTS 63 26,TEQONIA\n");
-  StartUp();
-  {
-    ScriptedPrompts prompts;
-    prompts.AnswerFile(wxString::FromUTF8(dir_.Path("game.gam")));
-    Command(GameMenu::kLoadGame);
-  }
+  LoadHeartsGame();
   ASSERT_EQ(Game().CurrentPlayer(), 1);
   RevealRack();
   Type('L');
@@ -384,6 +388,57 @@ TEST_F(WinVLPixelTest, OverrideMarksTheBadCrossWord) {
   EXPECT_EQ(At(col * cw + cw / 2, ch / 4), RgbOf(kWhite)) << "erased";
   EXPECT_EQ(At(cw / 4, row * ch + ch / 2), RgbOf(kWhite));
   EXPECT_EQ(Game().CurrentPlayer(), 1) << "refused";
+}
+
+// The Override question opened over the middle of the frame and covered
+// the word it asked about: it stays clear of the word and of the red marks,
+// also when the window fills the screen.
+TEST_F(WinVLPixelTest, OverrideQuestionLeavesTheWordAndItsMarksInView) {
+  LoadHeartsGame();
+  Type('L');
+  ClickSquare(9, 4);
+  Type('I');
+  ClickSquare(9, 5);
+  // "No" leaves the tiles for the next Done.
+  for (const bool fillScreen : {false, true}) {
+    SCOPED_TRACE(fillScreen ? "window filling the screen" : "default window");
+    if (fillScreen) Frame().SetSize(wxDisplay(0U).GetClientArea());
+    PumpEvents(50);
+    const int cw = Canvas().GetCellWidth();
+    const int ch = Canvas().GetCellHeight();
+    const auto onScreen = [&](int row, int col, int rows, int cols) {
+      return wxRect(Canvas().ClientToScreen(wxPoint(col * cw, row * ch)),
+                    wxSize(cols * cw, rows * ch));
+    };
+    wxRect question;
+    wxString message;
+    ModalScript script;
+    script.Then([&](wxDialog& dialog) {
+      question = dialog.GetScreenRect();
+      message = dialog.GetTitle();
+      wxCommandEvent no(wxEVT_BUTTON, wxID_NO);
+      no.SetEventObject(dialog.FindWindow(wxID_NO));
+      dialog.ProcessWindowEvent(no);
+    });
+    Button("Done");
+    ASSERT_EQ(script.CountShown(), 1);
+    EXPECT_EQ(message, "Override");
+    EXPECT_TRUE(wxDisplay(0U).GetClientArea().Contains(question));
+    const struct {
+      const char* what;
+      wxRect rect;
+    } shown[] = {
+        {"the word LI", onScreen(9, 4, 1, 2)},
+        {"the column's mark", onScreen(0, 4, 1, 1)},
+        {"the row's mark", onScreen(9, 0, 1, 1)},
+    };
+    for (const auto& s : shown) {
+      EXPECT_FALSE(question.Intersects(s.rect))
+          << s.what << " under the question at " << question.x << "," << question.y << " "
+          << question.width << " x " << question.height;
+    }
+    EXPECT_EQ(Game().CurrentPlayer(), 1) << "refused";
+  }
 }
 
 }  // namespace

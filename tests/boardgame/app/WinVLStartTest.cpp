@@ -1,6 +1,7 @@
 // winvl32's start-up, with and without its dictionary.
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 
 #include "dictionary/Dictionary.h"
 #include "gamewin/DictionarySwap.h"
@@ -108,6 +109,28 @@ TEST_F(WinVLStartTest, DecliningNewKeepsTheGame) {
     EXPECT_EQ(Frame().GameNumber(), 2);
     EXPECT_EQ(StatusText(), status);
     EXPECT_EQ(PanelLines(), lines);
+  }
+}
+
+// At a small window size the right-hand buttons shrank to slivers: the
+// frame stops at a size where every button keeps its width and the board
+// keeps room.
+TEST_F(WinVLStartTest, TheLeastWindowKeepsEveryButtonWhole) {
+  WriteIni("");
+  StartUp();
+  NewGame();
+  Frame().SetClientSize(150, 120);
+  PumpEvents(50);
+  const VLGamePanel& panel = Frame().GamePanelOf();
+  EXPECT_GE(Canvas().GetSize().x, 300);
+  EXPECT_GE(Canvas().GetSize().y, 300);
+  const std::vector<wxButton*> buttons = ControlsOf<wxButton>(Frame().GamePanelOf());
+  ASSERT_EQ(buttons.size(), 8u);
+  for (const wxButton* button : buttons) {
+    SCOPED_TRACE(button->GetLabel().ToStdString());
+    EXPECT_GE(button->GetSize().x, button->GetBestSize().x);
+    EXPECT_LE(button->GetRect().GetRight(), panel.GetClientSize().x);
+    EXPECT_LE(button->GetRect().GetBottom(), panel.GetClientSize().y);
   }
 }
 

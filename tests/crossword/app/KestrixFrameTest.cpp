@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/radiobox.h>
 #include <wx/slider.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -596,3 +597,43 @@ TEST_F(KestrixFrameTest, ConsultAndBrowseThenCancelWriteNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+wxStaticText* LineShowing(wxWindow& panel, const wxString& text) {
+  for (wxStaticText* line : ControlsOf<wxStaticText>(panel)) {
+    if (line->GetLabel() == text) return line;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The panel was capped at 250 pixels, so a 25-letter match was cut off even
+// in a 1200-pixel window. It grows with the window until the longest match
+// shows in full; the default window keeps its third.
+TEST_F(KestrixFrameTest, PanelGrowsWithTheWindowToShowALongMatch) {
+  const wxString match(wxUniChar('W'), KestrixPanel::kLongestMatch);
+  Panel().SetAcrossMatch(0, match);
+  EXPECT_EQ(Panel().GetSize().x, 650 / 3);
+  frame_->SetClientSize(1200, 700);
+  PumpEvents(50);
+  wxStaticText* line = LineShowing(Panel(), match);
+  ASSERT_NE(line, nullptr);
+  EXPECT_GE(line->GetSize().x, line->GetTextExtent(match).x);
+  EXPECT_LE(line->GetRect().GetRight(), Panel().GetClientSize().x);
+  EXPECT_LT(Panel().GetSize().x, 1200 / 3) << "no wider than the line needs";
+}
+
+// In a window made as small as it goes, every line of the panel is whole.
+TEST_F(KestrixFrameTest, TheLeastWindowShowsEveryPanelLine) {
+  frame_->SetClientSize(100, 100);
+  PumpEvents(50);
+  EXPECT_GE(frame_->GetClientSize().y, Panel().GetLeastSize().y);
+  EXPECT_GE(Canvas().GetSize().x, 300);
+  const std::vector<wxStaticText*> lines = ControlsOf<wxStaticText>(Panel());
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(KestrixPanel::kLineCount));
+  for (const wxStaticText* panelLine : lines) {
+    EXPECT_LE(panelLine->GetRect().GetBottom(), Panel().GetClientSize().y);
+  }
+}
