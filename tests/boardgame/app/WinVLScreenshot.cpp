@@ -59,6 +59,12 @@ void PressPanelButton(VLFrame& frame, const wxString& label) {
   }
 }
 
+wxPoint RackTileCentre(const VLCanvas& canvas, int index) {
+  const wxPoint origin = canvas.GetRackOrigin();
+  return {origin.x + index * canvas.GetCellWidth() + canvas.GetCellWidth(),
+          origin.y + 5 + canvas.GetCellHeight() / 2};
+}
+
 // Lays all but the last new tile of the best word, then selects that one.
 void HalfLayTheBestWord(VLFrame& frame) {
   WinVLGame& game = *frame.CurrentGame();
@@ -67,11 +73,6 @@ void HalfLayTheBestWord(VLFrame& frame) {
   player.GenerateMoves(game.IsFirstMove());
   const Move best = player.Best();
   TheHintGroup.Clear();
-  const wxPoint origin = canvas.GetRackOrigin();
-  const int cw = canvas.GetCellWidth();
-  auto rackTile = [&](int index) {
-    return wxPoint(origin.x + index * cw + cw, origin.y + 5 + canvas.GetCellHeight() / 2);
-  };
   std::string rack = canvas.Entry().Rack();
   int row = best.row;
   int col = best.col;
@@ -84,7 +85,7 @@ void HalfLayTheBestWord(VLFrame& frame) {
     const std::size_t index = rack.find(tile);
     if (index == std::string::npos) return;
     rack[index] = '*';
-    Click(canvas, rackTile(static_cast<int>(index)));
+    Click(canvas, RackTileCentre(canvas, static_cast<int>(index)));
     if (--tilesLeft == 0) return;
     Click(canvas, canvas.CellCentre(row - 1, col - 1));
   }
@@ -122,7 +123,9 @@ class WinVLScreenshotApp : public ProgramShotApp {
     }
     if (frame_->CurrentGame() == nullptr) return false;
     for (int move = 0; move < 6; ++move) PressPanelButton(*frame_, "Auto");
-    frame_->Canvas().SetRacksShown(true);
+    // Shown as its player would: a click on the hidden rack.
+    VLCanvas& canvas = frame_->Canvas();
+    if (!canvas.RacksShown()) Click(canvas, RackTileCentre(canvas, 0));
     HalfLayTheBestWord(*frame_);
     return true;
   }
