@@ -3,7 +3,9 @@
 // How a computer player chooses among its candidate moves; the defaults
 // are those a strategy section without keys gives.
 struct Strategy {
-  // Weigh the rack left behind as well as the score.
+  // Play to the lead: more than 25 ahead, a word is worth its length
+  // alone; level or ahead, its length and letter weights; up to 25
+  // behind, those and its points; further behind, its points.
   bool adaptive = true;
   // A candidate's value loses the square penalty divided by this (0: no
   // penalty). The settings store it as a flag, so they give 1 or 0.
