@@ -106,6 +106,7 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
     square.anchor = false;
   }
   const Square first{board_.FirstRow(), board_.FirstCol()};
+  bool anchored = false;
   for (int pos = 1; pos <= length_; ++pos) {
     const Square square = line_.At(pos);
     if (firstMove != 0) {
@@ -113,6 +114,11 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
     } else {
       squares_[pos].anchor = board_.IsAnchor(player_, square.row, square.col);
     }
+    anchored = anchored || squares_[pos].anchor;
+  }
+  if (!anchored) return;
+  for (int pos = 1; pos <= length_; ++pos) {
+    squares_[pos].score = board_.ScoreOf(line_.dir, line_.At(pos));
   }
 }
 
@@ -331,7 +337,7 @@ void MoveGenerator::Evaluate(int w, int pos) {
   for (; tallied_ <= w; ++tallied_) {
     TavlorBoard::WordTally& tally = tallies_[tallied_ + 1];
     tally = tallies_[tallied_];
-    board_.TallySquare(player_, tally, line_.dir, start.At(tallied_), word_[tallied_]);
+    board_.TallySquare(player_, tally, squares_[pos - w + tallied_].score, word_[tallied_]);
   }
   if (observer_) {
     Move candidate;

@@ -42,6 +42,7 @@ class MoveGenerator {
     int letter = 0;      // letter index of a tile
     LetterSet mask = 0;  // letters the pass may place here
     bool anchor = false;
+    TavlorBoard::SquareScore score;  // read only on lines with an anchor
   };
 
   void LoadLetters();

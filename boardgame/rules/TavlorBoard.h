@@ -157,9 +157,28 @@ class TavlorBoard {
     std::int64_t crossPoints = 0;  // their points
     std::int64_t crossBound = 0;   // their points' absolute values
   };
-  // Adds the square of a word in direction dir; letter is its character
-  // in the word. Needs the crossing scores of ComputeCrossChecks.
-  void TallySquare(const Player& player, WordTally& tally, Direction dir, Square square,
+  // What a tile placed on an empty square by a move in one direction
+  // scores in the word of the tiles beside it the other way. Keyed on the
+  // board and the pool's scores; rebuilt by ComputeCrossChecks.
+  struct CrossingScore {
+    int length = 0;            // letters including the new tile; 0 none
+    int tileSum = 0;           // points of the tiles already there
+    int wordMultiplier = 1;    // product over the whole crossing word
+    int letterMultiplier = 1;  // of the new square
+  };
+  // What a square of a word in one direction scores whatever its letter,
+  // read once so that the move generator tallies a square by lookups.
+  struct SquareScore {
+    bool empty = true;
+    int tilePoints = 0;  // of the tile on it, multiplied
+    int letterMultiplier = 1;
+    int wordMultiplier = 1;
+    CrossingScore crossing;  // of an empty square
+  };
+  // Needs the crossing scores of ComputeCrossChecks.
+  SquareScore ScoreOf(Direction dir, Square square) const;
+  // Adds a square of a word; letter is its character in the word.
+  void TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
                    char letter) const;
   // Scores word laid on line with its cross words. A typed word (pattern
   // null) only gets move.score and returns its points; a candidate is
@@ -187,16 +206,6 @@ class TavlorBoard {
                        int firstMove);
 
  private:
-  // What a tile placed on an empty square by a move in one direction
-  // scores in the word of the tiles beside it the other way. Keyed on the
-  // board and the pool's scores; rebuilt by ComputeCrossChecks.
-  struct CrossingScore {
-    int length = 0;            // letters including the new tile; 0 none
-    int tileSum = 0;           // points of the tiles already there
-    int wordMultiplier = 1;    // product over the whole crossing word
-    int letterMultiplier = 1;  // of the new square
-  };
-
   // The mask of a move in dir on square, kept by line: [dir][row][col]
   // across, [dir][col][row] down.
   template <class Board>

@@ -27,19 +27,34 @@ std::int64_t MultiplyLimited(std::int64_t multiplier, int factor) {
 
 }  // namespace
 
-void TavlorBoard::TallySquare(const Player& player, WordTally& tally, Direction dir, Square square,
-                              char letter) const {
+TavlorBoard::SquareScore TavlorBoard::ScoreOf(Direction dir, Square square) const {
   const auto [r, c] = square;
-  const bool empty = IsEmpty(r, c);
-  const int index = IsBlankTile(r, c) ? kBlankIndex : ::LetterIndex(letter);
-  if (empty) {
-    ++tally.newTiles;
-    tally.weightSum = ClampScore(std::int64_t{tally.weightSum} + player.Weight(index));
+  SquareScore score;
+  score.empty = IsEmpty(r, c);
+  score.letterMultiplier = LetterMultiplier(r, c, 1);
+  score.wordMultiplier = WordMultiplier(r, c, 1);
+  if (score.empty) {
+    score.crossing = crossingScores_[dir][r][c];
+  } else {
+    // A blank tile on the board scores as a blank.
+    const int index = IsBlankTile(r, c) ? kBlankIndex : LetterIndex(r, c);
+    score.tilePoints = ClampScore(std::int64_t{pool_->Score(index)} * score.letterMultiplier);
   }
-  tally.sum += ClampScore(std::int64_t{pool_->Score(index)} * LetterMultiplier(r, c, 1));
-  tally.wordMultiplier = MultiplyLimited(tally.wordMultiplier, WordMultiplier(r, c, 1));
-  if (!empty) return;
-  const CrossingScore& crossing = crossingScores_[dir][r][c];
+  return score;
+}
+
+void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
+                              char letter) const {
+  tally.wordMultiplier = MultiplyLimited(tally.wordMultiplier, square.wordMultiplier);
+  if (!square.empty) {
+    tally.sum += square.tilePoints;
+    return;
+  }
+  const int index = ::LetterIndex(letter);
+  ++tally.newTiles;
+  tally.weightSum = ClampScore(std::int64_t{tally.weightSum} + player.Weight(index));
+  tally.sum += ClampScore(std::int64_t{pool_->Score(index)} * square.letterMultiplier);
+  const CrossingScore& crossing = square.crossing;
   if (crossing.length == 0) return;
   const int total = CrossingPoints(crossing, letter);
   tally.crossPoints += total;
@@ -126,7 +141,9 @@ int TavlorBoard::EvaluateMove(const Player& player, const char* word, Line line,
   assert(line.start.row >= 1 && line.start.col >= 1 && length <= kMaxWordLength);
   if (!crossingScoresValid_) ComputeCrossingScores();
   WordTally tally;
-  for (int k = 0; k < length; ++k) TallySquare(player, tally, line.dir, line.At(k), word[k]);
+  for (int k = 0; k < length; ++k) {
+    TallySquare(player, tally, ScoreOf(line.dir, line.At(k)), word[k]);
+  }
   return EvaluateTallied(player, word, length, line, pattern, tally, points, move);
 }
 
