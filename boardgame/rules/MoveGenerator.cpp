@@ -45,8 +45,8 @@ void MoveGenerator::GenerateMoves(int firstMove) {
     pureRight_ = rackType_ == RackType::Unlimited && fudge_ <= 0;
     if (pureRight_) {
       barren_.resize(std::min<std::size_t>(
-          (static_cast<std::size_t>(board_.GetDictionary().GetNodeCount()) + 63) / 64,
-          kBarrenWords));
+          (static_cast<std::size_t>(board_.GetDictionary().GetNodeCount()) + 1) / 2,
+          kBarrenNodes / 2));
     }
     // Unlimited letters make far too many left parts to collect.
     lefts_.size = 0;
@@ -233,14 +233,25 @@ void MoveGenerator::WalkLefts(int limit) {
 }
 
 void MoveGenerator::RightPart(int w, int node) {
-  const std::size_t at = static_cast<std::size_t>(node) / 64;
-  std::uint64_t* word = pureRight_ && at < barren_.size() ? &barren_[at] : nullptr;
-  const std::uint64_t bit = std::uint64_t{1} << (node % 64);
-  if (word != nullptr && (*word & bit) != 0) return;
+  if (pureRight_ && Barren(node) > 0) return;
   const long before = candidates_;
   tallied_ = 0;  // the left part's squares moved
   ExtendRight(w, node, anchorPos_);
-  if (word != nullptr && candidates_ == before) *word |= bit;
+  if (pureRight_ && candidates_ == before) NoteBarren(node, 1);
+}
+
+int MoveGenerator::Barren(int node) const {
+  const auto at = static_cast<std::size_t>(node) / 2;
+  return at < barren_.size() ? (barren_[at] >> (node % 2 * 4)) & kBarrenCap : 0;
+}
+
+void MoveGenerator::NoteBarren(int node, int depth) {
+  const auto at = static_cast<std::size_t>(node) / 2;
+  const int old = Barren(node);
+  if (at >= barren_.size() || depth <= old) return;
+  const int shift = node % 2 * 4;
+  const int noted = std::min(depth, kBarrenCap);
+  barren_[at] = static_cast<std::uint8_t>((barren_[at] & ~(kBarrenCap << shift)) | noted << shift);
 }
 
 bool MoveGenerator::LeftPartFits(int length) const {
@@ -274,8 +285,15 @@ void MoveGenerator::ReturnTaken(int letter, bool blank) {
 
 void MoveGenerator::LeftPart(int w, int node, int limit) {
   if (node == 0) return;
+  const bool memo = pureRight_ && !checkLeft_;
+  if (memo && Barren(node) > limit) return;
+  const long before = candidates_;
   if (!checkLeft_ || LeftPartFits(w)) RightPart(w, node);
-  if (limit <= 0) return;
+  if (limit > 0) LeftChildren(w, node, limit);
+  if (memo && candidates_ == before) NoteBarren(node, limit + 1);
+}
+
+void MoveGenerator::LeftChildren(int w, int node, int limit) {
   const int last = LastLetter(available_[kBlankIndex] > 0 ? kAllLetters : have_);
   for (int i = node;; ++i) {
     const DictNode& child = nodes_[i];

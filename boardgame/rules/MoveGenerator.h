@@ -49,6 +49,8 @@ class MoveGenerator {
   void LoadLine(int number, int firstMove);
   void WorkAnchor(int pos);
   void LeftPart(int w, int node, int limit);
+  // LeftPart from each child of node that the player can lay.
+  void LeftChildren(int w, int node, int limit);
   void ExtendRight(int w, int node, int pos);
   // ExtendRight from the anchor after a left part of w letters.
   void RightPart(int w, int node);
@@ -95,14 +97,21 @@ class MoveGenerator {
   int tallied_ = 0;
 
   // With unlimited letters and no Fudge, what the walk finds from the
-  // anchor on depends on the graph node alone: a node that led to no
-  // candidate at this anchor is not walked from it again. One bit a node,
-  // cleared for each anchor.
+  // anchor on depends on the graph node alone, and without a check before
+  // the anchor what a left part finds depends on its node and the letters
+  // it may still add: a walk that found nothing at this anchor is not
+  // taken again. Per node the deepest such walk, cleared for each anchor.
   bool pureRight_ = false;
-  // Only the nodes below 64 * kBarrenWords are noted: that saves about as
-  // much time as a bit for every node, in a memo cheap to clear.
-  std::vector<std::uint64_t> barren_;
-  static constexpr std::size_t kBarrenWords = 512;
+  // 0 none, 1 the right parts from the node, n + 1 also the left parts of
+  // up to n more letters (capped, so deeper walks are never passed over).
+  int Barren(int node) const;
+  void NoteBarren(int node, int depth);
+  // Only the nodes below kBarrenNodes are noted, four bits a node: that
+  // saves about as much time as a note for every node, in a memo cheap to
+  // clear.
+  std::vector<std::uint8_t> barren_;
+  static constexpr std::size_t kBarrenNodes = 32768;
+  static constexpr int kBarrenCap = 15;
 
   // Without Fudge every anchor walks the same left parts from the root,
   // so a generation collects them once (while they are few) with the
