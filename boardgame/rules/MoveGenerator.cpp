@@ -289,13 +289,8 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
   if (memo && Barren(node) > limit) return;
   const long before = candidates_;
   if (!checkLeft_ || LeftPartFits(w)) RightPart(w, node);
-  if (limit > 0) LeftChildren(w, node, limit);
-  if (memo && candidates_ == before) NoteBarren(node, limit + 1);
-}
-
-void MoveGenerator::LeftChildren(int w, int node, int limit) {
-  const int last = LastLetter(available_[kBlankIndex] > 0 ? kAllLetters : have_);
-  for (int i = node;; ++i) {
+  const int last = limit > 0 ? LastLetter(available_[kBlankIndex] > 0 ? kAllLetters : have_) : -1;
+  for (int i = node; last >= 0; ++i) {
     const DictNode& child = nodes_[i];
     const int letter = child.GetLetter() - 1;
     bool blank = false;
@@ -308,6 +303,7 @@ void MoveGenerator::LeftChildren(int w, int node, int limit) {
     }
     if (child.IsLastSibling() || letter >= last) break;
   }
+  if (memo && candidates_ == before) NoteBarren(node, limit + 1);
 }
 
 void MoveGenerator::ExtendRight(int w, int node, int pos) {

@@ -49,8 +49,6 @@ class MoveGenerator {
   void LoadLine(int number, int firstMove);
   void WorkAnchor(int pos);
   void LeftPart(int w, int node, int limit);
-  // LeftPart from each child of node that the player can lay.
-  void LeftChildren(int w, int node, int limit);
   void ExtendRight(int w, int node, int pos);
   // ExtendRight from the anchor after a left part of w letters.
   void RightPart(int w, int node);
