@@ -118,7 +118,7 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
   }
   if (!anchored) return;
   for (int pos = 1; pos <= length_; ++pos) {
-    squares_[pos].score = board_.ScoreOf(line_.dir, line_.At(pos));
+    scores_[pos] = board_.ScoreOf(line_.dir, line_.At(pos));
   }
 }
 
@@ -348,11 +348,8 @@ void MoveGenerator::Evaluate(int w, int pos) {
   pattern_[w + 1] = '\0';
   ++candidates_;
   const Line start{line_.At(pos - w), line_.dir};
-  for (; tallied_ <= w; ++tallied_) {
-    TavlorBoard::WordTally& tally = tallies_[tallied_ + 1];
-    tally = tallies_[tallied_];
-    board_.TallySquare(player_, tally, squares_[pos - w + tallied_].score, word_[tallied_]);
-  }
+  board_.TallySquares(player_, &scores_[pos - w], word_, tallied_, w + 1, tallies_);
+  tallied_ = w + 1;
   if (observer_) {
     Move candidate;
     candidate.SetWord(word_);

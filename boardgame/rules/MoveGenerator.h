@@ -42,7 +42,6 @@ class MoveGenerator {
     int letter = 0;      // letter index of a tile
     LetterSet mask = 0;  // letters the pass may place here
     bool anchor = false;
-    TavlorBoard::SquareScore score;  // read only on lines with an anchor
   };
 
   void LoadLetters();
@@ -86,6 +85,9 @@ class MoveGenerator {
   LetterSet have_ = 0;  // letters 'A'-'Z' with a tile left
 
   LineSquare squares_[TavlorBoard::kStride];
+  // What the line's squares score whatever the letter; read only on lines
+  // with an anchor.
+  TavlorBoard::SquareScore scores_[TavlorBoard::kStride];
   char word_[kMaxWordLength + 1] = {};
   char pattern_[kMaxWordLength + 1] = {};
   // tallies_[j] scores the first j letters of word_, for j up to

@@ -177,9 +177,10 @@ class TavlorBoard {
   };
   // Needs the crossing scores of ComputeCrossChecks.
   SquareScore ScoreOf(Direction dir, Square square) const;
-  // Adds a square of a word; letter is its character in the word.
-  void TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
-                   char letter) const;
+  // Tallies the squares from to to of word, laid on squares: tallies[k + 1]
+  // becomes tallies[k] with square k added.
+  void TallySquares(const Player& player, const SquareScore* squares, const char* word, int from,
+                    int to, WordTally* tallies) const;
   // Scores word laid on line with its cross words. A typed word (pattern
   // null) only gets move.score and returns its points; a candidate is
   // valued by the player's strategy and may become move (the best so far,
@@ -224,6 +225,9 @@ class TavlorBoard {
   CrossingScore MakeCrossingScore(Direction dir, Square square) const;
   void ComputeCrossingScores();
   int CrossingPoints(const CrossingScore& crossing, char letter) const;
+  // Adds a square of a word; letter is its character in the word.
+  void TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
+                   char letter) const;
   // points plus those of the crossing words, added in the order of their
   // squares and held at the limit at each step.
   int OrderedCrossingPoints(const char* word, Line line, int points) const;

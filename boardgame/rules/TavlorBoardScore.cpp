@@ -63,6 +63,14 @@ void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const Squa
   ++tally.crossCount;
 }
 
+void TavlorBoard::TallySquares(const Player& player, const SquareScore* squares, const char* word,
+                               int from, int to, WordTally* tallies) const {
+  for (int k = from; k < to; ++k) {
+    tallies[k + 1] = tallies[k];
+    TallySquare(player, tallies[k + 1], squares[k], word[k]);
+  }
+}
+
 int TavlorBoard::StrategyValue(const Player& player, int length, int weights, int total,
                                int isMain) const {
   const std::int64_t lengthValue =
