@@ -20,13 +20,11 @@ bool IsTileState(int state) {
 }  // namespace
 
 MoveGenerator::MoveGenerator(Player& player)
-    : player_(player), board_(player.GetBoard()), lefts_(SharedLefts()) {}
+    : player_(player), board_(player.GetBoard()), scratch_(SharedScratch()) {}
 
-MoveGenerator::LeftList& MoveGenerator::SharedLefts() {
-  // Zero-initialised static storage: its pages become resident only when a
-  // generation writes them, and it splits no heap block of the game's.
-  static LeftList lefts;
-  return lefts;
+MoveGenerator::Scratch& MoveGenerator::SharedScratch() {
+  static Scratch scratch;
+  return scratch;
 }
 
 void MoveGenerator::GenerateMoves(int firstMove) {
@@ -43,15 +41,12 @@ void MoveGenerator::GenerateMoves(int firstMove) {
   if (nodes_ != nullptr) {
     LoadLetters();
     pureRight_ = rackType_ == RackType::Unlimited && fudge_ <= 0;
-    if (pureRight_) {
-      barren_.resize(std::min<std::size_t>(
-          (static_cast<std::size_t>(board_.GetDictionary().GetNodeCount()) + 1) / 2,
-          kBarrenNodes / 2));
-    }
     // Unlimited letters make far too many left parts to collect.
-    lefts_.size = 0;
-    useLefts_ = fudge_ <= 0 && rackType_ != RackType::Unlimited &&
-                CollectLefts(0, 1, TavlorBoard::kMaxSize, 0);
+    useLefts_ = false;
+    if (fudge_ <= 0 && rackType_ != RackType::Unlimited) {
+      scratch_.lefts.size = 0;
+      useLefts_ = CollectLefts(0, 1, TavlorBoard::kMaxSize, 0);
+    }
     for (const Direction dir : {Direction::Across, Direction::Down}) {
       if (firstMove != 0 && !board_.FirstDirAllows(dir)) continue;
       line_.dir = dir;
@@ -124,7 +119,7 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
 
 void MoveGenerator::WorkAnchor(int pos) {
   anchorPos_ = pos;
-  if (pureRight_) std::fill(barren_.begin(), barren_.end(), 0);
+  if (pureRight_) scratch_.barren = {};
   checkLeft_ = false;
   if (pos == 1) {
     LeftPart(0, 1, 0);
@@ -167,18 +162,18 @@ void MoveGenerator::WorkAnchor(int pos) {
 
 bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter) {
   if (node == 0) return true;
-  if (lefts_.size == kMaxLefts) return false;
+  if (scratch_.lefts.size == kMaxLefts) return false;
   LetterSet next = 0;
   for (int i = node;; ++i) {
     const int child = nodes_[i].GetLetter() - 1;
     if (static_cast<unsigned>(child) < 26u) next |= LetterSet{1} << child;
     if (nodes_[i].IsLastSibling()) break;
   }
-  const std::size_t index = lefts_.size;
+  const std::size_t index = scratch_.lefts.size;
   const LetterSet usable = available_[kBlankIndex] > 0 ? kAllLetters : have_;
-  lefts_.entries[lefts_.size++] = {static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(w),
-                                   next & usable, static_cast<LetterSet>(letter),
-                                   static_cast<std::uint16_t>(index + 1)};
+  scratch_.lefts.entries[scratch_.lefts.size++] = {
+      static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(w), next & usable,
+      static_cast<LetterSet>(letter), static_cast<std::uint16_t>(index + 1)};
   if (limit <= 0) return true;
   const int last = LastLetter(usable);
   for (int i = node;; ++i) {
@@ -192,7 +187,7 @@ bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter) {
     }
     if (child.IsLastSibling() || childLetter >= last) break;
   }
-  lefts_.entries[index].end = static_cast<std::uint16_t>(lefts_.size);
+  scratch_.lefts.entries[index].end = static_cast<std::uint16_t>(scratch_.lefts.size);
   return true;
 }
 
@@ -207,7 +202,8 @@ void MoveGenerator::TakeLeft(int length) {
   }
   for (; takenCount_ < length; ++takenCount_) {
     const int entry = seen_[takenCount_ + 1];
-    const int letter = static_cast<int>(lefts_.entries[static_cast<std::size_t>(entry)].letter);
+    const int letter =
+        static_cast<int>(scratch_.lefts.entries[static_cast<std::size_t>(entry)].letter);
     bool blank = false;
     TakeLetter(letter, blank);  // as when collected
     takenBlank_[takenCount_] = blank;
@@ -219,8 +215,8 @@ void MoveGenerator::TakeLeft(int length) {
 void MoveGenerator::WalkLefts(int limit) {
   const LetterSet anchorMask = squares_[anchorPos_].mask;
   takenCount_ = 0;
-  for (std::size_t i = 0; i < lefts_.size;) {
-    const LeftEntry& entry = lefts_.entries[i];
+  for (std::size_t i = 0; i < scratch_.lefts.size;) {
+    const LeftEntry& entry = scratch_.lefts.entries[i];
     const int length = static_cast<int>(entry.length);
     seen_[length] = static_cast<int>(i);
     // Left parts that begin with one of the limit's length are longer.
@@ -242,16 +238,16 @@ void MoveGenerator::RightPart(int w, int node) {
 
 int MoveGenerator::Barren(int node) const {
   const auto at = static_cast<std::size_t>(node) / 2;
-  return at < barren_.size() ? (barren_[at] >> (node % 2 * 4)) & kBarrenCap : 0;
+  return at < kBarrenNodes / 2 ? (scratch_.barren[at] >> (node % 2 * 4)) & kBarrenCap : 0;
 }
 
 void MoveGenerator::NoteBarren(int node, int depth) {
   const auto at = static_cast<std::size_t>(node) / 2;
-  const int old = Barren(node);
-  if (at >= barren_.size() || depth <= old) return;
+  if (at >= kBarrenNodes / 2 || depth <= Barren(node)) return;
   const int shift = node % 2 * 4;
   const int noted = std::min(depth, kBarrenCap);
-  barren_[at] = static_cast<std::uint8_t>((barren_[at] & ~(kBarrenCap << shift)) | noted << shift);
+  std::uint8_t& pair = scratch_.barren[at];
+  pair = static_cast<std::uint8_t>((pair & ~(kBarrenCap << shift)) | noted << shift);
 }
 
 bool MoveGenerator::LeftPartFits(int length) const {

@@ -52,7 +52,7 @@ class MoveGenerator {
   // ExtendRight from the anchor after a left part of w letters.
   void RightPart(int w, int node);
   // The left parts LeftPart would walk from the root with up to limit
-  // letters, in its order, into lefts_; false when there are too many.
+  // letters, in its order, into the scratch; false when there are too many.
   bool CollectLefts(int w, int node, int limit, int letter);
   // Takes and gives back letters until those of the left part whose
   // letters are the entries of seen_ up to length are taken.
@@ -109,31 +109,37 @@ class MoveGenerator {
   // Only the nodes below kBarrenNodes are noted, four bits a node: that
   // saves about as much time as a note for every node, in a memo cheap to
   // clear.
-  std::vector<std::uint8_t> barren_;
   static constexpr std::size_t kBarrenNodes = 32768;
   static constexpr int kBarrenCap = 15;
 
   // Without Fudge every anchor walks the same left parts from the root,
   // so a generation collects them once (while they are few) with the
   // letters it may go on with: a left part none of whose letters fit the
-  // anchor is passed over. The list is shared by all generators
-  // (moves are generated on one thread, like TheHintGroup), each
-  // generation collecting it anew.
+  // anchor is passed over.
   struct LeftEntry {
     std::uint32_t node : 24;
     std::uint32_t length : 8;
-    LetterSet open : 26;    // letters of the node's children the player can lay next
-    LetterSet letter : 6;   // index of the last one
-    std::uint16_t end = 0;  // the entry after those that begin with it
+    LetterSet open : 26;   // letters of the node's children the player can lay next
+    LetterSet letter : 6;  // index of the last one
+    std::uint16_t end;     // the entry after those that begin with it
   };
   static constexpr std::size_t kMaxLefts = 1024;
   struct LeftList {
+    std::size_t size;
     std::array<LeftEntry, kMaxLefts> entries;
-    std::size_t size = 0;
   };
-  static LeftList& SharedLefts();
+  // A generation's scratch: the left parts of a rack, or the memo of
+  // unlimited letters, never both. It is shared by all generators (moves
+  // are generated on one thread, like TheHintGroup). Static storage
+  // without a constructor: only the pages a generation writes become
+  // resident, and it splits no heap block of the game's.
+  union Scratch {
+    LeftList lefts;
+    std::array<std::uint8_t, kBarrenNodes / 2> barren;
+  };
+  static Scratch& SharedScratch();
+  Scratch& scratch_;
   bool useLefts_ = false;
-  LeftList& lefts_;
   int taken_[kMaxWordLength] = {};     // the entries taken, by length
   int seen_[kMaxWordLength + 1] = {};  // the last entry walked, by length
   bool takenBlank_[kMaxWordLength] = {};
