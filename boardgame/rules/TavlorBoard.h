@@ -160,11 +160,12 @@ class TavlorBoard {
   // What a tile placed on an empty square by a move in one direction
   // scores in the word of the tiles beside it the other way. Keyed on the
   // board and the pool's scores; rebuilt by ComputeCrossChecks.
+  // Eight bytes: the board keeps one a square and direction.
   struct CrossingScore {
-    int length = 0;            // letters including the new tile; 0 none
-    int tileSum = 0;           // points of the tiles already there
-    int wordMultiplier = 1;    // product over the whole crossing word
-    int letterMultiplier = 1;  // of the new square
+    int tileSum = 0;                         // points of the tiles already there
+    std::uint32_t wordMultiplier : 21 = 1;   // product over the whole crossing word
+    std::uint32_t length : 6 = 0;            // letters including the new tile; 0 none
+    std::uint32_t letterMultiplier : 5 = 1;  // of the new square
   };
   // What a square of a word in one direction scores whatever its letter,
   // read once so that the move generator tallies a square by lookups.

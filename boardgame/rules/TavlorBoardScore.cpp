@@ -16,6 +16,10 @@ namespace {
 // Scores stay far inside int even on boards of ×26 squares throughout.
 constexpr std::int64_t kScoreLimit = 1'000'000'000;
 constexpr std::int64_t kMultiplierLimit = 1 << 20;
+// The crossing score's bit fields hold such a multiplier, a line's length
+// and a letter multiplier.
+static_assert(kMultiplierLimit < (1 << 21) && TavlorBoard::kMaxSize < (1 << 6) &&
+              'z' - kLowerOffset < (1 << 5) && sizeof(TavlorBoard::CrossingScore) == 8);
 
 int ClampScore(std::int64_t value) {
   return static_cast<int>(std::clamp(value, -kScoreLimit, kScoreLimit));
@@ -105,10 +109,11 @@ TavlorBoard::CrossingScore TavlorBoard::MakeCrossingScore(Direction dir, Square 
   }
   CrossingScore crossing;
   if (length < 2) return crossing;
-  crossing.length = length;
+  crossing.length = static_cast<std::uint32_t>(length);
   crossing.tileSum = ClampScore(sum);
-  crossing.wordMultiplier = static_cast<int>(wordMultiplier);
-  crossing.letterMultiplier = LetterMultiplier(square.row, square.col, 0);
+  crossing.wordMultiplier = static_cast<std::uint32_t>(wordMultiplier);
+  crossing.letterMultiplier =
+      static_cast<std::uint32_t>(LetterMultiplier(square.row, square.col, 0));
   return crossing;
 }
 
