@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <type_traits>
 
 #include "boardgame/rules/HintGroup.h"
 #include "boardgame/rules/Player.h"
@@ -23,6 +24,8 @@ MoveGenerator::MoveGenerator(Player& player)
     : player_(player), board_(player.GetBoard()), scratch_(SharedScratch()) {}
 
 MoveGenerator::Scratch& MoveGenerator::SharedScratch() {
+  // A constructor would write every page of it when the first player is made.
+  static_assert(std::is_trivially_default_constructible_v<Scratch>);
   static Scratch scratch;
   return scratch;
 }

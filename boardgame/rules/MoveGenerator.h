@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Move.h"
