@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "bench/HeapCount.h"
+
 // Peak resident memory of one benchmark case (Linux). Made when the case
 // starts, it resets the process's high-water mark (clear_refs), so that
 // peak_MB is the highest resident set during the case, the dictionaries
@@ -13,15 +15,27 @@
 // set at the start. Where the mark cannot be reset, peak_MB is the
 // process's peak so far (ru_maxrss). For figures that do not depend on the
 // cases run before, run a case alone (--benchmark_filter).
+// The resident set also holds the program's code and libraries, which
+// differ between builds of the same source; data_MB is the part that is
+// not (heap, static data and stacks, resident at the end), and heap_KB the
+// most heap the case held above what it held at its start.
 class PeakMemory {
  public:
-  PeakMemory() : reset_(ResetHighWater()), startKb_(StatusKb("VmRSS:")) {}
+  PeakMemory()
+      : reset_(ResetHighWater()), startKb_(StatusKb("VmRSS:")), startHeap_(HeapLiveBytes()) {
+    ResetHeapPeak();
+  }
 
   void Report(benchmark::State& state) const {
+    // Read before the counters below take heap of their own.
+    const double heapKb = static_cast<double>(HeapPeakBytes() - startHeap_) / 1024;
     double peakKb = reset_ ? StatusKb("VmHWM:") : MaxRssKb();
     if (peakKb < startKb_) peakKb = startKb_;
+    const double dataKb = StatusKb("RssAnon:");
     state.counters["peak_MB"] = peakKb / 1024;
     state.counters["growth_MB"] = (peakKb - startKb_) / 1024;
+    state.counters["data_MB"] = dataKb / 1024;
+    state.counters["heap_KB"] = heapKb;
   }
 
  private:
@@ -47,4 +61,5 @@ class PeakMemory {
 
   bool reset_;
   double startKb_;
+  std::size_t startHeap_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <type_traits>
 
 #include "boardgame/rules/HintGroup.h"
 #include "boardgame/rules/Player.h"
@@ -20,13 +21,13 @@ bool IsTileState(int state) {
 }  // namespace
 
 MoveGenerator::MoveGenerator(Player& player)
-    : player_(player), board_(player.GetBoard()), lefts_(SharedLefts()) {}
+    : player_(player), board_(player.GetBoard()), scratch_(SharedScratch()) {}
 
-MoveGenerator::LeftList& MoveGenerator::SharedLefts() {
-  // Zero-initialised static storage: its pages become resident only when a
-  // generation writes them, and it splits no heap block of the game's.
-  static LeftList lefts;
-  return lefts;
+MoveGenerator::Scratch& MoveGenerator::SharedScratch() {
+  // A constructor would write every page of it when the first player is made.
+  static_assert(std::is_trivially_default_constructible_v<Scratch>);
+  static Scratch scratch;
+  return scratch;
 }
 
 void MoveGenerator::GenerateMoves(int firstMove) {
@@ -43,15 +44,12 @@ void MoveGenerator::GenerateMoves(int firstMove) {
   if (nodes_ != nullptr) {
     LoadLetters();
     pureRight_ = rackType_ == RackType::Unlimited && fudge_ <= 0;
-    if (pureRight_) {
-      barren_.resize(std::min<std::size_t>(
-          (static_cast<std::size_t>(board_.GetDictionary().GetNodeCount()) + 63) / 64,
-          kBarrenWords));
-    }
     // Unlimited letters make far too many left parts to collect.
-    lefts_.size = 0;
-    useLefts_ = fudge_ <= 0 && rackType_ != RackType::Unlimited &&
-                CollectLefts(0, 1, TavlorBoard::kMaxSize, 0);
+    useLefts_ = false;
+    if (fudge_ <= 0 && rackType_ != RackType::Unlimited) {
+      scratch_.lefts.size = 0;
+      useLefts_ = CollectLefts(0, 1, TavlorBoard::kMaxSize, 0);
+    }
     for (const Direction dir : {Direction::Across, Direction::Down}) {
       if (firstMove != 0 && !board_.FirstDirAllows(dir)) continue;
       line_.dir = dir;
@@ -106,6 +104,7 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
     square.anchor = false;
   }
   const Square first{board_.FirstRow(), board_.FirstCol()};
+  bool anchored = false;
   for (int pos = 1; pos <= length_; ++pos) {
     const Square square = line_.At(pos);
     if (firstMove != 0) {
@@ -113,12 +112,17 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
     } else {
       squares_[pos].anchor = board_.IsAnchor(player_, square.row, square.col);
     }
+    anchored = anchored || squares_[pos].anchor;
+  }
+  if (!anchored) return;
+  for (int pos = 1; pos <= length_; ++pos) {
+    scores_[pos] = board_.ScoreOf(line_.dir, line_.At(pos));
   }
 }
 
 void MoveGenerator::WorkAnchor(int pos) {
   anchorPos_ = pos;
-  if (pureRight_) std::fill(barren_.begin(), barren_.end(), 0);
+  if (pureRight_) scratch_.barren = {};
   checkLeft_ = false;
   if (pos == 1) {
     LeftPart(0, 1, 0);
@@ -161,18 +165,18 @@ void MoveGenerator::WorkAnchor(int pos) {
 
 bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter) {
   if (node == 0) return true;
-  if (lefts_.size == kMaxLefts) return false;
+  if (scratch_.lefts.size == kMaxLefts) return false;
   LetterSet next = 0;
   for (int i = node;; ++i) {
     const int child = nodes_[i].GetLetter() - 1;
     if (static_cast<unsigned>(child) < 26u) next |= LetterSet{1} << child;
     if (nodes_[i].IsLastSibling()) break;
   }
-  const std::size_t index = lefts_.size;
+  const std::size_t index = scratch_.lefts.size;
   const LetterSet usable = available_[kBlankIndex] > 0 ? kAllLetters : have_;
-  lefts_.entries[lefts_.size++] = {static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(w),
-                                   next & usable, static_cast<LetterSet>(letter),
-                                   static_cast<std::uint16_t>(index + 1)};
+  scratch_.lefts.entries[scratch_.lefts.size++] = {
+      static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(w), next & usable,
+      static_cast<LetterSet>(letter), static_cast<std::uint16_t>(index + 1)};
   if (limit <= 0) return true;
   const int last = LastLetter(usable);
   for (int i = node;; ++i) {
@@ -186,7 +190,7 @@ bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter) {
     }
     if (child.IsLastSibling() || childLetter >= last) break;
   }
-  lefts_.entries[index].end = static_cast<std::uint16_t>(lefts_.size);
+  scratch_.lefts.entries[index].end = static_cast<std::uint16_t>(scratch_.lefts.size);
   return true;
 }
 
@@ -201,7 +205,8 @@ void MoveGenerator::TakeLeft(int length) {
   }
   for (; takenCount_ < length; ++takenCount_) {
     const int entry = seen_[takenCount_ + 1];
-    const int letter = static_cast<int>(lefts_.entries[static_cast<std::size_t>(entry)].letter);
+    const int letter =
+        static_cast<int>(scratch_.lefts.entries[static_cast<std::size_t>(entry)].letter);
     bool blank = false;
     TakeLetter(letter, blank);  // as when collected
     takenBlank_[takenCount_] = blank;
@@ -213,8 +218,8 @@ void MoveGenerator::TakeLeft(int length) {
 void MoveGenerator::WalkLefts(int limit) {
   const LetterSet anchorMask = squares_[anchorPos_].mask;
   takenCount_ = 0;
-  for (std::size_t i = 0; i < lefts_.size;) {
-    const LeftEntry& entry = lefts_.entries[i];
+  for (std::size_t i = 0; i < scratch_.lefts.size;) {
+    const LeftEntry& entry = scratch_.lefts.entries[i];
     const int length = static_cast<int>(entry.length);
     seen_[length] = static_cast<int>(i);
     // Left parts that begin with one of the limit's length are longer.
@@ -227,14 +232,25 @@ void MoveGenerator::WalkLefts(int limit) {
 }
 
 void MoveGenerator::RightPart(int w, int node) {
-  const std::size_t at = static_cast<std::size_t>(node) / 64;
-  std::uint64_t* word = pureRight_ && at < barren_.size() ? &barren_[at] : nullptr;
-  const std::uint64_t bit = std::uint64_t{1} << (node % 64);
-  if (word != nullptr && (*word & bit) != 0) return;
+  if (pureRight_ && Barren(node) > 0) return;
   const long before = candidates_;
   tallied_ = 0;  // the left part's squares moved
   ExtendRight(w, node, anchorPos_);
-  if (word != nullptr && candidates_ == before) *word |= bit;
+  if (pureRight_ && candidates_ == before) NoteBarren(node, 1);
+}
+
+int MoveGenerator::Barren(int node) const {
+  const auto at = static_cast<std::size_t>(node) / 2;
+  return at < kBarrenNodes / 2 ? (scratch_.barren[at] >> (node % 2 * 4)) & kBarrenCap : 0;
+}
+
+void MoveGenerator::NoteBarren(int node, int depth) {
+  const auto at = static_cast<std::size_t>(node) / 2;
+  if (at >= kBarrenNodes / 2 || depth <= Barren(node)) return;
+  const int shift = node % 2 * 4;
+  const int noted = std::min(depth, kBarrenCap);
+  std::uint8_t& pair = scratch_.barren[at];
+  pair = static_cast<std::uint8_t>((pair & ~(kBarrenCap << shift)) | noted << shift);
 }
 
 bool MoveGenerator::LeftPartFits(int length) const {
@@ -268,10 +284,12 @@ void MoveGenerator::ReturnTaken(int letter, bool blank) {
 
 void MoveGenerator::LeftPart(int w, int node, int limit) {
   if (node == 0) return;
+  const bool memo = pureRight_ && !checkLeft_;
+  if (memo && Barren(node) > limit) return;
+  const long before = candidates_;
   if (!checkLeft_ || LeftPartFits(w)) RightPart(w, node);
-  if (limit <= 0) return;
-  const int last = LastLetter(available_[kBlankIndex] > 0 ? kAllLetters : have_);
-  for (int i = node;; ++i) {
+  const int last = limit > 0 ? LastLetter(available_[kBlankIndex] > 0 ? kAllLetters : have_) : -1;
+  for (int i = node; last >= 0; ++i) {
     const DictNode& child = nodes_[i];
     const int letter = child.GetLetter() - 1;
     bool blank = false;
@@ -284,6 +302,7 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
     }
     if (child.IsLastSibling() || letter >= last) break;
   }
+  if (memo && candidates_ == before) NoteBarren(node, limit + 1);
 }
 
 void MoveGenerator::ExtendRight(int w, int node, int pos) {
@@ -328,11 +347,8 @@ void MoveGenerator::Evaluate(int w, int pos) {
   pattern_[w + 1] = '\0';
   ++candidates_;
   const Line start{line_.At(pos - w), line_.dir};
-  for (; tallied_ <= w; ++tallied_) {
-    TavlorBoard::WordTally& tally = tallies_[tallied_ + 1];
-    tally = tallies_[tallied_];
-    board_.TallySquare(player_, tally, line_.dir, start.At(tallied_), word_[tallied_]);
-  }
+  board_.TallySquares(player_, &scores_[pos - w], word_, tallied_, w + 1, tallies_);
+  tallied_ = w + 1;
   if (observer_) {
     Move candidate;
     candidate.SetWord(word_);

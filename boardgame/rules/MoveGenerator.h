@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Move.h"
@@ -52,7 +51,7 @@ class MoveGenerator {
   // ExtendRight from the anchor after a left part of w letters.
   void RightPart(int w, int node);
   // The left parts LeftPart would walk from the root with up to limit
-  // letters, in its order, into lefts_; false when there are too many.
+  // letters, in its order, into the scratch; false when there are too many.
   bool CollectLefts(int w, int node, int limit, int letter);
   // Takes and gives back letters until those of the left part whose
   // letters are the entries of seen_ up to length are taken.
@@ -85,6 +84,9 @@ class MoveGenerator {
   LetterSet have_ = 0;  // letters 'A'-'Z' with a tile left
 
   LineSquare squares_[TavlorBoard::kStride];
+  // What the line's squares score whatever the letter; read only on lines
+  // with an anchor.
+  TavlorBoard::SquareScore scores_[TavlorBoard::kStride];
   char word_[kMaxWordLength + 1] = {};
   char pattern_[kMaxWordLength + 1] = {};
   // tallies_[j] scores the first j letters of word_, for j up to
@@ -94,36 +96,49 @@ class MoveGenerator {
   int tallied_ = 0;
 
   // With unlimited letters and no Fudge, what the walk finds from the
-  // anchor on depends on the graph node alone: a node that led to no
-  // candidate at this anchor is not walked from it again. One bit a node,
-  // cleared for each anchor.
+  // anchor on depends on the graph node alone, and without a check before
+  // the anchor what a left part finds depends on its node and the letters
+  // it may still add: a walk that found nothing at this anchor is not
+  // taken again. Per node the deepest such walk, cleared for each anchor.
   bool pureRight_ = false;
-  // Only the nodes below 64 * kBarrenWords are noted: that saves about as
-  // much time as a bit for every node, in a memo cheap to clear.
-  std::vector<std::uint64_t> barren_;
-  static constexpr std::size_t kBarrenWords = 512;
+  // 0 none, 1 the right parts from the node, n + 1 also the left parts of
+  // up to n more letters (capped, so deeper walks are never passed over).
+  int Barren(int node) const;
+  void NoteBarren(int node, int depth);
+  // Only the nodes below kBarrenNodes are noted, four bits a node: that
+  // saves about as much time as a note for every node, in a memo cheap to
+  // clear.
+  static constexpr std::size_t kBarrenNodes = 32768;
+  static constexpr int kBarrenCap = 15;
 
   // Without Fudge every anchor walks the same left parts from the root,
   // so a generation collects them once (while they are few) with the
   // letters it may go on with: a left part none of whose letters fit the
-  // anchor is passed over. The list is shared by all generators
-  // (moves are generated on one thread, like TheHintGroup), each
-  // generation collecting it anew.
+  // anchor is passed over.
   struct LeftEntry {
     std::uint32_t node : 24;
     std::uint32_t length : 8;
-    LetterSet open : 26;    // letters of the node's children the player can lay next
-    LetterSet letter : 6;   // index of the last one
-    std::uint16_t end = 0;  // the entry after those that begin with it
+    LetterSet open : 26;   // letters of the node's children the player can lay next
+    LetterSet letter : 6;  // index of the last one
+    std::uint16_t end;     // the entry after those that begin with it
   };
   static constexpr std::size_t kMaxLefts = 1024;
   struct LeftList {
+    std::size_t size;
     std::array<LeftEntry, kMaxLefts> entries;
-    std::size_t size = 0;
   };
-  static LeftList& SharedLefts();
+  // A generation's scratch: the left parts of a rack, or the memo of
+  // unlimited letters, never both. It is shared by all generators (moves
+  // are generated on one thread, like TheHintGroup). Static storage
+  // without a constructor: only the pages a generation writes become
+  // resident, and it splits no heap block of the game's.
+  union Scratch {
+    LeftList lefts;
+    std::array<std::uint8_t, kBarrenNodes / 2> barren;
+  };
+  static Scratch& SharedScratch();
+  Scratch& scratch_;
   bool useLefts_ = false;
-  LeftList& lefts_;
   int taken_[kMaxWordLength] = {};     // the entries taken, by length
   int seen_[kMaxWordLength + 1] = {};  // the last entry walked, by length
   bool takenBlank_[kMaxWordLength] = {};

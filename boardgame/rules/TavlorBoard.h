@@ -157,10 +157,31 @@ class TavlorBoard {
     std::int64_t crossPoints = 0;  // their points
     std::int64_t crossBound = 0;   // their points' absolute values
   };
-  // Adds the square of a word in direction dir; letter is its character
-  // in the word. Needs the crossing scores of ComputeCrossChecks.
-  void TallySquare(const Player& player, WordTally& tally, Direction dir, Square square,
-                   char letter) const;
+  // What a tile placed on an empty square by a move in one direction
+  // scores in the word of the tiles beside it the other way. Keyed on the
+  // board and the pool's scores; rebuilt by ComputeCrossChecks.
+  // Eight bytes: the board keeps one a square and direction.
+  struct CrossingScore {
+    int tileSum = 0;                         // points of the tiles already there
+    std::uint32_t wordMultiplier : 21 = 1;   // product over the whole crossing word
+    std::uint32_t length : 6 = 0;            // letters including the new tile; 0 none
+    std::uint32_t letterMultiplier : 5 = 1;  // of the new square
+  };
+  // What a square of a word in one direction scores whatever its letter,
+  // read once so that the move generator tallies a square by lookups.
+  struct SquareScore {
+    bool empty = true;
+    int tilePoints = 0;  // of the tile on it, multiplied
+    int letterMultiplier = 1;
+    int wordMultiplier = 1;
+    CrossingScore crossing;  // of an empty square
+  };
+  // Needs the crossing scores of ComputeCrossChecks.
+  SquareScore ScoreOf(Direction dir, Square square) const;
+  // Tallies the squares from to to of word, laid on squares: tallies[k + 1]
+  // becomes tallies[k] with square k added.
+  void TallySquares(const Player& player, const SquareScore* squares, const char* word, int from,
+                    int to, WordTally* tallies) const;
   // Scores word laid on line with its cross words. A typed word (pattern
   // null) only gets move.score and returns its points; a candidate is
   // valued by the player's strategy and may become move (the best so far,
@@ -187,16 +208,6 @@ class TavlorBoard {
                        int firstMove);
 
  private:
-  // What a tile placed on an empty square by a move in one direction
-  // scores in the word of the tiles beside it the other way. Keyed on the
-  // board and the pool's scores; rebuilt by ComputeCrossChecks.
-  struct CrossingScore {
-    int length = 0;            // letters including the new tile; 0 none
-    int tileSum = 0;           // points of the tiles already there
-    int wordMultiplier = 1;    // product over the whole crossing word
-    int letterMultiplier = 1;  // of the new square
-  };
-
   // The mask of a move in dir on square, kept by line: [dir][row][col]
   // across, [dir][col][row] down.
   template <class Board>
@@ -215,6 +226,9 @@ class TavlorBoard {
   CrossingScore MakeCrossingScore(Direction dir, Square square) const;
   void ComputeCrossingScores();
   int CrossingPoints(const CrossingScore& crossing, char letter) const;
+  // Adds a square of a word; letter is its character in the word.
+  void TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
+                   char letter) const;
   // points plus those of the crossing words, added in the order of their
   // squares and held at the limit at each step.
   int OrderedCrossingPoints(const char* word, Line line, int points) const;

@@ -16,6 +16,10 @@ namespace {
 // Scores stay far inside int even on boards of ×26 squares throughout.
 constexpr std::int64_t kScoreLimit = 1'000'000'000;
 constexpr std::int64_t kMultiplierLimit = 1 << 20;
+// The crossing score's bit fields hold such a multiplier, a line's length
+// and a letter multiplier.
+static_assert(kMultiplierLimit < (1 << 21) && TavlorBoard::kMaxSize < (1 << 6) &&
+              'z' - kLowerOffset < (1 << 5) && sizeof(TavlorBoard::CrossingScore) == 8);
 
 int ClampScore(std::int64_t value) {
   return static_cast<int>(std::clamp(value, -kScoreLimit, kScoreLimit));
@@ -27,25 +31,48 @@ std::int64_t MultiplyLimited(std::int64_t multiplier, int factor) {
 
 }  // namespace
 
-void TavlorBoard::TallySquare(const Player& player, WordTally& tally, Direction dir, Square square,
-                              char letter) const {
+TavlorBoard::SquareScore TavlorBoard::ScoreOf(Direction dir, Square square) const {
   const auto [r, c] = square;
-  const bool empty = IsEmpty(r, c);
-  const int index = IsBlankTile(r, c) ? kBlankIndex : ::LetterIndex(letter);
-  if (empty) {
-    ++tally.newTiles;
-    tally.weightSum = ClampScore(std::int64_t{tally.weightSum} + player.Weight(index));
+  SquareScore score;
+  score.empty = IsEmpty(r, c);
+  score.letterMultiplier = LetterMultiplier(r, c, 1);
+  score.wordMultiplier = WordMultiplier(r, c, 1);
+  if (score.empty) {
+    score.crossing = crossingScores_[dir][r][c];
+  } else {
+    // A blank tile on the board scores as a blank.
+    const int index = IsBlankTile(r, c) ? kBlankIndex : LetterIndex(r, c);
+    score.tilePoints = ClampScore(std::int64_t{pool_->Score(index)} * score.letterMultiplier);
   }
-  tally.sum += ClampScore(std::int64_t{pool_->Score(index)} * LetterMultiplier(r, c, 1));
-  tally.wordMultiplier = MultiplyLimited(tally.wordMultiplier, WordMultiplier(r, c, 1));
-  if (!empty) return;
-  const CrossingScore& crossing = crossingScores_[dir][r][c];
+  return score;
+}
+
+void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
+                              char letter) const {
+  tally.wordMultiplier = MultiplyLimited(tally.wordMultiplier, square.wordMultiplier);
+  if (!square.empty) {
+    tally.sum += square.tilePoints;
+    return;
+  }
+  const int index = ::LetterIndex(letter);
+  ++tally.newTiles;
+  tally.weightSum = ClampScore(std::int64_t{tally.weightSum} + player.Weight(index));
+  tally.sum += ClampScore(std::int64_t{pool_->Score(index)} * square.letterMultiplier);
+  const CrossingScore& crossing = square.crossing;
   if (crossing.length == 0) return;
   const int total = CrossingPoints(crossing, letter);
   tally.crossPoints += total;
   tally.crossBound += total < 0 ? -std::int64_t{total} : total;
   tally.crossValue += StrategyValue(player, crossing.length, player.Weight(letter), total, 0);
   ++tally.crossCount;
+}
+
+void TavlorBoard::TallySquares(const Player& player, const SquareScore* squares, const char* word,
+                               int from, int to, WordTally* tallies) const {
+  for (int k = from; k < to; ++k) {
+    tallies[k + 1] = tallies[k];
+    TallySquare(player, tallies[k + 1], squares[k], word[k]);
+  }
 }
 
 int TavlorBoard::StrategyValue(const Player& player, int length, int weights, int total,
@@ -82,10 +109,11 @@ TavlorBoard::CrossingScore TavlorBoard::MakeCrossingScore(Direction dir, Square 
   }
   CrossingScore crossing;
   if (length < 2) return crossing;
-  crossing.length = length;
+  crossing.length = static_cast<std::uint32_t>(length);
   crossing.tileSum = ClampScore(sum);
-  crossing.wordMultiplier = static_cast<int>(wordMultiplier);
-  crossing.letterMultiplier = LetterMultiplier(square.row, square.col, 0);
+  crossing.wordMultiplier = static_cast<std::uint32_t>(wordMultiplier);
+  crossing.letterMultiplier =
+      static_cast<std::uint32_t>(LetterMultiplier(square.row, square.col, 0));
   return crossing;
 }
 
@@ -126,7 +154,9 @@ int TavlorBoard::EvaluateMove(const Player& player, const char* word, Line line,
   assert(line.start.row >= 1 && line.start.col >= 1 && length <= kMaxWordLength);
   if (!crossingScoresValid_) ComputeCrossingScores();
   WordTally tally;
-  for (int k = 0; k < length; ++k) TallySquare(player, tally, line.dir, line.At(k), word[k]);
+  for (int k = 0; k < length; ++k) {
+    TallySquare(player, tally, ScoreOf(line.dir, line.At(k)), word[k]);
+  }
   return EvaluateTallied(player, word, length, line, pattern, tally, points, move);
 }
 
