@@ -225,7 +225,8 @@ class TavlorBoard {
   LetterSet CrossCheck(Square square, Direction run) const;
   CrossingScore MakeCrossingScore(Direction dir, Square square) const;
   void ComputeCrossingScores();
-  int CrossingPoints(const CrossingScore& crossing, char letter) const;
+  // points: the new tile's letter points.
+  int CrossingPoints(const CrossingScore& crossing, int points) const;
   // Adds a square of a word; letter is its character in the word.
   void TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
                    char letter) const;

@@ -54,16 +54,20 @@ void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const Squa
     tally.sum += square.tilePoints;
     return;
   }
+  // The letter's index, points and weight are looked up once for the
+  // main word and the crossing word alike.
   const int index = ::LetterIndex(letter);
+  const int points = pool_->Scores()[static_cast<std::size_t>(index)];
+  const int weight = player.Weight(index);
   ++tally.newTiles;
-  tally.weightSum = ClampScore(std::int64_t{tally.weightSum} + player.Weight(index));
-  tally.sum += ClampScore(std::int64_t{pool_->Score(index)} * square.letterMultiplier);
+  tally.weightSum = ClampScore(std::int64_t{tally.weightSum} + weight);
+  tally.sum += ClampScore(std::int64_t{points} * square.letterMultiplier);
   const CrossingScore& crossing = square.crossing;
   if (crossing.length == 0) return;
-  const int total = CrossingPoints(crossing, letter);
+  const int total = CrossingPoints(crossing, points);
   tally.crossPoints += total;
   tally.crossBound += total < 0 ? -std::int64_t{total} : total;
-  tally.crossValue += StrategyValue(player, crossing.length, player.Weight(letter), total, 0);
+  tally.crossValue += StrategyValue(player, crossing.length, weight, total, 0);
   ++tally.crossCount;
 }
 
@@ -129,8 +133,8 @@ void TavlorBoard::ComputeCrossingScores() {
   crossingScoresValid_ = true;
 }
 
-int TavlorBoard::CrossingPoints(const CrossingScore& crossing, char letter) const {
-  const std::int64_t letterPoints = std::int64_t{pool_->Score(letter)} * crossing.letterMultiplier;
+int TavlorBoard::CrossingPoints(const CrossingScore& crossing, int points) const {
+  const std::int64_t letterPoints = std::int64_t{points} * crossing.letterMultiplier;
   // One new tile: the bonus needs at least two.
   return ClampScore(std::clamp((crossing.tileSum + letterPoints) * crossing.wordMultiplier,
                                -kScoreLimit, kScoreLimit));
@@ -143,7 +147,7 @@ int TavlorBoard::OrderedCrossingPoints(const char* word, Line line, int points) 
     if (!IsEmpty(square)) continue;
     const CrossingScore& crossing = crossings[square.row][square.col];
     if (crossing.length != 0)
-      points = ClampScore(std::int64_t{points} + CrossingPoints(crossing, word[k]));
+      points = ClampScore(std::int64_t{points} + CrossingPoints(crossing, pool_->Score(word[k])));
   }
   return points;
 }
