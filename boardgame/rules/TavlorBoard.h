@@ -234,6 +234,10 @@ class TavlorBoard {
   // squares and held at the limit at each step.
   int OrderedCrossingPoints(const char* word, Line line, int points) const;
   int StrategyValue(const Player& player, int length, int weights, int total, int isMain) const;
+  // The rest of EvaluateTallied for a candidate of a value that may get
+  // into TheHintGroup or beat move: kept apart, as most candidates do not.
+  void Consider(const Player& player, const char* word, int length, Line line, const char* pattern,
+                int pts, int crossCount, int candidateValue, Move& move) const;
   bool NearOwnTile(int playerIndex, int r, int c) const;
 
   Dictionary* dictionary_;

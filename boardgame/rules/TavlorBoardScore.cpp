@@ -195,10 +195,17 @@ int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int len
   const int candidateValue = ClampScore(value);
   if (points != nullptr) *points = pts;
 
-  if (!(move.value < candidateValue || TheHintGroup.Qualifies(candidateValue))) {
-    return candidateValue;
+  if (move.value < candidateValue || TheHintGroup.Qualifies(candidateValue)) {
+    Consider(player, word, length, line, pattern, pts, crossCount, candidateValue, move);
   }
-  if (!poolEmpty) {
+  return candidateValue;
+}
+
+void TavlorBoard::Consider(const Player& player, const char* word, int length, Line line,
+                           const char* pattern, int pts, int crossCount, int candidateValue,
+                           Move& move) const {
+  const Strategy& strategy = player.GetStrategy();
+  if (pool_->Total() != 0) {
     const bool usesBlank = std::any_of(word, word + length, IsBlankLetter);
     if ((strategy.minLength > 0 && length < strategy.minLength) ||
         (strategy.maxLength > 0 && length > strategy.maxLength) ||
@@ -206,12 +213,12 @@ int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int len
         (strategy.minScore > 0 && pts < strategy.minScore) ||
         (strategy.maxKestrix > 0 && crossCount > strategy.maxKestrix) ||
         (usesBlank && candidateValue < strategy.blankThreshold)) {
-      return candidateValue;
+      return;
     }
   }
   if (TheHintGroup.Qualifies(candidateValue)) {
     TheHintGroup.Add(word, pattern, line, pts, candidateValue);
-    if (move.value > candidateValue) return candidateValue;
+    if (move.value > candidateValue) return;
   }
 
   bool replace = false;
@@ -229,7 +236,6 @@ int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int len
     move.SetPattern(pattern);
     move.SetPlacement(line);
   }
-  return candidateValue;
 }
 
 int TavlorBoard::SquarePenalty(Line line, int length) const {
