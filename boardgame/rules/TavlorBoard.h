@@ -178,10 +178,6 @@ class TavlorBoard {
   };
   // Needs the crossing scores of ComputeCrossChecks.
   SquareScore ScoreOf(Direction dir, Square square) const;
-  // Tallies the squares from to to of word, laid on squares: tallies[k + 1]
-  // becomes tallies[k] with square k added.
-  void TallySquares(const Player& player, const SquareScore* squares, const char* word, int from,
-                    int to, WordTally* tallies) const;
   // Scores word laid on line with its cross words. A typed word (pattern
   // null) only gets move.score and returns its points; a candidate is
   // valued by the player's strategy and may become move (the best so far,
@@ -191,6 +187,12 @@ class TavlorBoard {
   // The same for word of length letters whose squares are all tallied.
   int EvaluateTallied(const Player& player, const char* word, int length, Line line,
                       const char* pattern, const WordTally& tally, int* points, Move& move);
+  // The same for a candidate of the move generator laid on squares, whose
+  // tallies up to from are kept; tallies up to length become its own.
+  // One call, as it is made for every candidate.
+  int EvaluateCandidate(const Player& player, const SquareScore* squares, const char* word,
+                        int from, int length, Line line, const char* pattern, WordTally* tallies,
+                        Move& move);
   // Penalty for the word-multiplier squares a move of length squares on
   // line opens up to later words.
   int SquarePenalty(Line line, int length) const;
@@ -227,6 +229,10 @@ class TavlorBoard {
   void ComputeCrossingScores();
   // points: the new tile's letter points.
   int CrossingPoints(const CrossingScore& crossing, int points) const;
+  // Tallies the squares from to to of word, laid on squares: tallies[k + 1]
+  // becomes tallies[k] with square k added.
+  void TallySquares(const Player& player, const SquareScore* squares, const char* word, int from,
+                    int to, WordTally* tallies) const;
   // Adds a square of a word; letter is its character in the word.
   void TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
                    char letter) const;

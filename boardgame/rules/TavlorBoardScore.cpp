@@ -238,6 +238,13 @@ void TavlorBoard::Consider(const Player& player, const char* word, int length, L
   }
 }
 
+int TavlorBoard::EvaluateCandidate(const Player& player, const SquareScore* squares,
+                                   const char* word, int from, int length, Line line,
+                                   const char* pattern, WordTally* tallies, Move& move) {
+  TallySquares(player, squares, word, from, length, tallies);
+  return EvaluateTallied(player, word, length, line, pattern, tallies[length], nullptr, move);
+}
+
 int TavlorBoard::SquarePenalty(Line line, int length) const {
   // In line coordinates: u runs along the word, v across it; the word lies
   // on line v0 from u0 to uLast.
