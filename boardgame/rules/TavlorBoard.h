@@ -149,7 +149,9 @@ class TavlorBoard {
   // whole. Sums of the crossing words are kept unclamped.
   struct WordTally {
     std::int64_t sum = 0;  // letter points of the main word
-    std::int64_t wordMultiplier = 1;
+    // Held at the limit of 2^20; four bytes keep a tally at 48 bytes, as
+    // one is copied a square.
+    std::int32_t wordMultiplier = 1;
     int newTiles = 0;
     int weightSum = 0;
     int crossCount = 0;

@@ -49,7 +49,8 @@ TavlorBoard::SquareScore TavlorBoard::ScoreOf(Direction dir, Square square) cons
 
 void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
                               char letter) const {
-  tally.wordMultiplier = MultiplyLimited(tally.wordMultiplier, square.wordMultiplier);
+  tally.wordMultiplier =
+      static_cast<std::int32_t>(MultiplyLimited(tally.wordMultiplier, square.wordMultiplier));
   if (!square.empty) {
     tally.sum += square.tilePoints;
     return;
