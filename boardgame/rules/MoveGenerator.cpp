@@ -347,8 +347,6 @@ void MoveGenerator::Evaluate(int w, int pos) {
   pattern_[w + 1] = '\0';
   ++candidates_;
   const Line start{line_.At(pos - w), line_.dir};
-  board_.TallySquares(player_, &scores_[pos - w], word_, tallied_, w + 1, tallies_);
-  tallied_ = w + 1;
   if (observer_) {
     Move candidate;
     candidate.SetWord(word_);
@@ -356,6 +354,7 @@ void MoveGenerator::Evaluate(int w, int pos) {
     candidate.SetPlacement(start);
     observer_(candidate);
   }
-  board_.EvaluateTallied(player_, word_, w + 1, start, pattern_, tallies_[w + 1], nullptr,
-                         player_.Best());
+  board_.EvaluateCandidate(player_, &scores_[pos - w], word_, tallied_, w + 1, start, pattern_,
+                           tallies_, player_.Best());
+  tallied_ = w + 1;
 }

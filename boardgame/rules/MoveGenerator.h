@@ -17,7 +17,7 @@ class Player;
 // down, it walks the dictionary's word graph along the line, with the
 // player's letters and the board's cross-checks, and hands every complete
 // candidate, scored square by square on the way, to
-// TavlorBoard::EvaluateTallied. Candidates come in the order of that walk
+// TavlorBoard::EvaluateCandidate. Candidates come in the order of that walk
 // (the hint list, ties and the choice depend on it); the shortcuts below
 // only pass over parts of it that yield none. It reuses its buffers across
 // generations and allocates nothing during the walk. Owned by its player.

@@ -149,7 +149,9 @@ class TavlorBoard {
   // whole. Sums of the crossing words are kept unclamped.
   struct WordTally {
     std::int64_t sum = 0;  // letter points of the main word
-    std::int64_t wordMultiplier = 1;
+    // Held at the limit of 2^20; four bytes keep a tally at 48 bytes, as
+    // one is copied a square.
+    std::int32_t wordMultiplier = 1;
     int newTiles = 0;
     int weightSum = 0;
     int crossCount = 0;
@@ -178,10 +180,6 @@ class TavlorBoard {
   };
   // Needs the crossing scores of ComputeCrossChecks.
   SquareScore ScoreOf(Direction dir, Square square) const;
-  // Tallies the squares from to to of word, laid on squares: tallies[k + 1]
-  // becomes tallies[k] with square k added.
-  void TallySquares(const Player& player, const SquareScore* squares, const char* word, int from,
-                    int to, WordTally* tallies) const;
   // Scores word laid on line with its cross words. A typed word (pattern
   // null) only gets move.score and returns its points; a candidate is
   // valued by the player's strategy and may become move (the best so far,
@@ -191,6 +189,12 @@ class TavlorBoard {
   // The same for word of length letters whose squares are all tallied.
   int EvaluateTallied(const Player& player, const char* word, int length, Line line,
                       const char* pattern, const WordTally& tally, int* points, Move& move);
+  // The same for a candidate of the move generator laid on squares, whose
+  // tallies up to from are kept; tallies up to length become its own.
+  // One call, as it is made for every candidate.
+  int EvaluateCandidate(const Player& player, const SquareScore* squares, const char* word,
+                        int from, int length, Line line, const char* pattern, WordTally* tallies,
+                        Move& move);
   // Penalty for the word-multiplier squares a move of length squares on
   // line opens up to later words.
   int SquarePenalty(Line line, int length) const;
@@ -225,7 +229,12 @@ class TavlorBoard {
   LetterSet CrossCheck(Square square, Direction run) const;
   CrossingScore MakeCrossingScore(Direction dir, Square square) const;
   void ComputeCrossingScores();
-  int CrossingPoints(const CrossingScore& crossing, char letter) const;
+  // points: the new tile's letter points.
+  int CrossingPoints(const CrossingScore& crossing, int points) const;
+  // Tallies the squares from to to of word, laid on squares: tallies[k + 1]
+  // becomes tallies[k] with square k added.
+  void TallySquares(const Player& player, const SquareScore* squares, const char* word, int from,
+                    int to, WordTally* tallies) const;
   // Adds a square of a word; letter is its character in the word.
   void TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
                    char letter) const;
@@ -233,6 +242,10 @@ class TavlorBoard {
   // squares and held at the limit at each step.
   int OrderedCrossingPoints(const char* word, Line line, int points) const;
   int StrategyValue(const Player& player, int length, int weights, int total, int isMain) const;
+  // The rest of EvaluateTallied for a candidate of a value that may get
+  // into TheHintGroup or beat move: kept apart, as most candidates do not.
+  void Consider(const Player& player, const char* word, int length, Line line, const char* pattern,
+                int pts, int crossCount, int candidateValue, Move& move) const;
   bool NearOwnTile(int playerIndex, int r, int c) const;
 
   Dictionary* dictionary_;

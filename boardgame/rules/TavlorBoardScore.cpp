@@ -49,21 +49,26 @@ TavlorBoard::SquareScore TavlorBoard::ScoreOf(Direction dir, Square square) cons
 
 void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
                               char letter) const {
-  tally.wordMultiplier = MultiplyLimited(tally.wordMultiplier, square.wordMultiplier);
+  tally.wordMultiplier =
+      static_cast<std::int32_t>(MultiplyLimited(tally.wordMultiplier, square.wordMultiplier));
   if (!square.empty) {
     tally.sum += square.tilePoints;
     return;
   }
+  // The letter's index, points and weight are looked up once for the
+  // main word and the crossing word alike.
   const int index = ::LetterIndex(letter);
+  const int points = pool_->Scores()[static_cast<std::size_t>(index)];
+  const int weight = player.Weight(index);
   ++tally.newTiles;
-  tally.weightSum = ClampScore(std::int64_t{tally.weightSum} + player.Weight(index));
-  tally.sum += ClampScore(std::int64_t{pool_->Score(index)} * square.letterMultiplier);
+  tally.weightSum = ClampScore(std::int64_t{tally.weightSum} + weight);
+  tally.sum += ClampScore(std::int64_t{points} * square.letterMultiplier);
   const CrossingScore& crossing = square.crossing;
   if (crossing.length == 0) return;
-  const int total = CrossingPoints(crossing, letter);
+  const int total = CrossingPoints(crossing, points);
   tally.crossPoints += total;
   tally.crossBound += total < 0 ? -std::int64_t{total} : total;
-  tally.crossValue += StrategyValue(player, crossing.length, player.Weight(letter), total, 0);
+  tally.crossValue += StrategyValue(player, crossing.length, weight, total, 0);
   ++tally.crossCount;
 }
 
@@ -129,8 +134,8 @@ void TavlorBoard::ComputeCrossingScores() {
   crossingScoresValid_ = true;
 }
 
-int TavlorBoard::CrossingPoints(const CrossingScore& crossing, char letter) const {
-  const std::int64_t letterPoints = std::int64_t{pool_->Score(letter)} * crossing.letterMultiplier;
+int TavlorBoard::CrossingPoints(const CrossingScore& crossing, int points) const {
+  const std::int64_t letterPoints = std::int64_t{points} * crossing.letterMultiplier;
   // One new tile: the bonus needs at least two.
   return ClampScore(std::clamp((crossing.tileSum + letterPoints) * crossing.wordMultiplier,
                                -kScoreLimit, kScoreLimit));
@@ -143,7 +148,7 @@ int TavlorBoard::OrderedCrossingPoints(const char* word, Line line, int points) 
     if (!IsEmpty(square)) continue;
     const CrossingScore& crossing = crossings[square.row][square.col];
     if (crossing.length != 0)
-      points = ClampScore(std::int64_t{points} + CrossingPoints(crossing, word[k]));
+      points = ClampScore(std::int64_t{points} + CrossingPoints(crossing, pool_->Score(word[k])));
   }
   return points;
 }
@@ -191,10 +196,17 @@ int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int len
   const int candidateValue = ClampScore(value);
   if (points != nullptr) *points = pts;
 
-  if (!(move.value < candidateValue || TheHintGroup.Qualifies(candidateValue))) {
-    return candidateValue;
+  if (move.value < candidateValue || TheHintGroup.Qualifies(candidateValue)) {
+    Consider(player, word, length, line, pattern, pts, crossCount, candidateValue, move);
   }
-  if (!poolEmpty) {
+  return candidateValue;
+}
+
+void TavlorBoard::Consider(const Player& player, const char* word, int length, Line line,
+                           const char* pattern, int pts, int crossCount, int candidateValue,
+                           Move& move) const {
+  const Strategy& strategy = player.GetStrategy();
+  if (pool_->Total() != 0) {
     const bool usesBlank = std::any_of(word, word + length, IsBlankLetter);
     if ((strategy.minLength > 0 && length < strategy.minLength) ||
         (strategy.maxLength > 0 && length > strategy.maxLength) ||
@@ -202,12 +214,12 @@ int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int len
         (strategy.minScore > 0 && pts < strategy.minScore) ||
         (strategy.maxKestrix > 0 && crossCount > strategy.maxKestrix) ||
         (usesBlank && candidateValue < strategy.blankThreshold)) {
-      return candidateValue;
+      return;
     }
   }
   if (TheHintGroup.Qualifies(candidateValue)) {
     TheHintGroup.Add(word, pattern, line, pts, candidateValue);
-    if (move.value > candidateValue) return candidateValue;
+    if (move.value > candidateValue) return;
   }
 
   bool replace = false;
@@ -225,7 +237,13 @@ int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int len
     move.SetPattern(pattern);
     move.SetPlacement(line);
   }
-  return candidateValue;
+}
+
+int TavlorBoard::EvaluateCandidate(const Player& player, const SquareScore* squares,
+                                   const char* word, int from, int length, Line line,
+                                   const char* pattern, WordTally* tallies, Move& move) {
+  TallySquares(player, squares, word, from, length, tallies);
+  return EvaluateTallied(player, word, length, line, pattern, tallies[length], nullptr, move);
 }
 
 int TavlorBoard::SquarePenalty(Line line, int length) const {
