@@ -129,8 +129,9 @@ void GameFrame::LayoutChildren() {
   const wxSize client = GetClientSize();
   int panelWidth = std::min(client.x / 3, kMaxPanelWidth);
   if (panel_ != nullptr) {
-    const int widest = std::max(kMaxPanelWidth, panel_->GetWidestWidth());
-    panelWidth = std::min(std::clamp(client.x / 3, panel_->GetLeastSize().x, widest), client.x);
+    const int least = panel_->GetLeastSize().x;
+    const int widest = std::max({kMaxPanelWidth, least, panel_->GetWidestLine()});
+    panelWidth = std::min(std::clamp(client.x / 3, least, widest), client.x);
     panel_->SetSize(client.x - panelWidth, 0, panelWidth, client.y);
   }
   if (canvas_ != nullptr) canvas_->Resize(client.x - panelWidth, client.y);

@@ -103,8 +103,6 @@ wxSize GamePanel::GetLeastSize() const {
   return least;
 }
 
-int GamePanel::GetWidestWidth() const { return std::max(GetLeastSize().x, widestLine_); }
-
 void GamePanel::SetWidestLine(const wxString& text) { widestLine_ = LineWidth(text); }
 
 int GamePanel::LineWidth(const wxString& text) const {

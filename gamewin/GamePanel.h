@@ -32,7 +32,7 @@ class GamePanel : public wxPanel {
   // The least size at which the buttons keep their size and a line shows a
   // dozen characters; the width that shows the longest line in full.
   wxSize GetLeastSize() const;
-  int GetWidestWidth() const;
+  int GetWidestLine() const { return widestLine_; }
 
  protected:
   // The longest text a line must show in full, e.g. 25 capital letters.

@@ -15,10 +15,11 @@ void AppendUint32(std::string& out, std::uint32_t value) {
 // A chunk: length, type, data, and the CRC of type and data.
 void AppendChunk(std::string& out, std::string_view type, std::string_view data) {
   AppendUint32(out, static_cast<std::uint32_t>(data.size()));
-  const std::string typed = std::string(type) + std::string(data);
-  out += typed;
-  const auto* bytes = reinterpret_cast<const Bytef*>(typed.data());
-  AppendUint32(out, static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(typed.size()))));
+  out += type;
+  out += data;
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), static_cast<uInt>(type.size()));
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
+  AppendUint32(out, static_cast<std::uint32_t>(crc));
 }
 
 }  // namespace

@@ -24,20 +24,16 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (argc != 3) {
+  if (argc != 3 || !DrawProgramIcon(argv[1], kProgramIconSizes.front())) {
     std::cerr << kUsage;
-    return 2;
+    return 1;
   }
   const std::string_view appName = argv[1];
   const std::string directory = argv[2];
   for (const int size : kProgramIconSizes) {
-    const std::optional<IconCanvas> icon = DrawProgramIcon(appName, size);
-    if (!icon) {
-      std::cerr << kUsage;
-      return 2;
-    }
+    const IconCanvas icon = *DrawProgramIcon(appName, size);
     const std::string path = directory + "/" + ProgramIconFileName(appName, size);
-    const std::string png = EncodePng(*icon);
+    const std::string png = EncodePng(icon);
     const std::string error =
         png.empty() ? "Out of memory for " + path : WriteFileAtomically(path, png);
     if (!error.empty()) {

@@ -98,8 +98,9 @@ VLCanvas::VLCanvas(wxFrame* frame, int width, int height)
 }
 
 void VLCanvas::SetGame(Game* game) {
-  // The frame has already let go of the previous game: only forget it.
-  const bool racksShown = game_ == nullptr ? entry_.RacksShown() : true;
+  // The frame has already let go of the previous game: only forget it. The
+  // same game set again (after a load's replay) keeps its turn's racks.
+  const bool racksShown = game_ == nullptr || game_ == game ? entry_.RacksShown() : true;
   entry_.Forget();
   entry_.SetRacksShown(racksShown);
   game_ = static_cast<VLGame*>(game);

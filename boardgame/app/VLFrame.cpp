@@ -135,9 +135,6 @@ bool VLFrame::LoadGame() {
     gameNumber_ = gameNumber;
     allowCheating_ = allowCheating;
     Canvas().SetRacksShown(racksShown);
-  } else {
-    // Whoever loaded the file may not be the player to move.
-    Canvas().ResetMove();
   }
   RefreshPlayer(false);
   return loaded;
