@@ -40,6 +40,7 @@ void MoveGenerator::GenerateMoves(int firstMove) {
   candidates_ = 0;
   nodes_ = NodeArray(board_.GetDictionary());
   fudge_ = player_.GetStrategy().fudge;
+  prune_ = fudge_ <= 0;
 
   if (nodes_ != nullptr) {
     LoadLetters();
@@ -76,6 +77,7 @@ int MoveGenerator::LastLetter(LetterSet letters) const {
 void MoveGenerator::LoadLetters() {
   rackType_ = player_.RackType();
   have_ = 0;
+  tilesLeft_ = 0;
   for (int i = 0; i < kLetterKinds; ++i) {
     switch (rackType_) {
       case RackType::Own:
@@ -89,6 +91,7 @@ void MoveGenerator::LoadLetters() {
         break;
     }
     if (i < kBlankIndex && available_[i] > 0) have_ |= LetterSet{1} << i;
+    tilesLeft_ = std::min(tilesLeft_, kUnlimited - available_[i]) + available_[i];
   }
 }
 
@@ -122,6 +125,7 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
 
 void MoveGenerator::WorkAnchor(int pos) {
   anchorPos_ = pos;
+  if (!LoadNeeds(pos)) return;
   if (pureRight_) scratch_.barren = {};
   checkLeft_ = false;
   if (pos == 1) {
@@ -153,6 +157,8 @@ void MoveGenerator::WorkAnchor(int pos) {
   }
   // A word may not start right after a tile: that tile would belong to it.
   if (limit > 0 && q >= 1 && IsTileState(squares_[q].state)) --limit;
+  // The right part needs tiles of its own.
+  if (prune_) limit = std::max(std::min(limit, tilesLeft_ - needCount_), 0);
   for (int p = pos - limit; p < pos; ++p) {
     if (squares_[p].mask != kAllLetters) checkLeft_ = true;
   }
@@ -161,6 +167,51 @@ void MoveGenerator::WorkAnchor(int pos) {
   } else {
     LeftPart(0, 1, limit);
   }
+}
+
+bool MoveGenerator::LoadNeeds(int pos) {
+  needCount_ = 0;
+  for (int q = pos;;) {
+    const LineSquare& square = squares_[q];
+    if (q > length_ || square.state != TavlorBoard::kStateEmpty) return !prune_;
+    needPos_[needCount_] = q;
+    needMasks_[needCount_++] = square.mask;
+    if (!IsTileState(squares_[q + 1].state)) break;
+    for (++q; IsTileState(squares_[q].state); ++q) {
+    }
+  }
+  return !prune_ || NeedsFillable();
+}
+
+bool MoveGenerator::NeedsFillable() const {
+  if (tilesLeft_ < needCount_) return false;
+  const LetterSet usable = available_[kBlankIndex] > 0 ? kAllLetters : have_;
+  for (int k = 0; k < needCount_; ++k) {
+    if ((needMasks_[k] & usable) == 0) return false;
+  }
+  return true;
+}
+
+bool MoveGenerator::NeedsFit(int node, int k) const {
+  if (node == 0) return false;
+  const LetterSet allowed = needMasks_[k] & (available_[kBlankIndex] > 0 ? kAllLetters : have_);
+  const int last = std::bit_width(allowed) - 1;
+  for (int i = node; last >= 0; ++i) {
+    const DictNode& child = nodes_[i];
+    const int letter = child.GetLetter() - 1;
+    if (static_cast<unsigned>(letter) < 26u && ((allowed >> letter) & 1u) != 0) {
+      if (k + 1 == needCount_) return true;
+      // Through the run of tiles up to the next square to fill.
+      int next = child.GetFirstChild();
+      for (int q = needPos_[k] + 1; q < needPos_[k + 1] && next != 0; ++q) {
+        const int found = FindSibling(nodes_, next, squares_[q].letter + 1);
+        next = found == 0 ? 0 : nodes_[found].GetFirstChild();
+      }
+      if (NeedsFit(next, k + 1)) return true;
+    }
+    if (child.IsLastSibling() || letter >= last) break;
+  }
+  return false;
 }
 
 bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter) {
@@ -226,13 +277,19 @@ void MoveGenerator::WalkLefts(int limit) {
     i = length == limit ? entry.end : i + 1;
     if ((entry.open & anchorMask) == 0) continue;
     TakeLeft(length);
-    if (!checkLeft_ || LeftPartFits(length)) RightPart(length, static_cast<int>(entry.node));
+    if ((!checkLeft_ || LeftPartFits(length)) && NeedsFillable()) {
+      RightPart(length, static_cast<int>(entry.node));
+    }
   }
   TakeLeft(0);
 }
 
 void MoveGenerator::RightPart(int w, int node) {
   if (pureRight_ && Barren(node) > 0) return;
+  if (prune_ && needCount_ > 1 && !NeedsFit(node, 0)) {
+    if (pureRight_) NoteBarren(node, 1);
+    return;
+  }
   const long before = candidates_;
   tallied_ = 0;  // the left part's squares moved
   ExtendRight(w, node, anchorPos_);
@@ -264,10 +321,12 @@ bool MoveGenerator::LeftPartFits(int length) const {
 bool MoveGenerator::TakeLetter(int letter, bool& blank) {
   if (available_[letter] > 0) {
     blank = false;
+    --tilesLeft_;
     if (--available_[letter] == 0) have_ &= ~(LetterSet{1} << letter);
   } else if (available_[kBlankIndex] > 0) {
     blank = true;
     --available_[kBlankIndex];
+    --tilesLeft_;
   } else {
     return false;
   }
@@ -278,6 +337,7 @@ bool MoveGenerator::TakeLetter(int letter, bool& blank) {
 
 void MoveGenerator::ReturnTaken(int letter, bool blank) {
   const int index = blank ? kBlankIndex : letter;
+  ++tilesLeft_;
   if (++available_[index] == 1 && !blank) have_ |= LetterSet{1} << letter;
   if (rackType_ == RackType::Pool) player_.GetPool().Add(index, 1);
 }
@@ -286,6 +346,8 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
   if (node == 0) return;
   const bool memo = pureRight_ && !checkLeft_;
   if (memo && Barren(node) > limit) return;
+  // Letters only run out further on.
+  if (prune_ && !NeedsFillable()) return;
   const long before = candidates_;
   if (!checkLeft_ || LeftPartFits(w)) RightPart(w, node);
   const int last = limit > 0 ? LastLetter(available_[kBlankIndex] > 0 ? kAllLetters : have_) : -1;

@@ -59,6 +59,14 @@ class MoveGenerator {
   // LeftPart(0, 1, limit) from the collected left parts.
   void WalkLefts(int limit);
   bool LeftPartFits(int length) const;
+  // Notes the squares every right part from the anchor at pos must fill;
+  // false when none can end on the line.
+  bool LoadNeeds(int pos);
+  // Whether the letters left can still fill them.
+  bool NeedsFillable() const;
+  // Whether some path from node fits them, from the k-th on (letters
+  // not counted).
+  bool NeedsFit(int node, int k) const;
   // The highest letter index of letters a walk need try (-1 for none).
   int LastLetter(LetterSet letters) const;
   bool TakeLetter(int letter, bool& blank);
@@ -82,6 +90,16 @@ class MoveGenerator {
   RackType rackType_ = RackType::Own;
   int available_[kLetterKinds] = {};
   LetterSet have_ = 0;  // letters 'A'-'Z' with a tile left
+  int tilesLeft_ = 0;
+
+  // A word may not end on a tile: a right part fills the anchor and, past
+  // each run of tiles that follows, the next square, up to a square the
+  // word may end on. Without Fudge (which draws for every letter tried)
+  // a walk that cannot fill them is passed over.
+  bool prune_ = false;
+  int needCount_ = 0;
+  int needPos_[TavlorBoard::kStride] = {};
+  LetterSet needMasks_[TavlorBoard::kStride] = {};
 
   LineSquare squares_[TavlorBoard::kStride];
   // What the line's squares score whatever the letter; read only on lines
