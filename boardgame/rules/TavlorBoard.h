@@ -187,14 +187,14 @@ class TavlorBoard {
   int EvaluateMove(const Player& player, const char* word, Line line, const char* pattern,
                    int* points, Move& move);
   // The same for word of length letters whose squares are all tallied.
-  int EvaluateTallied(const Player& player, const char* word, int length, Line line,
+  int EvaluateTallied(const Player& player, const char* word, int length, const Line& line,
                       const char* pattern, const WordTally& tally, int* points, Move& move);
   // The same for a candidate of the move generator laid on squares, whose
   // tallies up to from are kept; tallies up to length become its own.
   // One call, as it is made for every candidate.
   int EvaluateCandidate(const Player& player, const SquareScore* squares, const char* word,
-                        int from, int length, Line line, const char* pattern, WordTally* tallies,
-                        Move& move);
+                        int from, int length, const Line& line, const char* pattern,
+                        WordTally* tallies, Move& move);
   // Penalty for the word-multiplier squares a move of length squares on
   // line opens up to later words.
   int SquarePenalty(Line line, int length) const;
@@ -244,8 +244,8 @@ class TavlorBoard {
   int StrategyValue(const Player& player, int length, int weights, int total, int isMain) const;
   // The rest of EvaluateTallied for a candidate of a value that may get
   // into TheHintGroup or beat move: kept apart, as most candidates do not.
-  void Consider(const Player& player, const char* word, int length, Line line, const char* pattern,
-                int pts, int crossCount, int candidateValue, Move& move) const;
+  void Consider(const Player& player, const char* word, int length, const Line& line,
+                const char* pattern, int pts, int crossCount, int candidateValue, Move& move) const;
   bool NearOwnTile(int playerIndex, int r, int c) const;
 
   Dictionary* dictionary_;

@@ -74,9 +74,12 @@ void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const Squa
 
 void TavlorBoard::TallySquares(const Player& player, const SquareScore* squares, const char* word,
                                int from, int to, WordTally* tallies) const {
+  // The running tally stays in registers: reading back the tally just
+  // stored would wait for the store.
+  WordTally tally = tallies[from];
   for (int k = from; k < to; ++k) {
-    tallies[k + 1] = tallies[k];
-    TallySquare(player, tallies[k + 1], squares[k], word[k]);
+    TallySquare(player, tally, squares[k], word[k]);
+    tallies[k + 1] = tally;
   }
 }
 
@@ -165,9 +168,9 @@ int TavlorBoard::EvaluateMove(const Player& player, const char* word, Line line,
   return EvaluateTallied(player, word, length, line, pattern, tally, points, move);
 }
 
-int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int length, Line line,
-                                 const char* pattern, const WordTally& tally, int* points,
-                                 Move& move) {
+int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int length,
+                                 const Line& line, const char* pattern, const WordTally& tally,
+                                 int* points, Move& move) {
   std::int64_t total = std::clamp(tally.wordMultiplier * tally.sum, -kScoreLimit, kScoreLimit);
   if (bonusTiles_ > 1 && tally.newTiles == bonusTiles_) total += bonus_;
   const int wordTotal = ClampScore(total);
@@ -202,7 +205,7 @@ int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int len
   return candidateValue;
 }
 
-void TavlorBoard::Consider(const Player& player, const char* word, int length, Line line,
+void TavlorBoard::Consider(const Player& player, const char* word, int length, const Line& line,
                            const char* pattern, int pts, int crossCount, int candidateValue,
                            Move& move) const {
   const Strategy& strategy = player.GetStrategy();
@@ -240,7 +243,7 @@ void TavlorBoard::Consider(const Player& player, const char* word, int length, L
 }
 
 int TavlorBoard::EvaluateCandidate(const Player& player, const SquareScore* squares,
-                                   const char* word, int from, int length, Line line,
+                                   const char* word, int from, int length, const Line& line,
                                    const char* pattern, WordTally* tallies, Move& move) {
   TallySquares(player, squares, word, from, length, tallies);
   return EvaluateTallied(player, word, length, line, pattern, tallies[length], nullptr, move);
