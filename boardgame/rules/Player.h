@@ -112,6 +112,7 @@ class Player {
 
   // A lower-case letter gives the blank's weight.
   int Weight(int letter) const { return weights_[LetterIndex(letter)]; }
+  const LetterTable& Weights() const { return weights_; }
   // The values that steer the computer's moves.
   const Strategy& GetStrategy() const { return strategy_; }
   Strategy& GetStrategy() { return strategy_; }

@@ -49,17 +49,20 @@ TavlorBoard::SquareScore TavlorBoard::ScoreOf(Direction dir, Square square) cons
 
 void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
                               char letter) const {
-  tally.wordMultiplier =
-      static_cast<std::int32_t>(MultiplyLimited(tally.wordMultiplier, square.wordMultiplier));
+  // Most squares multiply by 1, which leaves a product within the limit.
+  if (square.wordMultiplier != 1) {
+    tally.wordMultiplier =
+        static_cast<std::int32_t>(MultiplyLimited(tally.wordMultiplier, square.wordMultiplier));
+  }
   if (!square.empty) {
     tally.sum += square.tilePoints;
     return;
   }
   // The letter's index, points and weight are looked up once for the
   // main word and the crossing word alike.
-  const int index = ::LetterIndex(letter);
-  const int points = pool_->Scores()[static_cast<std::size_t>(index)];
-  const int weight = player.Weight(index);
+  const auto index = static_cast<std::size_t>(::LetterIndex(letter));
+  const int points = pool_->Scores()[index];
+  const int weight = player.Weights()[index];
   ++tally.newTiles;
   tally.weightSum = ClampScore(std::int64_t{tally.weightSum} + weight);
   tally.sum += ClampScore(std::int64_t{points} * square.letterMultiplier);
