@@ -22,6 +22,10 @@ if(FUZZ)
 endif()
 
 add_compile_options(-Wall -Wextra)
+# Each program keeps only the functions and data it uses: a program links
+# a library's object files whole, and their code is resident once mapped.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)
 if(SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
