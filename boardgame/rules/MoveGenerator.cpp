@@ -192,6 +192,15 @@ bool MoveGenerator::NeedsFillable() const {
   return true;
 }
 
+bool MoveGenerator::OpensAnchor(int node) const {
+  const LetterSet allowed = needMasks_[0] & (available_[kBlankIndex] > 0 ? kAllLetters : have_);
+  for (int i = node;; ++i) {
+    const int letter = nodes_[i].GetLetter() - 1;
+    if (static_cast<unsigned>(letter) < 26u && ((allowed >> letter) & 1u) != 0) return true;
+    if (nodes_[i].IsLastSibling()) return false;
+  }
+}
+
 bool MoveGenerator::NeedsFit(int node, int k) const {
   if (node == 0) return false;
   const LetterSet allowed = needMasks_[k] & (available_[kBlankIndex] > 0 ? kAllLetters : have_);
@@ -351,7 +360,7 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
   // Letters only run out further on.
   if (prune_ && !NeedsFillable()) return;
   const long before = candidates_;
-  if (!checkLeft_ || LeftPartFits(w)) RightPart(w, node);
+  if ((!prune_ || OpensAnchor(node)) && (!checkLeft_ || LeftPartFits(w))) RightPart(w, node);
   const int last = limit > 0 ? LastLetter(available_[kBlankIndex] > 0 ? kAllLetters : have_) : -1;
   for (int i = node; last >= 0; ++i) {
     const DictNode& child = nodes_[i];

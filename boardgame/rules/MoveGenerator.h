@@ -67,6 +67,8 @@ class MoveGenerator {
   // Whether some path from node fits them, from the k-th on (letters
   // not counted).
   bool NeedsFit(int node, int k) const;
+  // Whether node has a child the anchor admits.
+  bool OpensAnchor(int node) const;
   // The highest letter index of letters a walk need try (-1 for none).
   int LastLetter(LetterSet letters) const;
   bool TakeLetter(int letter, bool& blank);
