@@ -21,13 +21,13 @@ bool IsTileState(int state) {
 }  // namespace
 
 MoveGenerator::MoveGenerator(Player& player)
-    : player_(player), board_(player.GetBoard()), scratch_(SharedScratch()) {}
+    : player_(player), board_(player.GetBoard()), barren_(SharedBarren()) {}
 
-MoveGenerator::Scratch& MoveGenerator::SharedScratch() {
+MoveGenerator::BarrenMemo& MoveGenerator::SharedBarren() {
   // A constructor would write every page of it when the first player is made.
-  static_assert(std::is_trivially_default_constructible_v<Scratch>);
-  static Scratch scratch;
-  return scratch;
+  static_assert(std::is_trivially_default_constructible_v<BarrenMemo>);
+  static BarrenMemo barren;
+  return barren;
 }
 
 void MoveGenerator::GenerateMoves(int firstMove) {
@@ -45,12 +45,6 @@ void MoveGenerator::GenerateMoves(int firstMove) {
   if (nodes_ != nullptr) {
     LoadLetters();
     pureRight_ = rackType_ == RackType::Unlimited && fudge_ <= 0;
-    // Unlimited letters make far too many left parts to collect.
-    useLefts_ = false;
-    if (fudge_ <= 0 && rackType_ != RackType::Unlimited) {
-      scratch_.lefts.size = 0;
-      useLefts_ = CollectLefts(0, 1, TavlorBoard::kMaxSize, 0);
-    }
     for (const Direction dir : {Direction::Across, Direction::Down}) {
       if (firstMove != 0 && !board_.FirstDirAllows(dir)) continue;
       line_.dir = dir;
@@ -126,7 +120,7 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
 void MoveGenerator::WorkAnchor(int pos) {
   anchorPos_ = pos;
   if (!LoadNeeds(pos)) return;
-  if (pureRight_) scratch_.barren = {};
+  if (pureRight_) barren_ = {};
   checkLeft_ = false;
   if (pos == 1) {
     LeftPart(0, 1, 0);
@@ -162,11 +156,7 @@ void MoveGenerator::WorkAnchor(int pos) {
   for (int p = pos - limit; p < pos; ++p) {
     if (squares_[p].mask != kAllLetters) checkLeft_ = true;
   }
-  if (useLefts_) {
-    WalkLefts(limit);
-  } else {
-    LeftPart(0, 1, limit);
-  }
+  LeftPart(0, 1, limit);
 }
 
 bool MoveGenerator::LoadNeeds(int pos) {
@@ -223,76 +213,6 @@ bool MoveGenerator::NeedsFit(int node, int k) const {
   return false;
 }
 
-bool MoveGenerator::CollectLefts(int w, int node, int limit, int letter) {
-  if (node == 0) return true;
-  if (scratch_.lefts.size == kMaxLefts) return false;
-  LetterSet next = 0;
-  for (int i = node;; ++i) {
-    const int child = nodes_[i].GetLetter() - 1;
-    if (static_cast<unsigned>(child) < 26u) next |= LetterSet{1} << child;
-    if (nodes_[i].IsLastSibling()) break;
-  }
-  const std::size_t index = scratch_.lefts.size;
-  const LetterSet usable = available_[kBlankIndex] > 0 ? kAllLetters : have_;
-  scratch_.lefts.entries[scratch_.lefts.size++] = {
-      static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(w), next & usable,
-      static_cast<LetterSet>(letter), static_cast<std::uint16_t>(index + 1)};
-  if (limit <= 0) return true;
-  const int last = LastLetter(usable);
-  for (int i = node;; ++i) {
-    const DictNode& child = nodes_[i];
-    const int childLetter = child.GetLetter() - 1;
-    bool blank = false;
-    if (static_cast<unsigned>(childLetter) < 26u && TakeLetter(childLetter, blank)) {
-      const bool collected = CollectLefts(w + 1, child.GetFirstChild(), limit - 1, childLetter);
-      ReturnTaken(childLetter, blank);
-      if (!collected) return false;
-    }
-    if (child.IsLastSibling() || childLetter >= last) break;
-  }
-  scratch_.lefts.entries[index].end = static_cast<std::uint16_t>(scratch_.lefts.size);
-  return true;
-}
-
-void MoveGenerator::TakeLeft(int length) {
-  // In walk order the left part's letters are the last entries seen of
-  // each length; those already taken stay.
-  int kept = 0;
-  while (kept < length && kept < takenCount_ && taken_[kept] == seen_[kept + 1]) ++kept;
-  while (takenCount_ > kept) {
-    --takenCount_;
-    ReturnTaken((word_[takenCount_] | 0x20) - 'a', takenBlank_[takenCount_]);
-  }
-  for (; takenCount_ < length; ++takenCount_) {
-    const int entry = seen_[takenCount_ + 1];
-    const int letter =
-        static_cast<int>(scratch_.lefts.entries[static_cast<std::size_t>(entry)].letter);
-    bool blank = false;
-    TakeLetter(letter, blank);  // as when collected
-    takenBlank_[takenCount_] = blank;
-    taken_[takenCount_] = entry;
-    word_[takenCount_] = pattern_[takenCount_] = static_cast<char>((blank ? 'a' : 'A') + letter);
-  }
-}
-
-void MoveGenerator::WalkLefts(int limit) {
-  const LetterSet anchorMask = squares_[anchorPos_].mask;
-  takenCount_ = 0;
-  for (std::size_t i = 0; i < scratch_.lefts.size;) {
-    const LeftEntry& entry = scratch_.lefts.entries[i];
-    const int length = static_cast<int>(entry.length);
-    seen_[length] = static_cast<int>(i);
-    // Left parts that begin with one of the limit's length are longer.
-    i = length == limit ? entry.end : i + 1;
-    if ((entry.open & anchorMask) == 0) continue;
-    TakeLeft(length);
-    if ((!checkLeft_ || LeftPartFits(length)) && NeedsFillable()) {
-      RightPart(length, static_cast<int>(entry.node));
-    }
-  }
-  TakeLeft(0);
-}
-
 void MoveGenerator::RightPart(int w, int node) {
   if (pureRight_ && Barren(node) > 0) return;
   if (prune_ && needCount_ > 1 && !NeedsFit(node, 0)) {
@@ -307,7 +227,7 @@ void MoveGenerator::RightPart(int w, int node) {
 
 int MoveGenerator::Barren(int node) const {
   const auto at = static_cast<std::size_t>(node) / 2;
-  return at < kBarrenNodes / 2 ? (scratch_.barren[at] >> (node % 2 * 4)) & kBarrenCap : 0;
+  return at < kBarrenNodes / 2 ? (barren_[at] >> (node % 2 * 4)) & kBarrenCap : 0;
 }
 
 void MoveGenerator::NoteBarren(int node, int depth) {
@@ -315,7 +235,7 @@ void MoveGenerator::NoteBarren(int node, int depth) {
   if (at >= kBarrenNodes / 2 || depth <= Barren(node)) return;
   const int shift = node % 2 * 4;
   const int noted = std::min(depth, kBarrenCap);
-  std::uint8_t& pair = scratch_.barren[at];
+  std::uint8_t& pair = barren_[at];
   pair = static_cast<std::uint8_t>((pair & ~(kBarrenCap << shift)) | noted << shift);
 }
 

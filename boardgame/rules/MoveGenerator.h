@@ -50,14 +50,6 @@ class MoveGenerator {
   void ExtendRight(int w, int node, int pos);
   // ExtendRight from the anchor after a left part of w letters.
   void RightPart(int w, int node);
-  // The left parts LeftPart would walk from the root with up to limit
-  // letters, in its order, into the scratch; false when there are too many.
-  bool CollectLefts(int w, int node, int limit, int letter);
-  // Takes and gives back letters until those of the left part whose
-  // letters are the entries of seen_ up to length are taken.
-  void TakeLeft(int length);
-  // LeftPart(0, 1, limit) from the collected left parts.
-  void WalkLefts(int limit);
   bool LeftPartFits(int length) const;
   // Notes the squares every right part from the anchor at pos must fill;
   // false when none can end on the line.
@@ -129,39 +121,14 @@ class MoveGenerator {
   // Only the nodes below kBarrenNodes are noted, four bits a node: that
   // saves about as much time as a note for every node, in a memo cheap to
   // clear.
-  static constexpr std::size_t kBarrenNodes = 32768;
+  static constexpr std::size_t kBarrenNodes = 16384;
   static constexpr int kBarrenCap = 15;
 
-  // Without Fudge every anchor walks the same left parts from the root,
-  // so a generation collects them once (while they are few) with the
-  // letters it may go on with: a left part none of whose letters fit the
-  // anchor is passed over.
-  struct LeftEntry {
-    std::uint32_t node : 24;
-    std::uint32_t length : 8;
-    LetterSet open : 26;   // letters of the node's children the player can lay next
-    LetterSet letter : 6;  // index of the last one
-    std::uint16_t end;     // the entry after those that begin with it
-  };
-  static constexpr std::size_t kMaxLefts = 1024;
-  struct LeftList {
-    std::size_t size;
-    std::array<LeftEntry, kMaxLefts> entries;
-  };
-  // A generation's scratch: the left parts of a rack, or the memo of
-  // unlimited letters, never both. It is shared by all generators (moves
-  // are generated on one thread, like TheHintGroup). Static storage
-  // without a constructor: only the pages a generation writes become
-  // resident, and it splits no heap block of the game's.
-  union Scratch {
-    LeftList lefts;
-    std::array<std::uint8_t, kBarrenNodes / 2> barren;
-  };
-  static Scratch& SharedScratch();
-  Scratch& scratch_;
-  bool useLefts_ = false;
-  int taken_[kMaxWordLength] = {};     // the entries taken, by length
-  int seen_[kMaxWordLength + 1] = {};  // the last entry walked, by length
-  bool takenBlank_[kMaxWordLength] = {};
-  int takenCount_ = 0;
+  // The memo is shared by all generators (moves are generated on one
+  // thread, like TheHintGroup). Static storage without a constructor:
+  // only the pages a generation writes become resident, and it splits no
+  // heap block of the game's.
+  using BarrenMemo = std::array<std::uint8_t, kBarrenNodes / 2>;
+  static BarrenMemo& SharedBarren();
+  BarrenMemo& barren_;
 };
