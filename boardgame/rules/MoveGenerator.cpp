@@ -120,6 +120,7 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
 void MoveGenerator::WorkAnchor(int pos) {
   anchorPos_ = pos;
   if (!LoadNeeds(pos)) return;
+  leftPlain_ = false;  // until the squares before the anchor are known
   if (pureRight_) barren_ = {};
   checkLeft_ = false;
   if (pos == 1) {
@@ -153,8 +154,10 @@ void MoveGenerator::WorkAnchor(int pos) {
   if (limit > 0 && q >= 1 && IsTileState(squares_[q].state)) --limit;
   // The right part needs tiles of its own.
   if (prune_) limit = std::max(std::min(limit, tilesLeft_ - needCount_), 0);
+  leftPlain_ = true;
   for (int p = pos - limit; p < pos; ++p) {
     if (squares_[p].mask != kAllLetters) checkLeft_ = true;
+    if (scores_[p].crossing.length != 0) leftPlain_ = false;
   }
   LeftPart(0, 1, limit);
 }
@@ -220,7 +223,9 @@ void MoveGenerator::RightPart(int w, int node) {
     return;
   }
   const long before = candidates_;
-  tallied_ = 0;  // the left part's squares moved
+  // The left part's squares moved.
+  pendingLeft_ = leftPlain_ && w > 0 ? w : 0;
+  tallied_ = pendingLeft_;
   ExtendRight(w, node, anchorPos_);
   if (pureRight_ && candidates_ == before) NoteBarren(node, 1);
 }
@@ -336,6 +341,11 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
 }
 
 void MoveGenerator::Evaluate(int w, int pos) {
+  if (pendingLeft_ != 0) {
+    board_.TallyPlain(player_, &scores_[anchorPos_ - pendingLeft_], word_, pendingLeft_,
+                      tallies_[pendingLeft_]);
+    pendingLeft_ = 0;
+  }
   word_[w + 1] = '\0';
   pattern_[w + 1] = '\0';
   ++candidates_;

@@ -107,6 +107,11 @@ class MoveGenerator {
   // part (which moves the squares) to 0. A candidate tallies what is left.
   TavlorBoard::WordTally tallies_[kMaxWordLength + 1] = {};
   int tallied_ = 0;
+  // Where the squares before the anchor cross no word (leftPlain_), a new
+  // left part's tally is made in one step at its first candidate
+  // (pendingLeft_, its length), as most candidates share a left part.
+  bool leftPlain_ = false;
+  int pendingLeft_ = 0;
 
   // With unlimited letters and no Fudge, what the walk finds from the
   // anchor on depends on the graph node alone, and without a check before

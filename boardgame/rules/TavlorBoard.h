@@ -195,6 +195,10 @@ class TavlorBoard {
   int EvaluateCandidate(const Player& player, const SquareScore* squares, const char* word,
                         int from, int length, const Line& line, const char* pattern,
                         WordTally* tallies, Move& move);
+  // What EvaluateCandidate tallies for the first length letters of word,
+  // laid on squares that are empty and cross no word.
+  void TallyPlain(const Player& player, const SquareScore* squares, const char* word, int length,
+                  WordTally& tally) const;
   // Penalty for the word-multiplier squares a move of length squares on
   // line opens up to later words.
   int SquarePenalty(Line line, int length) const;

@@ -86,6 +86,29 @@ void TavlorBoard::TallySquares(const Player& player, const SquareScore* squares,
   }
 }
 
+void TavlorBoard::TallyPlain(const Player& player, const SquareScore* squares, const char* word,
+                             int length, WordTally& tally) const {
+  // TallySquare's steps for such squares, in its order; only four sums
+  // change, so they stay in registers.
+  std::int64_t sum = 0;
+  std::int64_t wordMultiplier = 1;
+  int weightSum = 0;
+  for (int k = 0; k < length; ++k) {
+    const SquareScore& square = squares[k];
+    assert(square.empty && square.crossing.length == 0);
+    if (square.wordMultiplier != 1)
+      wordMultiplier = MultiplyLimited(wordMultiplier, square.wordMultiplier);
+    const auto index = static_cast<std::size_t>(::LetterIndex(word[k]));
+    weightSum = ClampScore(std::int64_t{weightSum} + player.Weights()[index]);
+    sum += ClampScore(std::int64_t{pool_->Scores()[index]} * square.letterMultiplier);
+  }
+  tally = WordTally{};
+  tally.sum = sum;
+  tally.wordMultiplier = static_cast<std::int32_t>(wordMultiplier);
+  tally.newTiles = length;
+  tally.weightSum = weightSum;
+}
+
 int TavlorBoard::StrategyValue(const Player& player, int length, int weights, int total,
                                int isMain) const {
   const std::int64_t lengthValue =
