@@ -287,12 +287,15 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
   const long before = candidates_;
   if ((!prune_ || OpensAnchor(node)) && (!checkLeft_ || LeftPartFits(w))) RightPart(w, node);
   const int last = limit > 0 ? LastLetter(available_[kBlankIndex] > 0 ? kAllLetters : have_) : -1;
+  const DictNode* const nodes = nodes_;
+  const bool fudged = fudge_ > 0;
   for (int i = node; last >= 0; ++i) {
-    const DictNode& child = nodes_[i];
+    const DictNode child = nodes[i];
     const int letter = child.GetLetter() - 1;
     bool blank = false;
-    if ((fudge_ <= 0 || player_.FudgeAllows()) && static_cast<unsigned>(letter) < 26u &&
-        TakeLetter(letter, blank)) {
+    // A left part that ends a word with no longer one has no right part.
+    if ((!fudged || player_.FudgeAllows()) && static_cast<unsigned>(letter) < 26u &&
+        child.GetFirstChild() != 0 && TakeLetter(letter, blank)) {
       const char ch = static_cast<char>((blank ? 'a' : 'A') + letter);
       word_[w] = pattern_[w] = ch;
       LeftPart(w + 1, child.GetFirstChild(), limit - 1);
@@ -313,17 +316,20 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
     // The border square (pos > length_) admits no letter, so nothing ends there.
     const bool endsHere = pos > length_ || !IsTileState(squares_[pos + 1].state);
     const int last = LastLetter(allowed);
+    // Locals: the calls below would make the members be read again.
+    const DictNode* const nodes = nodes_;
+    const bool fudged = fudge_ > 0;
     for (int i = node;; ++i) {
-      const DictNode& child = nodes_[i];
+      const DictNode child = nodes[i];
       const int letter = child.GetLetter() - 1;
       bool blank = false;
-      if ((fudge_ <= 0 || player_.FudgeAllows()) && static_cast<unsigned>(letter) < 26u &&
+      if ((!fudged || player_.FudgeAllows()) && static_cast<unsigned>(letter) < 26u &&
           ((allowed >> letter) & 1u) != 0 && TakeLetter(letter, blank)) {
         const char ch = static_cast<char>((blank ? 'a' : 'A') + letter);
         word_[w] = pattern_[w] = ch;
         if (tallied_ > w) tallied_ = w;
         if (child.IsWordEnd() && endsHere) Evaluate(w, pos);
-        ExtendRight(w + 1, child.GetFirstChild(), pos + 1);
+        if (child.GetFirstChild() != 0) ExtendRight(w + 1, child.GetFirstChild(), pos + 1);
         ReturnTaken(letter, blank);
       }
       if (child.IsLastSibling() || letter >= last) break;
