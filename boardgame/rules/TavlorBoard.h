@@ -236,9 +236,9 @@ class TavlorBoard {
   // points: the new tile's letter points.
   int CrossingPoints(const CrossingScore& crossing, int points) const;
   // Tallies the squares from to to of word, laid on squares: tallies[k + 1]
-  // becomes tallies[k] with square k added.
-  void TallySquares(const Player& player, const SquareScore* squares, const char* word, int from,
-                    int to, WordTally* tallies) const;
+  // becomes tallies[k] with square k added. Returns tallies[to].
+  WordTally TallySquares(const Player& player, const SquareScore* squares, const char* word,
+                         int from, int to, WordTally* tallies) const;
   // Adds a square of a word; letter is its character in the word.
   void TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
                    char letter) const;

@@ -75,8 +75,9 @@ void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const Squa
   ++tally.crossCount;
 }
 
-void TavlorBoard::TallySquares(const Player& player, const SquareScore* squares, const char* word,
-                               int from, int to, WordTally* tallies) const {
+TavlorBoard::WordTally TavlorBoard::TallySquares(const Player& player, const SquareScore* squares,
+                                                 const char* word, int from, int to,
+                                                 WordTally* tallies) const {
   // The running tally stays in registers: reading back the tally just
   // stored would wait for the store.
   WordTally tally = tallies[from];
@@ -84,6 +85,7 @@ void TavlorBoard::TallySquares(const Player& player, const SquareScore* squares,
     TallySquare(player, tally, squares[k], word[k]);
     tallies[k + 1] = tally;
   }
+  return tally;
 }
 
 void TavlorBoard::TallyPlain(const Player& player, const SquareScore* squares, const char* word,
@@ -271,8 +273,10 @@ void TavlorBoard::Consider(const Player& player, const char* word, int length, c
 int TavlorBoard::EvaluateCandidate(const Player& player, const SquareScore* squares,
                                    const char* word, int from, int length, const Line& line,
                                    const char* pattern, WordTally* tallies, Move& move) {
-  TallySquares(player, squares, word, from, length, tallies);
-  return EvaluateTallied(player, word, length, line, pattern, tallies[length], nullptr, move);
+  // The tally returned, not the one just stored: reading that back
+  // would wait for the store.
+  const WordTally tally = TallySquares(player, squares, word, from, length, tallies);
+  return EvaluateTallied(player, word, length, line, pattern, tally, nullptr, move);
 }
 
 int TavlorBoard::SquarePenalty(Line line, int length) const {
