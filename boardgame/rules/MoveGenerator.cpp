@@ -226,7 +226,11 @@ void MoveGenerator::RightPart(int w, int node) {
   // The left part's squares moved.
   pendingLeft_ = leftPlain_ && w > 0 ? w : 0;
   tallied_ = pendingLeft_;
-  ExtendRight(w, node, anchorPos_);
+  if (pureRight_) {
+    ExtendRight<true>(w, node, anchorPos_);
+  } else {
+    ExtendRight<false>(w, node, anchorPos_);
+  }
   if (pureRight_ && candidates_ == before) NoteBarren(node, 1);
 }
 
@@ -306,6 +310,7 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
   if (memo && candidates_ == before) NoteBarren(node, limit + 1);
 }
 
+template <bool kPure>
 void MoveGenerator::ExtendRight(int w, int node, int pos) {
   if (node == 0) return;
   const LineSquare& square = squares_[pos];
@@ -318,19 +323,19 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
     const int last = LastLetter(allowed);
     // Locals: the calls below would make the members be read again.
     const DictNode* const nodes = nodes_;
-    const bool fudged = fudge_ > 0;
+    const bool fudged = !kPure && fudge_ > 0;
     for (int i = node;; ++i) {
       const DictNode child = nodes[i];
       const int letter = child.GetLetter() - 1;
       bool blank = false;
       if ((!fudged || player_.FudgeAllows()) && static_cast<unsigned>(letter) < 26u &&
-          ((allowed >> letter) & 1u) != 0 && TakeLetter(letter, blank)) {
+          ((allowed >> letter) & 1u) != 0 && (kPure || TakeLetter(letter, blank))) {
         const char ch = static_cast<char>((blank ? 'a' : 'A') + letter);
         word_[w] = pattern_[w] = ch;
         if (tallied_ > w) tallied_ = w;
         if (child.IsWordEnd() && endsHere) Evaluate(w, pos);
-        if (child.GetFirstChild() != 0) ExtendRight(w + 1, child.GetFirstChild(), pos + 1);
-        ReturnTaken(letter, blank);
+        if (child.GetFirstChild() != 0) ExtendRight<kPure>(w + 1, child.GetFirstChild(), pos + 1);
+        if (!kPure) ReturnTaken(letter, blank);
       }
       if (child.IsLastSibling() || letter >= last) break;
     }
@@ -341,7 +346,7 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
     word_[w] = static_cast<char>((blankTile ? 'a' : 'A') + square.letter);
     pattern_[w] = '-';
     if (tallied_ > w) tallied_ = w;
-    ExtendRight(w + 1, nodes_[found].GetFirstChild(), pos + 1);
+    ExtendRight<kPure>(w + 1, nodes_[found].GetFirstChild(), pos + 1);
   }
   // A blocked square ends the word like the board's edge.
 }

@@ -47,6 +47,9 @@ class MoveGenerator {
   void LoadLine(int number, int firstMove);
   void WorkAnchor(int pos);
   void LeftPart(int w, int node, int limit);
+  // kPure: unlimited letters without Fudge (pureRight_), nothing to take
+  // or draw for.
+  template <bool kPure>
   void ExtendRight(int w, int node, int pos);
   // ExtendRight from the anchor after a left part of w letters.
   void RightPart(int w, int node);
