@@ -203,6 +203,37 @@ TEST(MoveGeneratorOracleTest, CandidatesAreExactlyTheLegalPlacements) {
   EXPECT_GT(compared, trials * 5) << "the random positions should offer words";
 }
 
+// A short rack, as at the end of a game, leaves a left part only the
+// tiles that the squares after the anchor do not need, with a blank or
+// without: no legal word may be lost for it.
+TEST(MoveGeneratorOracleTest, ShortRacksFindEveryPlacement) {
+  std::mt19937 rng(424242);
+  SeedRandom(5);
+  int compared = 0;
+  for (int list = 0; list < 6; ++list) {
+    const std::set<std::string> words = RandomWords(rng, 300);
+    const std::vector<std::string> wordList(words.begin(), words.end());
+    for (int position = 0; position < 25; ++position) {
+      BoardSetup setup(wordList, RandomRules(rng));
+      FillBoard(rng, setup, words);
+      const int tiles = 1 + static_cast<int>(rng() % 4);
+      const std::string rack = RandomRack(rng, static_cast<int>(rng() % 2)).substr(7 - tiles);
+      setup.SetRack(setup.player, rack);
+      const int firstMove = BoardIsEmpty(setup.board) ? 1 : 0;
+      const std::set<Placement> expected =
+          FindPlacements(setup.board, setup.player, words, firstMove);
+      const Generated generated = Generate(setup.player, firstMove);
+      SCOPED_TRACE(Show(setup, rack));
+      EXPECT_EQ(generated.placements, expected)
+          << "missing:" << Difference(expected, generated.placements)
+          << "\nextra:" << Difference(generated.placements, expected);
+      compared += static_cast<int>(expected.size());
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_GT(compared, 150) << "the random positions should offer words";
+}
+
 // AnchorSkip and Fudge leave candidates out at random, never add one.
 TEST(MoveGeneratorOracleTest, RandomFiltersOnlyLeaveCandidatesOut) {
   std::mt19937 rng(99);
