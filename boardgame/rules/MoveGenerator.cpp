@@ -310,17 +310,43 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
   if (memo && candidates_ == before) NoteBarren(node, limit + 1);
 }
 
+void MoveGenerator::Observe(const Line& start) const {
+  Move candidate;
+  candidate.SetWord(word_);
+  candidate.SetPattern(pattern_);
+  candidate.SetPlacement(start);
+  observer_(candidate);
+}
+
+// Inline in the walk: it runs for every candidate.
+inline void MoveGenerator::Evaluate(int w, int pos) {
+  if (pendingLeft_ != 0) {
+    board_.TallyPlain(player_, &scores_[anchorPos_ - pendingLeft_], word_, pendingLeft_,
+                      tallies_[pendingLeft_]);
+    pendingLeft_ = 0;
+  }
+  word_[w + 1] = '\0';
+  pattern_[w + 1] = '\0';
+  ++candidates_;
+  const Line start{line_.At(pos - w), line_.dir};
+  if (observer_) Observe(start);
+  board_.EvaluateCandidate(player_, &scores_[pos - w], word_, tallied_, w + 1, start, pattern_,
+                           tallies_, player_.Best());
+  tallied_ = w + 1;
+}
+
 template <bool kPure>
 void MoveGenerator::ExtendRight(int w, int node, int pos) {
   if (node == 0) return;
   const LineSquare& square = squares_[pos];
   if (square.state == TavlorBoard::kStateEmpty) {
-    const LetterSet allowed = square.mask & (available_[kBlankIndex] > 0 ? kAllLetters : have_);
+    const LetterSet allowed =
+        kPure ? square.mask : square.mask & (available_[kBlankIndex] > 0 ? kAllLetters : have_);
     // Without the Fudge filter nothing random happens in the loop.
-    if (allowed == 0 && fudge_ <= 0) return;
+    if (allowed == 0 && (kPure || fudge_ <= 0)) return;
     // The border square (pos > length_) admits no letter, so nothing ends there.
     const bool endsHere = pos > length_ || !IsTileState(squares_[pos + 1].state);
-    const int last = LastLetter(allowed);
+    const int last = kPure ? std::bit_width(allowed) - 1 : LastLetter(allowed);
     // Locals: the calls below would make the members be read again.
     const DictNode* const nodes = nodes_;
     const bool fudged = !kPure && fudge_ > 0;
@@ -349,26 +375,4 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
     ExtendRight<kPure>(w + 1, nodes_[found].GetFirstChild(), pos + 1);
   }
   // A blocked square ends the word like the board's edge.
-}
-
-void MoveGenerator::Evaluate(int w, int pos) {
-  if (pendingLeft_ != 0) {
-    board_.TallyPlain(player_, &scores_[anchorPos_ - pendingLeft_], word_, pendingLeft_,
-                      tallies_[pendingLeft_]);
-    pendingLeft_ = 0;
-  }
-  word_[w + 1] = '\0';
-  pattern_[w + 1] = '\0';
-  ++candidates_;
-  const Line start{line_.At(pos - w), line_.dir};
-  if (observer_) {
-    Move candidate;
-    candidate.SetWord(word_);
-    candidate.SetPattern(pattern_);
-    candidate.SetPlacement(start);
-    observer_(candidate);
-  }
-  board_.EvaluateCandidate(player_, &scores_[pos - w], word_, tallied_, w + 1, start, pattern_,
-                           tallies_, player_.Best());
-  tallied_ = w + 1;
 }

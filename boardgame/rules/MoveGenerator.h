@@ -69,6 +69,7 @@ class MoveGenerator {
   bool TakeLetter(int letter, bool& blank);
   void ReturnTaken(int letter, bool blank);
   void Evaluate(int w, int pos);
+  void Observe(const Line& start) const;
 
   Player& player_;
   TavlorBoard& board_;
