@@ -124,7 +124,7 @@ void MoveGenerator::WorkAnchor(int pos) {
   if (pureRight_) barren_ = {};
   checkLeft_ = false;
   if (pos == 1) {
-    LeftPart(0, 1, 0);
+    LeftParts(0, 1, 0);
     return;
   }
   if (IsTileState(squares_[pos - 1].state)) {
@@ -141,7 +141,7 @@ void MoveGenerator::WorkAnchor(int pos) {
       if (found == 0) return;  // an accepted word that begins no dictionary word
       node = nodes_[found].GetFirstChild();
     }
-    LeftPart(w, node, 0);
+    LeftParts(w, node, 0);
     return;
   }
   int limit = 0;
@@ -159,7 +159,7 @@ void MoveGenerator::WorkAnchor(int pos) {
     if (squares_[p].mask != kAllLetters) checkLeft_ = true;
     if (scores_[p].crossing.length != 0) leftPlain_ = false;
   }
-  LeftPart(0, 1, limit);
+  LeftParts(0, 1, limit);
 }
 
 bool MoveGenerator::LoadNeeds(int pos) {
@@ -216,22 +216,19 @@ bool MoveGenerator::NeedsFit(int node, int k) const {
   return false;
 }
 
+template <bool kPure>
 void MoveGenerator::RightPart(int w, int node) {
-  if (pureRight_ && Barren(node) > 0) return;
+  if (kPure && Barren(node) > 0) return;
   if (prune_ && needCount_ > 1 && !NeedsFit(node, 0)) {
-    if (pureRight_) NoteBarren(node, 1);
+    if (kPure) NoteBarren(node, 1);
     return;
   }
   const long before = candidates_;
   // The left part's squares moved.
   pendingLeft_ = leftPlain_ && w > 0 ? w : 0;
   tallied_ = pendingLeft_;
-  if (pureRight_) {
-    ExtendRight<true>(w, node, anchorPos_);
-  } else {
-    ExtendRight<false>(w, node, anchorPos_);
-  }
-  if (pureRight_ && candidates_ == before) NoteBarren(node, 1);
+  ExtendRight<kPure>(w, node, anchorPos_);
+  if (kPure && candidates_ == before) NoteBarren(node, 1);
 }
 
 int MoveGenerator::Barren(int node) const {
@@ -282,28 +279,40 @@ void MoveGenerator::ReturnTaken(int letter, bool blank) {
   if (rackType_ == RackType::Pool) player_.GetPool().Add(index, 1);
 }
 
+void MoveGenerator::LeftParts(int w, int node, int limit) {
+  if (pureRight_) {
+    LeftPart<true>(w, node, limit);
+  } else {
+    LeftPart<false>(w, node, limit);
+  }
+}
+
+template <bool kPure>
 void MoveGenerator::LeftPart(int w, int node, int limit) {
   if (node == 0) return;
-  const bool memo = pureRight_ && !checkLeft_;
+  const bool memo = kPure && !checkLeft_;
   if (memo && Barren(node) > limit) return;
-  // Letters only run out further on.
-  if (prune_ && !NeedsFillable()) return;
+  // Letters only run out further on (unlimited ones never).
+  if (!kPure && prune_ && !NeedsFillable()) return;
   const long before = candidates_;
-  if ((!prune_ || OpensAnchor(node)) && (!checkLeft_ || LeftPartFits(w))) RightPart(w, node);
-  const int last = limit > 0 ? LastLetter(available_[kBlankIndex] > 0 ? kAllLetters : have_) : -1;
+  if ((!prune_ || OpensAnchor(node)) && (!checkLeft_ || LeftPartFits(w))) {
+    RightPart<kPure>(w, node);
+  }
+  const LetterSet usable = kPure || available_[kBlankIndex] > 0 ? kAllLetters : have_;
+  const int last = limit <= 0 ? -1 : kPure ? std::bit_width(usable) - 1 : LastLetter(usable);
   const DictNode* const nodes = nodes_;
-  const bool fudged = fudge_ > 0;
+  const bool fudged = !kPure && fudge_ > 0;
   for (int i = node; last >= 0; ++i) {
     const DictNode child = nodes[i];
     const int letter = child.GetLetter() - 1;
     bool blank = false;
     // A left part that ends a word with no longer one has no right part.
     if ((!fudged || player_.FudgeAllows()) && static_cast<unsigned>(letter) < 26u &&
-        child.GetFirstChild() != 0 && TakeLetter(letter, blank)) {
+        child.GetFirstChild() != 0 && (kPure || TakeLetter(letter, blank))) {
       const char ch = static_cast<char>((blank ? 'a' : 'A') + letter);
       word_[w] = pattern_[w] = ch;
-      LeftPart(w + 1, child.GetFirstChild(), limit - 1);
-      ReturnTaken(letter, blank);
+      LeftPart<kPure>(w + 1, child.GetFirstChild(), limit - 1);
+      if (!kPure) ReturnTaken(letter, blank);
     }
     if (child.IsLastSibling() || letter >= last) break;
   }

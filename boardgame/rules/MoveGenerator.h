@@ -46,12 +46,16 @@ class MoveGenerator {
   void LoadLetters();
   void LoadLine(int number, int firstMove);
   void WorkAnchor(int pos);
+  // LeftPart<pureRight_>.
+  void LeftParts(int w, int node, int limit);
+  template <bool kPure>
   void LeftPart(int w, int node, int limit);
   // kPure: unlimited letters without Fudge (pureRight_), nothing to take
   // or draw for.
   template <bool kPure>
   void ExtendRight(int w, int node, int pos);
   // ExtendRight from the anchor after a left part of w letters.
+  template <bool kPure>
   void RightPart(int w, int node);
   bool LeftPartFits(int length) const;
   // Notes the squares every right part from the anchor at pos must fill;
