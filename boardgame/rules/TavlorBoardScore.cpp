@@ -205,13 +205,15 @@ int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int len
   std::int64_t value =
       StrategyValue(player, length, tally.weightSum, wordTotal, 1) + tally.crossValue;
   // Points add up square by square, each sum held at the limit; far from
-  // it the order does not matter.
-  const int pts = std::abs(wordTotal) + tally.crossBound <= kScoreLimit
-                      ? static_cast<int>(wordTotal + tally.crossPoints)
-                      : OrderedCrossingPoints(word, line, wordTotal);
-  const int crossCount = tally.crossCount;
+  // it the order does not matter. Most candidates are valued without them.
+  const auto pointsOf = [&] {
+    return std::abs(wordTotal) + tally.crossBound <= kScoreLimit
+               ? static_cast<int>(wordTotal + tally.crossPoints)
+               : OrderedCrossingPoints(word, line, wordTotal);
+  };
 
   if (pattern == nullptr) {
+    const int pts = pointsOf();
     move.score = pts;
     if (points != nullptr) *points = pts;
     return pts;
@@ -220,15 +222,16 @@ int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int len
   const Strategy& strategy = player.GetStrategy();
   const bool poolEmpty = pool_->Total() == 0;
   if (poolEmpty && bonusTiles_ != 0) {
-    value = pts;
+    value = pointsOf();
   } else if (strategy.penaliseSquares != 0) {
     value -= SquarePenalty(line, length) / strategy.penaliseSquares;
   }
   const int candidateValue = ClampScore(value);
-  if (points != nullptr) *points = pts;
+  if (points != nullptr) *points = pointsOf();
 
   if (move.value < candidateValue || TheHintGroup.Qualifies(candidateValue)) {
-    Consider(player, word, length, line, pattern, pts, crossCount, candidateValue, move);
+    Consider(player, word, length, line, pattern, pointsOf(), tally.crossCount, candidateValue,
+             move);
   }
   return candidateValue;
 }
