@@ -145,6 +145,20 @@ std::string Difference(const std::set<Placement>& a, const std::set<Placement>& 
   return text;
 }
 
+// Expects the player's candidates to be the legal placements, each once,
+// and adds their number to compared.
+Generated ExpectLegalPlacements(BoardSetup& setup, const std::set<std::string>& words,
+                                int firstMove, int& compared) {
+  const std::set<Placement> expected = FindPlacements(setup.board, setup.player, words, firstMove);
+  Generated generated = Generate(setup.player, firstMove);
+  EXPECT_EQ(generated.duplicates, 0);
+  EXPECT_EQ(generated.placements, expected)
+      << "missing:" << Difference(expected, generated.placements)
+      << "\nextra:" << Difference(generated.placements, expected);
+  compared += static_cast<int>(expected.size());
+  return generated;
+}
+
 }  // namespace
 
 // Guards against candidates the rules forbid (words ending on a tile, left
@@ -174,16 +188,8 @@ TEST(MoveGeneratorOracleTest, CandidatesAreExactlyTheLegalPlacements) {
       }
       if (rackType != RackType::Own) setup.player.SetRackType(rackType);
       const int firstMove = BoardIsEmpty(setup.board) ? 1 : 0;
-
-      const std::set<Placement> expected =
-          FindPlacements(setup.board, setup.player, words, firstMove);
-      const Generated generated = Generate(setup.player, firstMove);
       SCOPED_TRACE(Show(setup, rack));
-      EXPECT_EQ(generated.duplicates, 0);
-      EXPECT_EQ(generated.placements, expected)
-          << "missing:" << Difference(expected, generated.placements)
-          << "\nextra:" << Difference(generated.placements, expected);
-      compared += static_cast<int>(expected.size());
+      const Generated generated = ExpectLegalPlacements(setup, words, firstMove, compared);
 
       // The typed-word checks accept every candidate as it was generated.
       RefusingNotices notices;
@@ -220,14 +226,8 @@ TEST(MoveGeneratorOracleTest, ShortRacksFindEveryPlacement) {
       const std::string rack = RandomRack(rng, static_cast<int>(rng() % 2)).substr(7 - tiles);
       setup.SetRack(setup.player, rack);
       const int firstMove = BoardIsEmpty(setup.board) ? 1 : 0;
-      const std::set<Placement> expected =
-          FindPlacements(setup.board, setup.player, words, firstMove);
-      const Generated generated = Generate(setup.player, firstMove);
       SCOPED_TRACE(Show(setup, rack));
-      EXPECT_EQ(generated.placements, expected)
-          << "missing:" << Difference(expected, generated.placements)
-          << "\nextra:" << Difference(generated.placements, expected);
-      compared += static_cast<int>(expected.size());
+      ExpectLegalPlacements(setup, words, firstMove, compared);
       if (HasFailure()) return;
     }
   }
