@@ -112,7 +112,8 @@ class MoveGenerator {
   char pattern_[kMaxWordLength + 1] = {};
   // tallies_[j] scores the first j letters of word_, for j up to
   // tallied_; a letter written at w lowers tallied_ to w, and a new left
-  // part (which moves the squares) to 0. A candidate tallies what is left.
+  // part (which moves the squares) to 0, or to its length where that is
+  // tallied at once (below). A candidate tallies what is left.
   TavlorBoard::WordTally tallies_[kMaxWordLength + 1] = {};
   int tallied_ = 0;
   // Where the squares before the anchor cross no word (leftPlain_), a new
@@ -132,8 +133,8 @@ class MoveGenerator {
   int Barren(int node) const;
   void NoteBarren(int node, int depth);
   // Only the nodes below kBarrenNodes are noted, four bits a node: that
-  // saves about as much time as a note for every node, in a memo cheap to
-  // clear.
+  // saves nearly as much time as a note for every node, in a memo of 8 KB,
+  // cheap to clear.
   static constexpr std::size_t kBarrenNodes = 16384;
   static constexpr int kBarrenCap = 15;
 
