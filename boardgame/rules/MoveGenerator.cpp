@@ -254,9 +254,8 @@ bool MoveGenerator::LeftPartFits(int length) const {
 }
 
 bool MoveGenerator::TakeLetter(int letter, bool& blank) {
-  blank = false;
-  if (rackType_ == RackType::Unlimited) return true;
   if (available_[letter] > 0) {
+    blank = false;
     --tilesLeft_;
     if (--available_[letter] == 0) have_ &= ~(LetterSet{1} << letter);
   } else if (available_[kBlankIndex] > 0) {
@@ -272,7 +271,6 @@ bool MoveGenerator::TakeLetter(int letter, bool& blank) {
 }
 
 void MoveGenerator::ReturnTaken(int letter, bool blank) {
-  if (rackType_ == RackType::Unlimited) return;
   const int index = blank ? kBlankIndex : letter;
   ++tilesLeft_;
   if (++available_[index] == 1 && !blank) have_ |= LetterSet{1} << letter;

@@ -88,8 +88,7 @@ class MoveGenerator {
   int fudge_ = 0;
 
   // The player's letters during the walk, taken and returned in place;
-  // an Unlimited player's are not counted: it never runs out and has no
-  // blank.
+  // an Unlimited player never runs out and has no blank.
   RackType rackType_ = RackType::Own;
   int available_[kLetterKinds] = {};
   LetterSet have_ = 0;  // letters 'A'-'Z' with a tile left

@@ -29,6 +29,18 @@ std::int64_t MultiplyLimited(std::int64_t multiplier, int factor) {
   return std::min(multiplier * factor, kMultiplierLimit);
 }
 
+// A square's word multiplier on a word's product; most squares multiply by
+// 1, which leaves a product within the limit.
+void MultiplyWord(std::int32_t& product, int factor) {
+  if (factor != 1) product = static_cast<std::int32_t>(MultiplyLimited(product, factor));
+}
+
+// A new tile's letter in a word's sums.
+void AddLetter(std::int64_t& sum, int& weightSum, int points, int weight, int letterMultiplier) {
+  weightSum = ClampScore(std::int64_t{weightSum} + weight);
+  sum += ClampScore(std::int64_t{points} * letterMultiplier);
+}
+
 }  // namespace
 
 TavlorBoard::SquareScore TavlorBoard::ScoreOf(Direction dir, Square square) const {
@@ -49,11 +61,7 @@ TavlorBoard::SquareScore TavlorBoard::ScoreOf(Direction dir, Square square) cons
 
 void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
                               char letter) const {
-  // Most squares multiply by 1, which leaves a product within the limit.
-  if (square.wordMultiplier != 1) {
-    tally.wordMultiplier =
-        static_cast<std::int32_t>(MultiplyLimited(tally.wordMultiplier, square.wordMultiplier));
-  }
+  MultiplyWord(tally.wordMultiplier, square.wordMultiplier);
   if (!square.empty) {
     tally.sum += square.tilePoints;
     return;
@@ -64,8 +72,7 @@ void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const Squa
   const int points = pool_->Scores()[index];
   const int weight = player.Weights()[index];
   ++tally.newTiles;
-  tally.weightSum = ClampScore(std::int64_t{tally.weightSum} + weight);
-  tally.sum += ClampScore(std::int64_t{points} * square.letterMultiplier);
+  AddLetter(tally.sum, tally.weightSum, points, weight, square.letterMultiplier);
   const CrossingScore& crossing = square.crossing;
   if (crossing.length == 0) return;
   const int total = CrossingPoints(crossing, points);
@@ -90,23 +97,22 @@ TavlorBoard::WordTally TavlorBoard::TallySquares(const Player& player, const Squ
 
 void TavlorBoard::TallyPlain(const Player& player, const SquareScore* squares, const char* word,
                              int length, WordTally& tally) const {
-  // TallySquare's steps for such squares, in its order; only four sums
+  // TallySquare's steps for such squares, in its order; only three sums
   // change, so they stay in registers.
   std::int64_t sum = 0;
-  std::int64_t wordMultiplier = 1;
+  std::int32_t wordMultiplier = 1;
   int weightSum = 0;
   for (int k = 0; k < length; ++k) {
     const SquareScore& square = squares[k];
     assert(square.empty && square.crossing.length == 0);
-    if (square.wordMultiplier != 1)
-      wordMultiplier = MultiplyLimited(wordMultiplier, square.wordMultiplier);
+    MultiplyWord(wordMultiplier, square.wordMultiplier);
     const auto index = static_cast<std::size_t>(::LetterIndex(word[k]));
-    weightSum = ClampScore(std::int64_t{weightSum} + player.Weights()[index]);
-    sum += ClampScore(std::int64_t{pool_->Scores()[index]} * square.letterMultiplier);
+    AddLetter(sum, weightSum, pool_->Scores()[index], player.Weights()[index],
+              square.letterMultiplier);
   }
   tally = WordTally{};
   tally.sum = sum;
-  tally.wordMultiplier = static_cast<std::int32_t>(wordMultiplier);
+  tally.wordMultiplier = wordMultiplier;
   tally.newTiles = length;
   tally.weightSum = weightSum;
 }
