@@ -103,14 +103,10 @@ bool KestrixFrame::NewGame() { return ShowCurrentGrid(GameFrame::NewGame()); }
 bool KestrixFrame::LoadGame() { return ShowCurrentGrid(GameFrame::LoadGame()); }
 
 bool KestrixFrame::ShowCurrentGrid(bool newGrid) {
-  if (newGrid) StartUnlocked();
+  // A new grid shows no constraints; its lock items follow the grid.
+  if (newGrid) menuBar_->SetConstraintsLabel(false);
   UpdatePanel();
   return newGrid;
-}
-
-void KestrixFrame::StartUnlocked() {
-  menuBar_->SetConstraintsLabel(false);
-  if (locked_) ToggleLock();
 }
 
 bool KestrixFrame::AskGridSize(int& rows, int& cols) {
@@ -138,15 +134,20 @@ void KestrixFrame::Solve() {
   RefreshGrid(false);
 }
 
+bool KestrixFrame::IsLocked() const {
+  const CrossWord* grid = CurrentGame();
+  return grid != nullptr && grid->IsLocked();
+}
+
 void KestrixFrame::ToggleLock() {
-  locked_ = !locked_;
   CrossWord* grid = CurrentGame();
-  if (locked_) {
-    menuBar_->LockGridItems();
-    if (grid != nullptr) grid->Lock();
-  } else {
+  if (grid == nullptr) return;
+  if (grid->IsLocked()) {
+    grid->Unlock();
     menuBar_->UnlockGridItems();
-    if (grid != nullptr) grid->Unlock();
+  } else {
+    grid->Lock();
+    menuBar_->LockGridItems();
   }
 }
 

@@ -22,7 +22,7 @@ class KestrixFrame : public ProgramFrame<CrossWord> {
   KestrixCanvas* GetKestrixCanvas() const { return canvas_; }
   KestrixPanel* GetKestrixPanel() const { return panel_; }
   KestrixMenuBar* GetKestrixMenuBar() const { return menuBar_; }
-  bool IsLocked() const { return locked_; }
+  bool IsLocked() const;
 
   // The framework's New and Load; a new grid starts unlocked with
   // constraints off, and the panel and status line show the current grid.
@@ -64,9 +64,7 @@ class KestrixFrame : public ProgramFrame<CrossWord> {
  private:
   // After New or Load; newGrid when it replaced the grid. Returns newGrid.
   bool ShowCurrentGrid(bool newGrid);
-  void StartUnlocked();
 
-  bool locked_ = false;
   KestrixPanel* panel_ = nullptr;
   KestrixCanvas* canvas_ = nullptr;
   KestrixMenuBar* menuBar_ = nullptr;

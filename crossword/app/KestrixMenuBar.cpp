@@ -79,8 +79,7 @@ void KestrixMenuBar::AddMenus() {
 void KestrixMenuBar::EnableGameItems() {
   // A locked grid given back (a failed Load keeps the open one) keeps its
   // lock items.
-  const auto* grid = static_cast<const CrossWord*>(GetGame());
-  if (grid != nullptr && grid->IsLocked()) {
+  if (const CrossWord* grid = CurrentGame(); grid != nullptr && grid->IsLocked()) {
     LockGridItems();
   } else {
     UnlockGridItems();
