@@ -7,20 +7,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/support/RunDir.h"
+#include "tests/support/TestDictionary.h"
 
 namespace {
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> BookFiles(const std::string& book) {
   std::ifstream in(RunDirFile(book + ".hhp"));
@@ -41,7 +36,7 @@ std::vector<std::string> BookFiles(const std::string& book) {
 // with a place named "cursor", and "#end" a place of the file itself.
 void ExpectLinksLead(const std::filesystem::path& path, const std::regex& pattern,
                      const std::filesystem::path& directory) {
-  const std::string text = FileText(path.string());
+  const std::string text = ReadBytes(path.string());
   for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
     const std::string link = (*it)[1].str();
     SCOPED_TRACE(link);
@@ -50,7 +45,7 @@ void ExpectLinksLead(const std::filesystem::path& path, const std::regex& patter
     ASSERT_TRUE(std::filesystem::exists(target));
     if (hash == std::string::npos) continue;
     const std::string name = "name=\"" + link.substr(hash + 1) + "\"";
-    EXPECT_NE(FileText(target.string()).find(name), std::string::npos) << "no " << name;
+    EXPECT_NE(ReadBytes(target.string()).find(name), std::string::npos) << "no " << name;
   }
 }
 
@@ -74,7 +69,7 @@ TEST_P(HelpBookTest, PagesAndLinksAreComplete) {
     const std::string path = RunDirFile(file);
     ASSERT_TRUE(std::filesystem::exists(path));
     if (!file.starts_with(own)) continue;
-    const std::string page = FileText(path);
+    const std::string page = ReadBytes(path);
     EXPECT_EQ(page.find("<!--"), std::string::npos) << "a placeholder comment";
     ExpectLinksLead(path, href, std::filesystem::path(path).parent_path());
   }
@@ -93,5 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Book{"winkx", {"clues.html", "squares.html", "menus.html", "use.html"}},
                       Book{"winvl", {"play.html", "menus.html", "edit.html", "settings.html"}}),
     [](const ::testing::TestParamInfo<Book>& info) { return std::string(info.param.name); });
+
+// Fault: the help said an anagram the word's letters do not fit is removed
+// for good; the program keeps it and leaves it out of the search.
+TEST(KestrixHelpBook, ClueSettingsPageKeepsAnUnfitAnagram) {
+  const std::string page = ReadBytes(RunDirFile("help/winkx/clues.html"));
+  EXPECT_EQ(page.find("for good"), std::string::npos);
+  EXPECT_NE(page.find("left out of the search"), std::string::npos);
+  EXPECT_NE(page.find("stays in the grid"), std::string::npos);
+}
 
 }  // namespace
