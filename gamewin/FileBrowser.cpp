@@ -45,22 +45,26 @@ FileBrowser::FileBrowser(const wxString& title, const std::string& path)
   if (!in) return;
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) return;
-  text_->SetValue(DecodeText(bytes));
+  const wxString text = DecodeText(bytes);
+  text_->SetValue(text);
   text_->SetInsertionPoint(0);
   loaded_ = true;
-  FitToText();
+  FitToText(text);
 }
 
-void FileBrowser::FitToText() {
-  wxSize textSize;
+void FileBrowser::FitToText(const wxString& text) {
+  // In the fixed-width font the longest line is the widest: only it is
+  // measured, as a results file may hold many thousand lines.
+  wxString longest;
   int lines = 0;
-  wxStringTokenizer tokens(text_->GetValue(), "\n", wxTOKEN_RET_EMPTY);
+  wxStringTokenizer tokens(text, "\n", wxTOKEN_RET_EMPTY);
   while (tokens.HasMoreTokens()) {
     const wxString line = tokens.GetNextToken();
     if (line.empty() && !tokens.HasMoreTokens()) break;  // after the last newline
-    textSize.x = std::max(textSize.x, text_->GetTextExtent(line + "  ").x);
+    if (line.length() > longest.length()) longest = line;
     ++lines;
   }
+  wxSize textSize(text_->GetTextExtent(longest + "  ").x, 0);
   textSize.y = text_->GetCharHeight() * std::max(lines, 1);
   textSize.IncBy(kTextMargin);
   textSize.IncTo(wxSize(kLeastWidth, 0));

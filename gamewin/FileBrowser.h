@@ -24,7 +24,7 @@ class FileBrowser : public wxFrame {
   bool ShouldPreventAppExit() const override { return false; }
 
  private:
-  void FitToText();
+  void FitToText(const wxString& text);
 
   wxTextCtrl* text_;
   bool loaded_ = false;
