@@ -50,7 +50,11 @@ wxSlider* GameDialog::AddSlider(const wxString& label, int value, int min, int m
                               wxDefaultPosition, wxSize(150, -1),
                               wxSL_HORIZONTAL | wxSL_VALUE_LABEL, wxDefaultValidator, "slider");
   flow_.AddLabelled(label, slider);
-  if (newLine) flow_.NewLine();
+  if (newLine) {
+    flow_.NewLine();
+  } else {
+    flow_.Tab();
+  }
   return slider;
 }
 

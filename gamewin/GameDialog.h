@@ -39,7 +39,8 @@ class GameDialog : public wxDialog {
   // the Enter key.
   wxButton* AddButton(int id, const wxString& label, bool isDefault = false);
   // A labelled slider 150 wide at the next flow position; the flow goes to a
-  // new line after it when newLine is set. value is kept within min..max.
+  // new line after it when newLine is set, else leaves a gap before the
+  // next (sliders in columns). value is kept within min..max.
   wxSlider* AddSlider(const wxString& label, int value, int min, int max, bool newLine);
 
   DialogFlow& Flow() { return flow_; }

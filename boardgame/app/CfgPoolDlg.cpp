@@ -37,7 +37,6 @@ CfgPoolDlg::CfgPoolDlg(VLSettings settings, const wxString& title, std::string s
     const wxString label =
         letter == kBlankIndex ? wxString("Blank   ") : wxString::Format("Letter %c", 'A' + letter);
     sliders_[letter] = AddSlider(label, value, range.min, range.max, lastOfRow);
-    if (!lastOfRow) Flow().Tab();
   }
   Flow().NewLine();
   AddButton(kSave, "Save Settings");

@@ -56,7 +56,6 @@ CfgStrategyDlg::CfgStrategyDlg(VLSettings settings, VLGame* game, int player)
     const SliderRow& r = kSliderRows[row];
     const bool lastOfRow = row % 2 == 1 || row + 1 == kSliderRows.size();
     sliders_[row] = AddSlider(r.label, defaults.*r.field, r.min, r.max, lastOfRow);
-    if (!lastOfRow) Flow().Tab();
   }
   Flow().NewLine();
   AddButton(kSave, "Save Player");
