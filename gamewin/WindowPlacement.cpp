@@ -30,8 +30,8 @@ wxPoint KeptWithin(wxPoint corner, const wxSize& size, const wxRect& area) {
 }
 
 wxRect ScreenAreaOf(const wxWindow* window) {
-  const int index = window != nullptr ? wxDisplay::GetFromWindow(window) : wxNOT_FOUND;
-  return wxDisplay(index == wxNOT_FOUND ? 0U : static_cast<unsigned>(index)).GetClientArea();
+  // A window's display falls back to the primary one, but a null window asserts.
+  return (window != nullptr ? wxDisplay(window) : wxDisplay(0U)).GetClientArea();
 }
 
 wxPoint PlaceClearOf(const wxSize& size, const std::vector<wxRect>& keepVisible,
