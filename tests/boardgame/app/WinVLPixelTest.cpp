@@ -65,12 +65,12 @@ class WinVLPixelTest : public WinVLTest {
     return At(x + Canvas().GetCellWidth() * 9 / 10, y + Canvas().GetCellHeight() * 3 / 10);
   }
   Rgb BoardTile(int row, int col) {
-    return TileFace(col * Canvas().GetCellWidth(), row * Canvas().GetCellHeight());
+    const wxPoint corner = BoardTileAt(row, col);
+    return TileFace(corner.x, corner.y);
   }
   Rgb RackTile(int index) {
-    const wxPoint origin = Canvas().GetRackOrigin();
-    const int cw = Canvas().GetCellWidth();
-    return TileFace(origin.x + index * cw + cw / 2, origin.y + 5);
+    const wxPoint corner = RackTileAt(index);
+    return TileFace(corner.x, corner.y);
   }
   // The dark pixels around the letter of the first rack tile: none while
   // the rack is drawn face down.
