@@ -11,21 +11,26 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: makeicons winvl|winkx DIR\n"
-    "Writes the program's icon into DIR as <name>_icn_<size>.png at 16, 32,\n"
-    "48, 64, 128 and 256 pixels: a letter tile for winvl, a crossword grid\n"
-    "for winkx.\n";
+std::string Usage() {
+  std::string sizes;
+  for (const int size : kProgramIconSizes)
+    sizes += (sizes.empty() ? "" : ", ") + std::to_string(size);
+  return "Usage: makeicons winvl|winkx DIR\n"
+         "Writes the program's icon into DIR as <name>_icn_<size>.png at " +
+         sizes +
+         " pixels:\n"
+         "a letter tile for winvl, a crossword grid for winkx.\n";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-    std::cout << kUsage;
+    std::cout << Usage();
     return 0;
   }
   if (argc != 3 || !DrawProgramIcon(argv[1], kProgramIconSizes.front())) {
-    std::cerr << kUsage;
+    std::cerr << Usage();
     return 1;
   }
   const std::string_view appName = argv[1];
