@@ -231,17 +231,9 @@ void MoveEntry::Key(const VLGame& game, int key, int visible) {
   if (tile >= scroll + visible) scroll = tile - visible + 1;
 }
 
-MoveEntry::Refusal MoveEntry::BuildMove(const VLGame& game, const Dictionary* dictionary,
-                                        const BlankChooser& choose, std::string& text) const {
+MoveEntry::Refusal MoveEntry::LaidWord(const VLGame& game, Line& line, std::string& word) const {
+  if (discardMode_) return Refusal::NothingLaid;
   const int n = std::min(game.GetPlayer(-1).TileCount(), static_cast<int>(rack_.size()));
-  if (discardMode_) {
-    text.assign(1, 'P');
-    for (int tile = 0; tile < n; ++tile) {
-      if (IsMarked(tile)) text += rack_[tile];
-    }
-    return Refusal::None;
-  }
-
   // The line of the placements and its first square.
   Square first;
   int placed = 0;
@@ -294,7 +286,7 @@ MoveEntry::Refusal MoveEntry::BuildMove(const VLGame& game, const Dictionary* di
   int prefix = 0;
   while (board.HasTile(placedLine.At(-prefix - 1))) ++prefix;
   constexpr int kLength = 2 * TavlorBoard::kMaxSize;
-  std::string word(kLength, ' ');
+  word.assign(kLength, ' ');
   for (int i = 0; i < prefix; ++i) word[i] = board.LetterChar(placedLine.At(i - prefix));
   for (int tile = 0; tile < n; ++tile) {
     for (const Slot& slot : slots_[tile]) {
@@ -313,6 +305,23 @@ MoveEntry::Refusal MoveEntry::BuildMove(const VLGame& game, const Dictionary* di
   }
   if (word.find_first_not_of(' ', end) != std::string::npos) return Refusal::Gap;
   word.resize(end);
+  line = Line{placedLine.At(-prefix), *dir};
+  return Refusal::None;
+}
+
+MoveEntry::Refusal MoveEntry::BuildMove(const VLGame& game, const Dictionary* dictionary,
+                                        const BlankChooser& choose, std::string& text) const {
+  if (discardMode_) {
+    const int n = std::min(game.GetPlayer(-1).TileCount(), static_cast<int>(rack_.size()));
+    text.assign(1, 'P');
+    for (int tile = 0; tile < n; ++tile) {
+      if (IsMarked(tile)) text += rack_[tile];
+    }
+    return Refusal::None;
+  }
+  Line line;
+  std::string word;
+  if (const Refusal refusal = LaidWord(game, line, word); refusal != Refusal::None) return refusal;
 
   if (dictionary != nullptr && dictionary->HasNodes()) {
     LetterSet mask = 0;
@@ -325,7 +334,7 @@ MoveEntry::Refusal MoveEntry::BuildMove(const VLGame& game, const Dictionary* di
       word[p] = static_cast<char>(std::tolower(letter));
     }
   }
-  text = MoveItem::Word(Line{placedLine.At(-prefix), *dir}, word).Command();
+  text = MoveItem::Word(line, word).Command();
   return Refusal::None;
 }
 

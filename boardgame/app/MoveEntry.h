@@ -67,6 +67,10 @@ class MoveEntry {
   // no move. dictionary may be null (blanks then stay '_').
   Refusal BuildMove(const VLGame& game, const Dictionary* dictionary, const BlankChooser& choose,
                     std::string& text) const;
+  // The word the tentative tiles lay with the board tiles they join: its
+  // line from its first square and its letters (a blank still '_'), or why
+  // they lay none. Discarding lays none either.
+  Refusal LaidWord(const VLGame& game, Line& line, std::string& word) const;
 
   // Slot k of tile: row below 0 removes it (later slots move up), else
   // moves it.

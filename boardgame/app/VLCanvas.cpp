@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <optional>
 
 #include "boardgame/app/EditSquareDlg.h"
@@ -361,32 +360,12 @@ std::vector<wxRect> VLCanvas::QuestionedRects(const std::string& message) const 
     return wxRect(ClientToScreen(wxPoint(left * cw, top * ch)),
                   wxSize((right - left + 1) * cw, (bottom - top + 1) * ch));
   };
-  int top = std::numeric_limits<int>::max();
-  int left = top;
-  int bottom = 0;
-  int right = 0;
-  for (int tile = 0; tile < static_cast<int>(entry_.Rack().size()); ++tile) {
-    for (int k = 0; k < MoveEntry::kSlots; ++k) {
-      const MoveEntry::Slot& slot = entry_.GetSlot(tile, k);
-      if (!slot.OnBoard()) continue;
-      top = std::min(top, slot.row);
-      left = std::min(left, slot.col);
-      bottom = std::max(bottom, slot.row);
-      right = std::max(right, slot.col);
-    }
-  }
-  if (bottom > 0) {
-    // The word goes on over the tiles it joins on the board.
-    const TavlorBoard& board = game_->GetBoard();
-    if (top == bottom) {
-      while (left > 1 && board.HasTile(top, left - 1)) --left;
-      while (right < board.Cols() && board.HasTile(top, right + 1)) ++right;
-    }
-    if (left == right) {
-      while (top > 1 && board.HasTile(top - 1, left)) --top;
-      while (bottom < board.Rows() && board.HasTile(bottom + 1, left)) ++bottom;
-    }
-    rects.push_back(squares(top, left, bottom, right));
+  // The word in question, as Done lays it with the board tiles it joins.
+  ::Line line;
+  std::string word;
+  if (entry_.LaidWord(*game_, line, word) == MoveEntry::Refusal::None) {
+    const Square last = line.At(static_cast<int>(word.size()) - 1);
+    rects.push_back(squares(line.start.row, line.start.col, last.row, last.col));
   }
   int row = 0;
   int col = 0;
