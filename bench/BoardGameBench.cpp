@@ -11,12 +11,10 @@
 #include "bench/PeakMemory.h"
 #include "bench/ThreadCpuTime.h"
 #include "boardgame/rules/DefaultRules.h"
-#include "boardgame/rules/HintGroup.h"
 #include "boardgame/rules/LetterPool.h"
-#include "boardgame/rules/MoveRecord.h"
 #include "boardgame/rules/Player.h"
-#include "boardgame/rules/Random.h"
 #include "boardgame/rules/TavlorBoard.h"
+#include "boardgame/rules/TurnState.h"
 #include "dictionary/Dictionary.h"
 #include "tests/support/RunDir.h"
 
@@ -41,14 +39,15 @@ Dictionary* LoadDictionary(benchmark::State& state, int which) {
 }
 
 // Two computer players on the standard board (or a 21 x 21 one, plain
-// beyond the standard layout), playing seeded turns.
+// beyond the standard layout), playing turns seeded with seed.
 struct BenchGame {
-  BenchGame(Dictionary& dictionary, int size)
+  BenchGame(Dictionary& dictionary, int size, std::uint32_t seed)
       : pool(&DefaultLetterCounts, &DefaultLetterScores),
         board(dictionary, pool, size, size, (size + 1) / 2, (size + 1) / 2, FirstDirection::Across,
               50, 7, DefaultLayoutRows, FreeFormRule::TouchTiles, HotSquaresRule::NewTilesOnly),
-        players{{0, 0, dictionary, board, pool, 7, nullptr},
-                {1, 0, dictionary, board, pool, 7, nullptr}} {
+        players{{0, 0, dictionary, board, pool, turnState, 7, nullptr},
+                {1, 0, dictionary, board, pool, turnState, 7, nullptr}} {
+    turnState.random.Seed(seed);
     board.ResetCells();
     for (Player& player : players) player.SetRackType(RackType::Own);
   }
@@ -57,7 +56,7 @@ struct BenchGame {
   void PlayTo(int turns) {
     while (this->turn < turns && passes < 6) {
       Player& player = players[this->turn % 2];
-      TheMoveRecord.clear();
+      turnState.TheMoveRecord.clear();
       passes = player.ComputerMove(firstMove, 0) == TurnResult::Word ? 0 : passes + 1;
       if (player.Refill() == 0) break;
       ++this->turn;
@@ -78,6 +77,7 @@ struct BenchGame {
     }
   }
 
+  TurnState turnState;
   LetterPool pool;
   TavlorBoard board;
   Player players[2];
@@ -106,8 +106,7 @@ void Generate(benchmark::State& state, BenchGame& game) {
 void BM_RackMove(benchmark::State& state) {
   Dictionary* dictionary = LoadDictionary(state, static_cast<int>(state.range(0)));
   if (dictionary == nullptr) return;
-  SeedRandom(2024);
-  BenchGame game(*dictionary, 15);
+  BenchGame game(*dictionary, 15, 2024);
   game.PlayTo(static_cast<int>(state.range(1)));
   game.GiveBlanks(static_cast<int>(state.range(2)));
   Generate(state, game);
@@ -122,8 +121,7 @@ BENCHMARK(BM_RackMove)
 void BM_OpenRackMove(benchmark::State& state) {
   Dictionary* dictionary = LoadDictionary(state, static_cast<int>(state.range(0)));
   if (dictionary == nullptr) return;
-  SeedRandom(77);
-  BenchGame game(*dictionary, 21);
+  BenchGame game(*dictionary, 21, 77);
   game.PlayTo(static_cast<int>(state.range(2)));
   game.Mover().SetRackType(static_cast<RackType>(state.range(1)));
   Generate(state, game);
@@ -142,11 +140,10 @@ void BM_SelfPlayGames(benchmark::State& state) {
   std::vector<double> times;
   int seed = 1;
   for (auto _ : state) {
-    SeedRandom(static_cast<std::uint32_t>(seed++));
-    BenchGame game(*dictionary, 15);
+    BenchGame game(*dictionary, 15, static_cast<std::uint32_t>(seed++));
     while (game.passes < 6) {
       Player& player = game.Mover();
-      TheMoveRecord.clear();
+      game.turnState.TheMoveRecord.clear();
       const double start = ThreadCpuMs();
       const TurnResult result = player.ComputerMove(game.firstMove, 0);
       times.push_back(ThreadCpuMs() - start);

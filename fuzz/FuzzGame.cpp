@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "boardgame/rules/GameRules.h"
-#include "boardgame/rules/Random.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -50,7 +49,7 @@ std::unique_ptr<FuzzGame> MakeFuzzGame(int number, int players) {
 
 std::unique_ptr<FuzzGame> MakeFuzzGame(const GameRules& rules) {
   auto game = std::make_unique<FuzzGame>(rules, SmallDictionary());
-  SeedRandom(1);
+  game->Turn().random.Seed(1);
   for (int i = 0; i < game->NumPlayers(); ++i) game->AddPlayer(1, nullptr);
   game->Reset();
   for (int i = 0; i < game->NumPlayers(); ++i) game->GetPlayer(i).SetRackType(rules.rackType);

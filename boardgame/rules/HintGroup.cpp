@@ -5,9 +5,6 @@
 #include <limits>
 #include <utility>
 
-HintGroup TheHintGroup;
-int TheTieCount = 0;
-
 HintGroup::HintGroup() { Clear(); }
 
 void HintGroup::Clear() {

@@ -41,9 +41,3 @@ class HintGroup {
   int threshold_ = 0;
   int cursor_ = 0;
 };
-
-// Shared by every game of the program.
-extern HintGroup TheHintGroup;
-// Candidates of the running generation met so far at the best value; it
-// makes each of k equal candidates win with probability 1/k.
-extern int TheTieCount;

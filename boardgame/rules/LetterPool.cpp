@@ -6,7 +6,7 @@
 
 #include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
-#include "boardgame/rules/Random.h"
+#include "boardgame/rules/TurnState.h"
 
 LetterPool::LetterPool(const LetterTable* counts, const LetterTable* scores) {
   Set(counts, scores);
@@ -25,9 +25,9 @@ void LetterPool::Set(const LetterTable* counts, const LetterTable* scores) {
 
 void LetterPool::Reset() { Set(nullptr, nullptr); }
 
-int LetterPool::DrawRandom() {
+int LetterPool::DrawRandom(TurnState& turn) {
   assert(total_ > 0 && "POOL: Total()>0");
-  int r = Random(total_);
+  int r = turn.random.Random(total_);
   for (int i = 0; i < kLetterKinds; ++i) {
     if (r < counts_[i]) {
       Add(i, -1);
@@ -38,8 +38,8 @@ int LetterPool::DrawRandom() {
   return kBlankIndex;  // only reached with negative counts
 }
 
-int LetterPool::TakeTiles(std::string_view text) {
-  AppendMoveRecordItem(MoveItem::Tiles(MoveItemKind::Draw, text).RecordText());
+int LetterPool::TakeTiles(TurnState& turn, std::string_view text) {
+  AppendMoveRecordItem(turn.TheMoveRecord, MoveItem::Tiles(MoveItemKind::Draw, text).RecordText());
   for (char ch : text) {
     const int letter = TileIndex(ch);
     if (counts_[letter] > 0) Add(letter, -1);

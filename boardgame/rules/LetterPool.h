@@ -4,6 +4,8 @@
 
 #include "boardgame/rules/TileCounts.h"
 
+struct TurnState;
+
 // The tiles not yet drawn, with the letter scores of the game.
 class LetterPool : public TileCounts {
  public:
@@ -26,14 +28,14 @@ class LetterPool : public TileCounts {
   const LetterTable& InitialCounts() const { return initialCounts_; }
   const LetterTable& Scores() const { return scores_; }
 
-  // Takes one tile at random, every tile equally likely; returns its index.
-  // The pool must not be empty.
-  int DrawRandom();
+  // Takes one tile at random (the turn's random numbers), every tile
+  // equally likely; returns its index. The pool must not be empty.
+  int DrawRandom(TurnState& turn);
 
-  // Appends the item "T" and text to TheMoveRecord, then removes one tile
-  // for each character ('A'-'Z' a letter, anything else a blank) that the
-  // pool holds; tiles it lacks are skipped. Returns Total().
-  int TakeTiles(std::string_view text);
+  // Appends the item "T" and text to the turn's TheMoveRecord, then removes
+  // one tile for each character ('A'-'Z' a letter, anything else a blank)
+  // that the pool holds; tiles it lacks are skipped. Returns Total().
+  int TakeTiles(TurnState& turn, std::string_view text);
 
  private:
   LetterTable initialCounts_{};

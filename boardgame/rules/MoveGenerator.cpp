@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <type_traits>
 
 #include "boardgame/rules/HintGroup.h"
 #include "boardgame/rules/Player.h"
+#include "boardgame/rules/TurnState.h"
 #include "dictionary/WordGraph.h"
 
 namespace {
@@ -21,17 +21,11 @@ bool IsTileState(int state) {
 }  // namespace
 
 MoveGenerator::MoveGenerator(Player& player)
-    : player_(player), board_(player.GetBoard()), barren_(SharedBarren()) {}
-
-MoveGenerator::BarrenMemo& MoveGenerator::SharedBarren() {
-  // A constructor would write every page of it when the first player is made.
-  static_assert(std::is_trivially_default_constructible_v<BarrenMemo>);
-  static BarrenMemo barren;
-  return barren;
-}
+    : player_(player), board_(player.GetBoard()), barren_(player.Turn().barren) {}
 
 void MoveGenerator::GenerateMoves(int firstMove) {
-  TheHintGroup.Clear();
+  HintGroup& hints = player_.Turn().TheHintGroup;
+  hints.Clear();
   Move& best = player_.Best();
   best.score = 0;
   // Below every 32-bit value, so the first candidate through the filters wins.
@@ -56,8 +50,8 @@ void MoveGenerator::GenerateMoves(int firstMove) {
       }
     }
   }
-  TheHintGroup.Sort();
-  TheHintGroup.PointAt(best);
+  hints.Sort();
+  hints.PointAt(best);
 }
 
 int MoveGenerator::LastLetter(LetterSet letters) const {
@@ -121,7 +115,7 @@ void MoveGenerator::WorkAnchor(int pos) {
   anchorPos_ = pos;
   if (!LoadNeeds(pos)) return;
   leftPlain_ = false;  // until the squares before the anchor are known
-  if (pureRight_) barren_ = {};
+  if (pureRight_) barren_.Clear();
   checkLeft_ = false;
   if (pos == 1) {
     LeftParts(0, 1, 0);
@@ -218,9 +212,9 @@ bool MoveGenerator::NeedsFit(int node, int k) const {
 
 template <bool kPure>
 void MoveGenerator::RightPart(int w, int node) {
-  if (kPure && Barren(node) > 0) return;
+  if (kPure && barren_.Barren(node) > 0) return;
   if (prune_ && needCount_ > 1 && !NeedsFit(node, 0)) {
-    if (kPure) NoteBarren(node, 1);
+    if (kPure) barren_.NoteBarren(node, 1);
     return;
   }
   const long before = candidates_;
@@ -228,21 +222,7 @@ void MoveGenerator::RightPart(int w, int node) {
   pendingLeft_ = leftPlain_ && w > 0 ? w : 0;
   tallied_ = pendingLeft_;
   ExtendRight<kPure>(w, node, anchorPos_);
-  if (kPure && candidates_ == before) NoteBarren(node, 1);
-}
-
-int MoveGenerator::Barren(int node) const {
-  const auto at = static_cast<std::size_t>(node) / 2;
-  return at < kBarrenNodes / 2 ? (barren_[at] >> (node % 2 * 4)) & kBarrenCap : 0;
-}
-
-void MoveGenerator::NoteBarren(int node, int depth) {
-  const auto at = static_cast<std::size_t>(node) / 2;
-  if (at >= kBarrenNodes / 2 || depth <= Barren(node)) return;
-  const int shift = node % 2 * 4;
-  const int noted = std::min(depth, kBarrenCap);
-  std::uint8_t& pair = barren_[at];
-  pair = static_cast<std::uint8_t>((pair & ~(kBarrenCap << shift)) | noted << shift);
+  if (kPure && candidates_ == before) barren_.NoteBarren(node, 1);
 }
 
 bool MoveGenerator::LeftPartFits(int length) const {
@@ -289,7 +269,7 @@ template <bool kPure>
 void MoveGenerator::LeftPart(int w, int node, int limit) {
   if (node == 0) return;
   const bool memo = kPure && !checkLeft_;
-  if (memo && Barren(node) > limit) return;
+  if (memo && barren_.Barren(node) > limit) return;
   // Letters only run out further on (unlimited ones never).
   if (!kPure && prune_ && !NeedsFillable()) return;
   const long before = candidates_;
@@ -314,7 +294,7 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
     }
     if (child.IsLastSibling() || letter >= last) break;
   }
-  if (memo && candidates_ == before) NoteBarren(node, limit + 1);
+  if (memo && candidates_ == before) barren_.NoteBarren(node, limit + 1);
 }
 
 void MoveGenerator::Observe(const Line& start) const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
+#include "boardgame/rules/BarrenMemo.h"
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Move.h"
 #include "boardgame/rules/RuleCodes.h"
@@ -25,7 +25,8 @@ class MoveGenerator {
  public:
   explicit MoveGenerator(Player& player);
 
-  // One generation: the player's best move and the sorted TheHintGroup.
+  // One generation: the player's best move and the turn state's sorted
+  // TheHintGroup.
   void GenerateMoves(int firstMove);
 
   // Called with every candidate before it is evaluated (tests, tools).
@@ -125,23 +126,8 @@ class MoveGenerator {
   // anchor on depends on the graph node alone, and without a check before
   // the anchor what a left part finds depends on its node and the letters
   // it may still add: a walk that found nothing at this anchor is not
-  // taken again. Per node the deepest such walk, cleared for each anchor.
+  // taken again (barren_, cleared for each anchor).
   bool pureRight_ = false;
-  // 0 none, 1 the right parts from the node, n + 1 also the left parts of
-  // up to n more letters (capped, so deeper walks are never passed over).
-  int Barren(int node) const;
-  void NoteBarren(int node, int depth);
-  // Only the nodes below kBarrenNodes are noted, four bits a node: that
-  // saves nearly as much time as a note for every node, in a memo of 8 KB,
-  // cheap to clear.
-  static constexpr std::size_t kBarrenNodes = 16384;
-  static constexpr int kBarrenCap = 15;
-
-  // The memo is shared by all generators (moves are generated on one
-  // thread, like TheHintGroup). Static storage without a constructor:
-  // only the pages a generation writes become resident, and it splits no
-  // heap block of the game's.
-  using BarrenMemo = std::array<std::uint8_t, kBarrenNodes / 2>;
-  static BarrenMemo& SharedBarren();
+  // The game's memo, shared by its players as they never generate at once.
   BarrenMemo& barren_;
 };

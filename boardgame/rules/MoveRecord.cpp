@@ -2,11 +2,9 @@
 
 #include "boardgame/rules/SavedGame.h"
 
-std::string TheMoveRecord;
-
-void AppendMoveRecordItem(std::string_view item) {
-  if (!TheMoveRecord.empty()) TheMoveRecord += ',';
-  TheMoveRecord += item;
+void AppendMoveRecordItem(std::string& record, std::string_view item) {
+  if (!record.empty()) record += ',';
+  record += item;
 }
 
 std::vector<std::string_view> SplitMoveRecord(std::string_view record) {

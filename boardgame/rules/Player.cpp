@@ -3,17 +3,18 @@
 #include <cstdint>
 
 #include "boardgame/rules/HintGroup.h"
-#include "boardgame/rules/Random.h"
 #include "boardgame/rules/TavlorBoard.h"
+#include "boardgame/rules/TurnState.h"
 
 Player::Player(int index, int human, Dictionary& dictionary, TavlorBoard& board, LetterPool& pool,
-               int rackSize, const LetterTable* weights)
+               TurnState& turn, int rackSize, const LetterTable* weights)
     : human_(human),
       index_(index),
       rack_(pool, rackSize),
       board_(&board),
       dictionary_(&dictionary),
       pool_(&pool),
+      turn_(&turn),
       generator_(*this) {
   SetWeights(weights);
 }
@@ -100,7 +101,7 @@ constexpr int kUnlimitedTiles = 999;
 int Player::Refill() {
   switch (rackType_) {
     case RackType::Own:
-      return rack_.Fill();
+      return rack_.Fill(*turn_);
     case RackType::Pool:
       return pool_->Total();
     default:
@@ -111,9 +112,9 @@ int Player::Refill() {
 int Player::TakeTiles(std::string_view text) {
   switch (rackType_) {
     case RackType::Own:
-      return rack_.TakeTiles(text);
+      return rack_.TakeTiles(*turn_, text);
     case RackType::Pool:
-      return pool_->TakeTiles(text);
+      return pool_->TakeTiles(*turn_, text);
     default:
       return kUnlimitedTiles;
   }
@@ -134,12 +135,14 @@ int Player::IsOut() const {
 void Player::SetRackType(::RackType type) {
   if (rackType_ == RackType::Own) rack_.ReturnAll();
   rackType_ = type;
-  if (rackType_ == RackType::Own) rack_.Fill();
+  if (rackType_ == RackType::Own) rack_.Fill(*turn_);
 }
 
-bool Player::SkipAnchor() const { return Random(100) < strategy_.anchorSkip; }
+bool Player::SkipAnchor() const { return turn_->random.Random(100) < strategy_.anchorSkip; }
 
-bool Player::FudgeAllows() const { return strategy_.fudge <= 0 || Random(strategy_.fudge) != 0; }
+bool Player::FudgeAllows() const {
+  return strategy_.fudge <= 0 || turn_->random.Random(strategy_.fudge) != 0;
+}
 
 void Player::PlaceTile(int r, int c, char letter) {
   RemoveLetter(letter, 1);

@@ -19,6 +19,7 @@ class Dictionary;
 class HintGroup;
 class TavlorBoard;
 class GameNotices;
+struct TurnState;
 
 // A player's strategy until one is loaded: the settings' default, except
 // that each letter of a word counts one point of value.
@@ -27,12 +28,12 @@ inline constexpr Strategy kUnloadedStrategy{.lengthWeight = 1};
 // One participant: human or computer, score, rack, where its letters come
 // from (rack type) and the strategy values that steer its computer moves.
 // The game owns the players; a player owns its rack and move generator and
-// uses the game's dictionary, board and pool.
+// uses the game's dictionary, board, pool and turn state.
 class Player {
  public:
   // weights: 27 letter weights or null (all 0).
   Player(int index, int human, Dictionary& dictionary, TavlorBoard& board, LetterPool& pool,
-         int rackSize, const LetterTable* weights);
+         TurnState& turn, int rackSize, const LetterTable* weights);
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
@@ -69,8 +70,8 @@ class Player {
   const TileRack& GetRack() const { return rack_; }
 
   // The computer's moves. GenerateMoves leaves the best candidate in Best()
-  // (score 0 when none) and returns the sorted TheHintGroup, its cursor on
-  // that candidate.
+  // (score 0 when none) and returns the turn state's sorted TheHintGroup,
+  // its cursor on that candidate.
   const HintGroup& GenerateMoves(int firstMove);
   // mode 0 a fresh generation, 1 the next entry of the hint list (the best
   // of a fresh generation when the list is empty), above 1 a generation and
@@ -109,6 +110,8 @@ class Player {
   Dictionary& GetDictionary() const { return *dictionary_; }
   void SetDictionary(Dictionary& dictionary) { dictionary_ = &dictionary; }
   LetterPool& GetPool() const { return *pool_; }
+  // The game's hint list, tie count, move record and random numbers.
+  TurnState& Turn() const { return *turn_; }
 
   // A lower-case letter gives the blank's weight.
   int Weight(int letter) const { return weights_[LetterIndex(letter)]; }
@@ -125,6 +128,7 @@ class Player {
   TavlorBoard* board_;
   Dictionary* dictionary_;
   LetterPool* pool_;
+  TurnState* turn_;
   Move best_;
   int score_ = 0;
   int lead_ = 0;

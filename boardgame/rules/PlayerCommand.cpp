@@ -11,10 +11,11 @@
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/SavedGame.h"
 #include "boardgame/rules/TavlorBoard.h"
+#include "boardgame/rules/TurnState.h"
 #include "dictionary/LetterSet.h"
 
 std::string Player::DoCommand(GameNotices& game, int& firstMove, std::string& command) {
-  TheHintGroup.Clear();
+  turn_->TheHintGroup.Clear();
   if (command.empty()) return "";
   const char kind = command[0];
 
@@ -33,14 +34,15 @@ std::string Player::DoCommand(GameNotices& game, int& firstMove, std::string& co
     }
     move.mask = best_.NewTileMask();
     move.score = best_.score;
-    AppendMoveRecordItem(move.RecordText());
+    AppendMoveRecordItem(turn_->TheMoveRecord, move.RecordText());
     firstMove = 0;
     return "";
   }
 
   if (kind == 'P') {
     if (pool_->Total() == 0) {
-      AppendMoveRecordItem(MoveItem::Tiles(MoveItemKind::Exchange, "").RecordText());
+      AppendMoveRecordItem(turn_->TheMoveRecord,
+                           MoveItem::Tiles(MoveItemKind::Exchange, "").RecordText());
       return "";
     }
     UpperCase(command);
@@ -60,7 +62,7 @@ std::string Player::DoCommand(GameNotices& game, int& firstMove, std::string& co
       }
     }
     for (std::size_t i = 1; i < command.size(); ++i) rack_.Return(command[i], 1);
-    AppendMoveRecordItem(command);
+    AppendMoveRecordItem(turn_->TheMoveRecord, command);
     return "";
   }
 

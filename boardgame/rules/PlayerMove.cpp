@@ -7,20 +7,22 @@
 #include "boardgame/rules/MoveRecord.h"
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
+#include "boardgame/rules/TurnState.h"
 
 const HintGroup& Player::GenerateMoves(int firstMove) {
   generator_.GenerateMoves(firstMove);
-  return TheHintGroup;
+  return turn_->TheHintGroup;
 }
 
 TurnResult Player::ComputerMove(int& firstMove, int mode) {
+  HintGroup& hints = turn_->TheHintGroup;
   if (mode == 0) {
     GenerateMoves(firstMove);
-  } else if (mode == 1 && TheHintGroup.Count() == 0) {
+  } else if (mode == 1 && hints.Count() == 0) {
     GenerateMoves(firstMove);  // nothing to step through: the best of a fresh list
   } else {
     if (mode > 1) GenerateMoves(firstMove);
-    if (TheHintGroup.Count() > 0) TheHintGroup.Next(best_);
+    if (hints.Count() > 0) hints.Next(best_);
   }
 
   if (best_.score == 0) {
@@ -31,7 +33,8 @@ TurnResult Player::ComputerMove(int& firstMove, int mode) {
   score_ = AddPoints(score_, best_.score);
   firstMove = 0;
   const Line line = best_.Placement();
-  TheMoveRecord = MoveItem::Word(line, best_.Word(), best_.NewTileMask(), best_.score).RecordText();
+  turn_->TheMoveRecord =
+      MoveItem::Word(line, best_.Word(), best_.NewTileMask(), best_.score).RecordText();
   for (int i = 0; best_.word[i] != '\0'; ++i) {
     const Square square = line.At(i);
     if (board_->IsEmpty(square)) PlaceTile(square.row, square.col, best_.word[i]);
@@ -73,5 +76,6 @@ void Player::ChooseExchange() {
     }
     if (!anyLeft) break;
   }
-  AppendMoveRecordItem(MoveItem::Tiles(MoveItemKind::Exchange, tiles).RecordText());
+  AppendMoveRecordItem(turn_->TheMoveRecord,
+                       MoveItem::Tiles(MoveItemKind::Exchange, tiles).RecordText());
 }

@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "boardgame/rules/HintGroup.h"
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Player.h"
-#include "boardgame/rules/Random.h"
 #include "boardgame/rules/TavlorBoard.h"
+#include "boardgame/rules/TurnState.h"
 
 namespace {
 
@@ -235,7 +234,7 @@ int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int len
   const int candidateValue = ClampScore(value);
   if (points != nullptr) *points = pointsOf();
 
-  if (move.value < candidateValue || TheHintGroup.Qualifies(candidateValue)) {
+  if (move.value < candidateValue || player.Turn().TheHintGroup.Qualifies(candidateValue)) {
     Consider(player, word, length, line, pattern, pointsOf(), tally.crossCount, candidateValue,
              move);
   }
@@ -257,19 +256,20 @@ void TavlorBoard::Consider(const Player& player, const char* word, int length, c
       return;
     }
   }
-  if (TheHintGroup.Qualifies(candidateValue)) {
-    TheHintGroup.Add(word, pattern, line, pts, candidateValue);
+  TurnState& turn = player.Turn();
+  if (turn.TheHintGroup.Qualifies(candidateValue)) {
+    turn.TheHintGroup.Add(word, pattern, line, pts, candidateValue);
     if (move.value > candidateValue) return;
   }
 
   bool replace = false;
   if (move.value < candidateValue) {
     move.value = candidateValue;
-    TheTieCount = 1;
+    turn.TheTieCount = 1;
     replace = true;
   } else {
-    ++TheTieCount;
-    replace = Random(TheTieCount) == 0;
+    ++turn.TheTieCount;
+    replace = turn.random.Random(turn.TheTieCount) == 0;
   }
   if (replace) {
     move.score = pts;

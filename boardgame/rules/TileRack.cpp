@@ -5,6 +5,7 @@
 
 #include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
+#include "boardgame/rules/TurnState.h"
 
 TileRack::TileRack(LetterPool& pool, int size) : pool_(&pool), size_(std::max(size, 0)) {}
 
@@ -21,20 +22,20 @@ void TileRack::ReturnAll() {
 
 int TileRack::NumToDraw() const { return std::max(0, std::min(pool_->Total(), size_ - total_)); }
 
-int TileRack::Fill() {
+int TileRack::Fill(TurnState& turn) {
   const int n = NumToDraw();
   std::string tiles;
   for (int i = 0; i < n; ++i) {
-    const int letter = pool_->DrawRandom();
+    const int letter = pool_->DrawRandom(turn);
     Add(letter, 1);
     tiles += TileChar(letter);
   }
-  AppendMoveRecordItem(MoveItem::Tiles(MoveItemKind::Draw, tiles).RecordText());
+  AppendMoveRecordItem(turn.TheMoveRecord, MoveItem::Tiles(MoveItemKind::Draw, tiles).RecordText());
   return total_;
 }
 
-int TileRack::TakeTiles(std::string_view text) {
-  AppendMoveRecordItem(MoveItem::Tiles(MoveItemKind::Draw, text).RecordText());
+int TileRack::TakeTiles(TurnState& turn, std::string_view text) {
+  AppendMoveRecordItem(turn.TheMoveRecord, MoveItem::Tiles(MoveItemKind::Draw, text).RecordText());
   for (char ch : text) {
     const int letter = TileIndex(ch);
     Add(letter, 1);

@@ -19,13 +19,14 @@ class TileRack : public TileCounts {
 
   // min(tiles in the pool, free places on the rack).
   int NumToDraw() const;
-  // Draws NumToDraw() tiles at random and records them as the item "T"
-  // with the tiles drawn ("TEQONI_"); returns the tiles on the rack.
-  int Fill();
+  // Draws NumToDraw() tiles at random and records them in the turn's
+  // TheMoveRecord as the item "T" with the tiles drawn ("TEQONI_"); returns
+  // the tiles on the rack.
+  int Fill(TurnState& turn);
   // Records "T" and text, then puts one tile on the rack for each
   // character ('A'-'Z' a letter, anything else a blank), taking it from the
   // pool when the pool holds one. Returns the tiles on the rack.
-  int TakeTiles(std::string_view text);
+  int TakeTiles(TurnState& turn, std::string_view text);
 
  private:
   LetterPool* pool_;

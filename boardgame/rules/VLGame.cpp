@@ -6,10 +6,8 @@
 #include <fstream>
 #include <ostream>
 
-#include "boardgame/rules/HintGroup.h"
 #include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
-#include "boardgame/rules/Random.h"
 #include "boardgame/rules/SavedGame.h"
 #include "gamecore/AtomicFile.h"
 
@@ -17,11 +15,11 @@ namespace {
 
 // The draw item "TAB_" of a player's first rack becomes the entry "IAB_";
 // a player without a rack of its own gets "I".
-void MarkInitialDraw() {
-  if (TheMoveRecord.empty()) {
-    TheMoveRecord.push_back('I');
+void MarkInitialDraw(std::string& record) {
+  if (record.empty()) {
+    record.push_back('I');
   } else {
-    TheMoveRecord[0] = 'I';
+    record[0] = 'I';
   }
 }
 
@@ -61,7 +59,7 @@ VLGame::VLGame(const GameRules& rules, Dictionary& dictionary)
   rules_.cols = board_->Cols();
   rules_.layout.clear();
   for (int r = 1; r <= rules_.rows; ++r) rules_.layout.push_back(board_->LayoutRow(r));
-  SeedRandomFromClock();
+  turn_.random.SeedFromClock();
 }
 
 VLGame::~VLGame() = default;
@@ -69,8 +67,8 @@ VLGame::~VLGame() = default;
 void VLGame::AddPlayer(int human, const LetterTable* weights) {
   for (int i = 0; i < numPlayers_; ++i) {
     if (players_[i] == nullptr) {
-      players_[i] =
-          std::make_unique<Player>(i, human, *dictionary_, *board_, *pool_, rackTiles_, weights);
+      players_[i] = std::make_unique<Player>(i, human, *dictionary_, *board_, *pool_, turn_,
+                                             rackTiles_, weights);
       return;
     }
   }
@@ -86,17 +84,17 @@ void VLGame::Reset() {
   history_.clear();
   moves_ = 0;
   current_ = 0;
-  TheMoveRecord.clear();
-  TheHintGroup.Clear();
+  turn_.TheMoveRecord.clear();
+  turn_.TheHintGroup.Clear();
   rescored_.clear();
 }
 
 void VLGame::Start() {
   Reset();
   for (int i = 0; i < numPlayers_; ++i) {
-    TheMoveRecord.clear();
+    turn_.TheMoveRecord.clear();
     players_[i]->Refill();
-    MarkInitialDraw();
+    MarkInitialDraw(turn_.TheMoveRecord);
     RecordMove(i);
   }
   ShowPlayer(current_, 0);
@@ -111,7 +109,7 @@ TurnEnd VLGame::FinishTurn(Player& player) {
 }
 
 TurnEnd VLGame::PlayMove(int forceComputer) {
-  TheMoveRecord.clear();
+  turn_.TheMoveRecord.clear();
   ++moves_;
   Player& player = *players_[current_];
   player.SetLead(AverageScore());
@@ -128,7 +126,7 @@ TurnEnd VLGame::PlayMove(int forceComputer) {
 }
 
 std::string VLGame::ApplyMoveCommand(std::string command) {
-  TheMoveRecord.clear();
+  turn_.TheMoveRecord.clear();
   ++moves_;
   Player& player = *players_[current_];
   if (std::string message = player.DoCommand(*this, firstMove_, command); !message.empty()) {
@@ -171,7 +169,7 @@ std::string VLGame::ApplyMoveCommand(std::string command) {
 
 TurnEnd VLGame::NextAlternative() {
   UndoTurns(1);
-  TheMoveRecord.clear();
+  turn_.TheMoveRecord.clear();
   ++moves_;
   Player& player = *players_[current_];
   player.ComputerMove(firstMove_, 1);
@@ -204,10 +202,10 @@ void VLGame::RecordMove(int index) {
   assert(index >= 0 && position <= history_.size() && "MOVE: history position");
   if (position > history_.size()) history_.resize(position);
   if (position == history_.size()) {
-    history_.push_back(TheMoveRecord);
-  } else if (history_[position] != TheMoveRecord) {
+    history_.push_back(turn_.TheMoveRecord);
+  } else if (history_[position] != turn_.TheMoveRecord) {
     history_.resize(position + 1);  // a different turn: the redo tail is gone
-    history_[position] = TheMoveRecord;
+    history_[position] = turn_.TheMoveRecord;
   }
 }
 
@@ -221,7 +219,7 @@ bool VLGame::CanTakeTiles(const Player& player, std::string_view tiles) const {
 }
 
 RecordResult VLGame::ApplyRecord(int index, std::string_view text) {
-  TheMoveRecord.clear();
+  turn_.TheMoveRecord.clear();
   const bool initial = !text.empty() && text.front() == 'I';
   if (!initial) ++moves_;
   Player& player = *players_[current_];
@@ -253,22 +251,22 @@ RecordResult VLGame::ApplyRecord(int index, std::string_view text) {
     }
   }
   if (refused) {
-    UndoRecord(player, std::string(TheMoveRecord));
-    TheMoveRecord.clear();
+    UndoRecord(player, std::string(turn_.TheMoveRecord));
+    turn_.TheMoveRecord.clear();
     firstMove_ = firstMoveBefore;
     if (!initial) --moves_;
     return RecordResult::Refused;
   }
 
   PassTurn();
-  if (initial) MarkInitialDraw();
+  if (initial) MarkInitialDraw(turn_.TheMoveRecord);
   RecordMove(index);
   ShowPlayer(current_, 1);
   return RecordResult::Applied;
 }
 
 void VLGame::CheckReplayedScore(const MoveItem& saved) {
-  const std::vector<std::string_view> items = SplitMoveRecord(TheMoveRecord);
+  const std::vector<std::string_view> items = SplitMoveRecord(turn_.TheMoveRecord);
   if (!saved.numbered || items.empty()) return;
   const int replayed = MoveItem::FromRecord(items.back()).score;
   if (replayed != saved.score) rescored_.push_back({moves_, saved.score, replayed});
@@ -367,7 +365,7 @@ void VLGame::UndoRecord(Player& player, std::string_view text) {
 }
 
 int VLGame::Undo(int n) {
-  if (UndoTurns(n) > 0) TheHintGroup.Clear();
+  if (UndoTurns(n) > 0) turn_.TheHintGroup.Clear();
   return 0;
 }
 
@@ -383,7 +381,7 @@ int VLGame::Redo(int n) {
   }
   board_->SetReplaying(0);
   players_[current_]->SetHuman();
-  if (replayed > 0) TheHintGroup.Clear();
+  if (replayed > 0) turn_.TheHintGroup.Clear();
   return 0;
 }
 
@@ -418,7 +416,7 @@ int VLGame::Load(std::istream& in) {
   board_->SetReplaying(0);
   if (result != 0) Reset();
   passes_ = TrailingPasses();  // a game that had ended loads ended
-  TheHintGroup.Clear();
+  turn_.TheHintGroup.Clear();
   return result;
 }
 
@@ -457,7 +455,7 @@ void VLGame::SetDictionary(Dictionary& dictionary) {
   for (auto& player : players_) {
     if (player) player->SetDictionary(dictionary);
   }
-  TheHintGroup.Clear();
+  turn_.TheHintGroup.Clear();
 }
 
 Player& VLGame::GetPlayer(int i) {

@@ -14,6 +14,7 @@
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
 #include "boardgame/rules/TurnResult.h"
+#include "boardgame/rules/TurnState.h"
 #include "gamecore/Game.h"
 
 class Dictionary;
@@ -80,7 +81,7 @@ class VLGame : public Game, public GameNotices {
   TurnEnd NextAlternative();
   void MakeAllHuman();
 
-  // History: stores TheMoveRecord at a position (-1 the turn just played);
+  // History: stores the turn's TheMoveRecord at a position (-1 the turn just played);
   // a different record drops the turns after it.
   void RecordMove(int index);
   // Replays one record for the player to move; refused, with nothing
@@ -124,6 +125,10 @@ class VLGame : public Game, public GameNotices {
   Player& GetPlayer(int i);
   const Player& GetPlayer(int i) const;
   int AverageScore() const;
+  // This game's move record, hint list, tie count, random numbers and
+  // generator memo; no other game touches them.
+  TurnState& Turn() { return turn_; }
+  const TurnState& Turn() const { return turn_; }
 
  private:
   // Takes back up to n turns without touching the hint list; returns how many.
@@ -141,6 +146,7 @@ class VLGame : public Game, public GameNotices {
   TurnEnd FinishTurn(Player& player);
 
   GameRules rules_;
+  TurnState turn_;  // before the pool and the players, which use it
   Dictionary* dictionary_;
   std::unique_ptr<LetterPool> pool_;
   std::unique_ptr<TavlorBoard> board_;

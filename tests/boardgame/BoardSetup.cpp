@@ -37,8 +37,8 @@ BoardSetup::BoardSetup(const std::vector<std::string>& words, const GameRules& r
       board(*dictionary, pool, rules.rows, rules.cols, rules.firstRow, rules.firstCol,
             rules.firstDirection, rules.bonus, rules.bonusTiles, rules.layout, rules.freeForm,
             rules.hotSquares),
-      player(0, 0, *dictionary, board, pool, rules.rackTiles, nullptr),
-      other(1, 0, *dictionary, board, pool, rules.rackTiles, nullptr) {
+      player(0, 0, *dictionary, board, pool, turn, rules.rackTiles, nullptr),
+      other(1, 0, *dictionary, board, pool, turn, rules.rackTiles, nullptr) {
   board.ResetCells();
 }
 

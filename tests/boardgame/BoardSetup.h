@@ -8,6 +8,7 @@
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
+#include "boardgame/rules/TurnState.h"
 #include "dictionary/Dictionary.h"
 
 // A layout of plain squares only, to be marked up by a test.
@@ -21,8 +22,8 @@ std::vector<std::string> TileRows(const TavlorBoard& board);
 // either way.
 GameRules BoardTestRules();
 
-// A dictionary, a pool, a board with its cells reset, and players 0 and 1,
-// both computer-controlled with an empty rack.
+// A dictionary, a turn state, a pool, a board with its cells reset, and
+// players 0 and 1, both computer-controlled with an empty rack.
 struct BoardSetup {
   explicit BoardSetup(const std::vector<std::string>& words,
                       const GameRules& rules = BoardTestRules());
@@ -38,6 +39,7 @@ struct BoardSetup {
   std::vector<std::string> Tiles() const { return TileRows(board); }
 
   std::unique_ptr<Dictionary> dictionary;
+  TurnState turn;
   LetterPool pool;
   TavlorBoard board;
   Player player;

@@ -1,7 +1,6 @@
 // Cells, cross-check masks, premiums and anchors of the board.
 #include <gtest/gtest.h>
 
-#include "boardgame/rules/Random.h"
 #include "dictionary/Dictionary.h"
 #include "tests/boardgame/BoardSetup.h"
 
@@ -145,12 +144,12 @@ TEST(BoardTest, PremiumRules) {
 }
 
 TEST(BoardTest, AnchorRules) {
-  SeedRandom(3);
   {
     // FreeForm 1, no own tile: the middle third of the board.
     GameRules rules = BoardTestRules();
     rules.freeForm = FreeFormRule::NearOwnTiles;
     BoardSetup setup(kWords, rules);
+    setup.turn.random.Seed(3);
     setup.PutTiles({"", "", "", "", "", "", "", "....CAT"}, 1);
     TavlorBoard& board = setup.board;
     EXPECT_TRUE(board.IsAnchor(setup.player, 5, 5));
@@ -168,6 +167,7 @@ TEST(BoardTest, AnchorRules) {
   }
   {
     BoardSetup setup(kWords);
+    setup.turn.random.Seed(3);
     setup.PutTiles({"", "", "", "", "", "", "", "....CAT"});
     TavlorBoard& board = setup.board;
     EXPECT_TRUE(board.IsAnchor(setup.player, 7, 5));
@@ -181,6 +181,7 @@ TEST(BoardTest, AnchorRules) {
     GameRules rules = BoardTestRules();
     rules.freeForm = FreeFormRule::Anywhere;
     BoardSetup setup(kWords, rules);
+    setup.turn.random.Seed(3);
     setup.PutTiles({"A"});
     EXPECT_TRUE(setup.board.IsAnchor(setup.player, 15, 15));
     EXPECT_FALSE(setup.board.IsAnchor(setup.player, 1, 1));

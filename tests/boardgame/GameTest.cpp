@@ -288,26 +288,26 @@ TEST(GameTest, HintListFollowsThePosition) {
   const auto dictionary = MakeTestDictionary(kWords);
   auto game = LoadedGame(*dictionary, {}, kOpening);
   game->PlayMove(1);
-  ASSERT_GT(TheHintGroup.Count(), 1);
+  ASSERT_GT(game->Turn().TheHintGroup.Count(), 1);
   game->Undo(1);
-  EXPECT_EQ(TheHintGroup.Count(), 0);
+  EXPECT_EQ(game->Turn().TheHintGroup.Count(), 0);
 
   game->PlayMove(1);
   game->Undo(1);
   game->GetPlayer(0).GenerateMoves(1);
-  ASSERT_GT(TheHintGroup.Count(), 0);
+  ASSERT_GT(game->Turn().TheHintGroup.Count(), 0);
   game->Redo(1);
-  EXPECT_EQ(TheHintGroup.Count(), 0);
+  EXPECT_EQ(game->Turn().TheHintGroup.Count(), 0);
 
   game->GetPlayer(1).GenerateMoves(0);
-  ASSERT_GT(TheHintGroup.Count(), 0);
+  ASSERT_GT(game->Turn().TheHintGroup.Count(), 0);
   EXPECT_EQ(LoadText(*game, kOpening), 0);
-  EXPECT_EQ(TheHintGroup.Count(), 0);
+  EXPECT_EQ(game->Turn().TheHintGroup.Count(), 0);
 
   game->GetPlayer(0).GenerateMoves(1);
-  ASSERT_GT(TheHintGroup.Count(), 0);
+  ASSERT_GT(game->Turn().TheHintGroup.Count(), 0);
   game->Reset();
-  EXPECT_EQ(TheHintGroup.Count(), 0);
+  EXPECT_EQ(game->Turn().TheHintGroup.Count(), 0);
 }
 
 // Next takes the computer's word back and plays the next candidate of the
@@ -317,14 +317,15 @@ TEST(GameTest, NextAlternative) {
   auto game = LoadedGame(*dictionary, {}, kOpening);
   game->PlayMove(1);
   const std::string first = LastSavedLine(*game);
-  const int count = TheHintGroup.Count();
+  const int count = game->Turn().TheHintGroup.Count();
   ASSERT_GT(count, 2);
 
   for (int step = 0; step < 2; ++step) {
     SCOPED_TRACE(step);
-    const Move expected = TheHintGroup.Entry((TheHintGroup.Cursor() + count - 1) % count);
+    const Move expected =
+        game->Turn().TheHintGroup.Entry((game->Turn().TheHintGroup.Cursor() + count - 1) % count);
     EXPECT_EQ(game->NextAlternative(), TurnEnd::GameGoesOn);
-    EXPECT_EQ(TheHintGroup.Count(), count);
+    EXPECT_EQ(game->Turn().TheHintGroup.Count(), count);
     EXPECT_EQ(game->MoveNumber(), 2);
     EXPECT_EQ(game->CurrentPlayer(), 1);
     const std::string line = LastSavedLine(*game);
@@ -349,6 +350,32 @@ std::string WordOf(const Move& move) {
          static_cast<char>(move.col + 64) + move.word;
 }
 
+// A game built beside another and failing to load emptied the other's hint
+// list, so that its Next played the best word again instead of the next.
+TEST(GameTest, AnotherGameLeavesTheHintsAlone) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  auto game = LoadedGame(*dictionary, {}, kOpening);
+  game->PlayMove(1);
+  const HintGroup hints = game->Turn().TheHintGroup;
+  const int count = hints.Count();
+  ASSERT_GT(count, 2);
+
+  auto other = MakeGame(*dictionary, {});
+  EXPECT_EQ(LoadText(*other, "0 IAEHRST_\n0 IDEILNOR\n7 AHHHEARTS\n"), -1);
+  other->GetPlayer(0).GenerateMoves(1);
+
+  const HintGroup& kept = game->Turn().TheHintGroup;
+  ASSERT_EQ(kept.Count(), count);
+  EXPECT_EQ(kept.Cursor(), hints.Cursor());
+  for (int i = 0; i < count; ++i) {
+    EXPECT_EQ(kept.Entry(i).Word(), hints.Entry(i).Word()) << i;
+    EXPECT_EQ(kept.Entry(i).Placement(), hints.Entry(i).Placement()) << i;
+  }
+  const Move expected = hints.Entry((hints.Cursor() + count - 1) % count);
+  game->NextAlternative();
+  EXPECT_EQ(PlayedWord(LastSavedLine(*game)), WordOf(expected));
+}
+
 // Next after a computer word never plays that word again: it walks down the
 // list from the entry below it and comes back to it only after the last.
 TEST(GameTest, NextStepsThroughTheListFromThePlayedWord) {
@@ -356,12 +383,12 @@ TEST(GameTest, NextStepsThroughTheListFromThePlayedWord) {
   auto game = LoadedGame(*dictionary, {}, kOpening);
   game->PlayMove(1);
   const std::string played = PlayedWord(LastSavedLine(*game));
-  const int count = TheHintGroup.Count();
+  const int count = game->Turn().TheHintGroup.Count();
   ASSERT_GT(count, 2);
   // A full list keeps one entry of a word for all its squares.
   int playedIndex = -1;
   for (int i = 0; i < count; ++i) {
-    const std::string entry = WordOf(TheHintGroup.Entry(i));
+    const std::string entry = WordOf(game->Turn().TheHintGroup.Entry(i));
     if (entry == played || (playedIndex < 0 && entry.substr(3) == played.substr(3))) {
       playedIndex = i;
     }
@@ -370,7 +397,8 @@ TEST(GameTest, NextStepsThroughTheListFromThePlayedWord) {
 
   std::vector<std::string> expected;
   for (int step = 1; step <= count; ++step) {
-    expected.push_back(WordOf(TheHintGroup.Entry((playedIndex - step + count) % count)));
+    expected.push_back(
+        WordOf(game->Turn().TheHintGroup.Entry((playedIndex - step + count) % count)));
   }
   std::vector<std::string> seen;
   for (int step = 0; step < count; ++step) {
@@ -388,11 +416,11 @@ TEST(GameTest, NextAfterATypedWordPlaysTheBest) {
   const auto dictionary = MakeTestDictionary(kWords);
   auto game = LoadedGame(*dictionary, {}, kOpening);
   ASSERT_EQ(game->ApplyMoveCommand("AHGAT"), "");
-  EXPECT_EQ(TheHintGroup.Count(), 0);
+  EXPECT_EQ(game->Turn().TheHintGroup.Count(), 0);
   game->NextAlternative();
-  const int count = TheHintGroup.Count();
+  const int count = game->Turn().TheHintGroup.Count();
   ASSERT_GT(count, 0);
-  const Move& top = TheHintGroup.Entry(count - 1);
+  const Move& top = game->Turn().TheHintGroup.Entry(count - 1);
   EXPECT_EQ(game->GetPlayer(0).Best().value, top.value);
   EXPECT_EQ(PlayedWord(LastSavedLine(*game)), WordOf(game->GetPlayer(0).Best()));
 }

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "boardgame/rules/GameNotices.h"
-#include "boardgame/rules/Random.h"
 #include "tests/boardgame/BoardSetup.h"
 #include "tests/boardgame/PlacementOracle.h"
 
@@ -166,7 +165,6 @@ Generated ExpectLegalPlacements(BoardSetup& setup, const std::set<std::string>& 
 // wrong first direction) and against legal words the walk misses.
 TEST(MoveGeneratorOracleTest, CandidatesAreExactlyTheLegalPlacements) {
   std::mt19937 rng(20240611);
-  SeedRandom(7);
   int trials = 0;
   int compared = 0;
   for (int list = 0; list < 12; ++list) {
@@ -174,6 +172,7 @@ TEST(MoveGeneratorOracleTest, CandidatesAreExactlyTheLegalPlacements) {
     const std::vector<std::string> wordList(words.begin(), words.end());
     for (int position = 0; position < 25; ++position, ++trials) {
       BoardSetup setup(wordList, RandomRules(rng));
+      setup.turn.random.Seed(static_cast<std::uint32_t>(7 + trials));
       FillBoard(rng, setup, words);
       const RackType rackType =
           rng() % 6 == 0 ? static_cast<RackType>(1 + rng() % 2) : RackType::Own;
@@ -214,13 +213,13 @@ TEST(MoveGeneratorOracleTest, CandidatesAreExactlyTheLegalPlacements) {
 // without: no legal word may be lost for it.
 TEST(MoveGeneratorOracleTest, ShortRacksFindEveryPlacement) {
   std::mt19937 rng(424242);
-  SeedRandom(5);
   int compared = 0;
   for (int list = 0; list < 6; ++list) {
     const std::set<std::string> words = RandomWords(rng, 300);
     const std::vector<std::string> wordList(words.begin(), words.end());
     for (int position = 0; position < 25; ++position) {
       BoardSetup setup(wordList, RandomRules(rng));
+      setup.turn.random.Seed(static_cast<std::uint32_t>(5 + list * 25 + position));
       FillBoard(rng, setup, words);
       const int tiles = 1 + static_cast<int>(rng() % 4);
       const std::string rack = RandomRack(rng, static_cast<int>(rng() % 2)).substr(7 - tiles);
@@ -237,12 +236,12 @@ TEST(MoveGeneratorOracleTest, ShortRacksFindEveryPlacement) {
 // AnchorSkip and Fudge leave candidates out at random, never add one.
 TEST(MoveGeneratorOracleTest, RandomFiltersOnlyLeaveCandidatesOut) {
   std::mt19937 rng(99);
-  SeedRandom(11);
   for (int list = 0; list < 4; ++list) {
     const std::set<std::string> words = RandomWords(rng, 300);
     const std::vector<std::string> wordList(words.begin(), words.end());
     for (int position = 0; position < 15; ++position) {
       BoardSetup setup(wordList, RandomRules(rng));
+      setup.turn.random.Seed(static_cast<std::uint32_t>(11 + list * 15 + position));
       FillBoard(rng, setup, words);
       const std::string rack = RandomRack(rng, static_cast<int>(rng() % 3));
       setup.SetRack(setup.player, rack);

@@ -8,7 +8,6 @@
 
 #include "boardgame/rules/HintGroup.h"
 #include "boardgame/rules/MoveRecord.h"
-#include "boardgame/rules/Random.h"
 #include "tests/boardgame/BoardSetup.h"
 #include "tests/boardgame/PlacementOracle.h"
 
@@ -41,14 +40,7 @@ std::set<std::string> Words(const std::vector<Move>& moves) {
   return words;
 }
 
-class MoveGeneratorTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TheMoveRecord.clear();
-    TheHintGroup.Clear();
-    SeedRandom(17);
-  }
-};
+class MoveGeneratorTest : public ::testing::Test {};
 
 }  // namespace
 
@@ -59,6 +51,7 @@ TEST_F(MoveGeneratorTest, FirstMoveCoversTheFirstSquare) {
     GameRules rules = BoardTestRules();
     rules.firstDirection = static_cast<FirstDirection>(firstDir);
     BoardSetup setup(words, rules);
+    setup.turn.random.Seed(17);
     setup.SetRack(setup.player, "CATSXYZ");
     const std::vector<Move> moves = Candidates(setup.player, 1);
     int across = 0;
@@ -85,6 +78,7 @@ TEST_F(MoveGeneratorTest, FirstMoveCoversTheFirstSquare) {
 
 TEST_F(MoveGeneratorTest, TilesBeforeTheAnchorBeginTheWord) {
   BoardSetup setup({"CAT", "CATS", "AS", "SO"});
+  setup.turn.random.Seed(17);
   setup.PutTiles({"", "", "", "", "", "", "", "....CAT"});
   setup.SetRack(setup.player, "SO");
   const std::vector<Move> moves = Candidates(setup.player, 0);
@@ -103,6 +97,7 @@ TEST_F(MoveGeneratorTest, TilesBeforeTheAnchorBeginTheWord) {
 // Guards against words that end on a tile already on the board.
 TEST_F(MoveGeneratorTest, NoWordEndsOnATile) {
   BoardSetup setup({"HE", "THE", "THEN"});
+  setup.turn.random.Seed(17);
   setup.PutTiles({"", "", "", "", "", "", "", ".....HE"});
   setup.SetRack(setup.player, "TN");
   const std::set<std::string> words = Words(Candidates(setup.player, 0));
@@ -117,12 +112,14 @@ TEST_F(MoveGeneratorTest, BlockedSquareEndsTheWord) {
   rules.layout[7][8] = '@';
   rules.firstDirection = FirstDirection::Across;
   BoardSetup setup({"CAT", "CATS", "AT"}, rules);
+  setup.turn.random.Seed(17);
   setup.SetRack(setup.player, "CATS");
   for (const Move& move : Candidates(setup.player, 1)) {
     EXPECT_LE(move.col + static_cast<int>(move.Word().size()) - 1, 8) << move.word;
   }
   // A blank tile followed in the walk stays a blank in the word.
   BoardSetup board({"CAT", "CATS"});
+  board.turn.random.Seed(17);
   board.PutTiles({"", "", "", "", "", "", "", ".....a"});
   board.SetRack(board.player, "CTS");
   bool found = false;
@@ -138,16 +135,17 @@ TEST_F(MoveGeneratorTest, BlockedSquareEndsTheWord) {
 // Words of 21 letters on a 21 x 21 board, recorded with a 21-bit mask.
 TEST_F(MoveGeneratorTest, LongestWordIsPlayedAndRecorded) {
   BoardSetup setup({kLongWord}, LargestBoard());
+  setup.turn.random.Seed(17);
   Player& player = setup.player;
   player.SetRackType(RackType::Unlimited);
-  TheMoveRecord.clear();
+  setup.turn.TheMoveRecord.clear();
   int firstMove = 1;
   EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::Word);
   EXPECT_EQ(firstMove, 0);
   EXPECT_EQ(player.Best().Word(), kLongWord);
   const int points =
       1 + 3 + 3 + 2 + 1 + 4 + 2 + 4 + 1 + 8 + 5 + 1 + 3 + 1 + 1 + 3 + 10 + 1 + 1 + 1 + 1;
-  EXPECT_EQ(TheMoveRecord, "AKA" + kLongWord + " 2097151 " + std::to_string(points));
+  EXPECT_EQ(setup.turn.TheMoveRecord, "AKA" + kLongWord + " 2097151 " + std::to_string(points));
   EXPECT_EQ(setup.board.LetterChar(11, 21), 'U');
 }
 
@@ -155,6 +153,7 @@ TEST_F(MoveGeneratorTest, LongestWordIsPlayedAndRecorded) {
 // the border square after a word that fills all 21 squares.
 TEST_F(MoveGeneratorTest, FudgeAtTheEdgeOfTheLargestBoard) {
   BoardSetup setup({kLongWord, kLongWord + "V"}, LargestBoard());
+  setup.turn.random.Seed(17);
   Player& player = setup.player;
   player.SetRackType(RackType::Unlimited);
   player.GetStrategy().fudge = 1000;
@@ -168,19 +167,20 @@ TEST_F(MoveGeneratorTest, FudgeAtTheEdgeOfTheLargestBoard) {
 // Guards against reading an empty node array.
 TEST_F(MoveGeneratorTest, NoDictionaryNodesMeansNoWord) {
   BoardSetup setup({"AT"});
+  setup.turn.random.Seed(17);
   Dictionary empty;
   TavlorBoard board(empty, setup.pool, 15, 15, 8, 8, FirstDirection::Either, 50, 7,
                     DefaultLayoutRows, FreeFormRule::TouchTiles, HotSquaresRule::NewTilesOnly);
   board.ResetCells();
-  Player player(0, 0, empty, board, setup.pool, 7, nullptr);
+  Player player(0, 0, empty, board, setup.pool, setup.turn, 7, nullptr);
   player.SetRackType(RackType::Own);
   EXPECT_TRUE(Candidates(player, 1).empty());
   EXPECT_EQ(player.Best().score, 0);
-  TheMoveRecord.clear();
+  setup.turn.TheMoveRecord.clear();
   int firstMove = 1;
   EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::NoWord);
   EXPECT_EQ(firstMove, 1);
-  EXPECT_EQ(TheMoveRecord[0], 'P') << "the computer exchanges instead";
+  EXPECT_EQ(setup.turn.TheMoveRecord[0], 'P') << "the computer exchanges instead";
 }
 
 TEST_F(MoveGeneratorTest, ComputerMoveRecordsTheWord) {
@@ -192,11 +192,12 @@ TEST_F(MoveGeneratorTest, ComputerMoveRecordsTheWord) {
   rules.layout[7][9] = '@';
   rules.firstDirection = FirstDirection::Across;
   BoardSetup setup({"HEARTS"}, rules);
+  setup.turn.random.Seed(17);
   Player& player = setup.player;
   setup.SetRack(player, "HEARTSX");
   int firstMove = 1;
   EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::Word);
-  EXPECT_EQ(TheMoveRecord, "AHDHEARTS 63 20");
+  EXPECT_EQ(setup.turn.TheMoveRecord, "AHDHEARTS 63 20");
   EXPECT_EQ(player.Score(), 20);
   EXPECT_EQ(player.GetRack().Total(), 1);
   EXPECT_EQ(setup.Tiles()[7], "..@HEARTS@.....");
@@ -205,19 +206,20 @@ TEST_F(MoveGeneratorTest, ComputerMoveRecordsTheWord) {
 
 TEST_F(MoveGeneratorTest, NextAlternativeTakesTheListInTurn) {
   BoardSetup setup({"AT", "TA", "CAT", "ACT", "TACT"});
+  setup.turn.random.Seed(17);
   Player& player = setup.player;
   setup.SetRack(player, "CATT");
   player.GenerateMoves(1);
-  ASSERT_GT(TheHintGroup.Count(), 2);
-  const int count = TheHintGroup.Count();
-  const int cursor = TheHintGroup.Cursor();
-  const Move expected = TheHintGroup.Entry((cursor + count - 1) % count);
+  ASSERT_GT(setup.turn.TheHintGroup.Count(), 2);
+  const int count = setup.turn.TheHintGroup.Count();
+  const int cursor = setup.turn.TheHintGroup.Cursor();
+  const Move expected = setup.turn.TheHintGroup.Entry((cursor + count - 1) % count);
   int firstMove = 1;
   EXPECT_EQ(player.ComputerMove(firstMove, 1), TurnResult::Word);
   EXPECT_EQ(player.Best().Word(), expected.Word());
   EXPECT_EQ(player.Best().row, expected.row);
   EXPECT_EQ(player.Best().col, expected.col);
-  EXPECT_EQ(TheHintGroup.Count(), count) << "no new generation";
+  EXPECT_EQ(setup.turn.TheHintGroup.Count(), count) << "no new generation";
 }
 
 TEST_F(MoveGeneratorTest, NoPlayableLetterPassesOrExchanges) {
@@ -236,6 +238,7 @@ TEST_F(MoveGeneratorTest, NoPlayableLetterPassesOrExchanges) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     BoardSetup setup({"AT", "CAT"});
+    setup.turn.random.Seed(17);
     Player& player = setup.player;
     setup.SetRack(player, c.emptyPool ? "QQ" : "CATXYZE");
     if (c.emptyPool) {
@@ -244,10 +247,10 @@ TEST_F(MoveGeneratorTest, NoPlayableLetterPassesOrExchanges) {
     }
     if (c.rackType != RackType::Own) player.SetRackType(c.rackType);
     player.GetStrategy().fudge = c.fudge;
-    TheMoveRecord.clear();
+    setup.turn.TheMoveRecord.clear();
     int firstMove = 1;
     EXPECT_EQ(player.ComputerMove(firstMove, 0), TurnResult::NoWord);
-    EXPECT_EQ(TheMoveRecord.substr(0, 1), c.recordStart);
+    EXPECT_EQ(setup.turn.TheMoveRecord.substr(0, 1), c.recordStart);
   }
 }
 
@@ -271,6 +274,7 @@ TEST_F(MoveGeneratorTest, ExchangeChoices) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rack);
     BoardSetup setup({"AT"});
+    setup.turn.random.Seed(17);
     Player& player = setup.player;
     LetterTable weights{};
     for (const auto& [letter, weight] : c.weights) {
@@ -283,11 +287,11 @@ TEST_F(MoveGeneratorTest, ExchangeChoices) {
     player.SetWeights(&weights);
     setup.SetRack(player, c.rack);
     const int poolBefore = setup.pool.Total();
-    TheMoveRecord.assign(1, 'X');
+    setup.turn.TheMoveRecord.assign(1, 'X');
     player.ChooseExchange();
     std::string expected = "X,";
     expected += c.record;
-    EXPECT_EQ(TheMoveRecord, expected);
+    EXPECT_EQ(setup.turn.TheMoveRecord, expected);
     const int returned = static_cast<int>(std::string(c.record).size()) - 1;
     EXPECT_EQ(setup.pool.Total(), poolBefore + returned);
     EXPECT_EQ(player.GetRack().Total(), static_cast<int>(std::string(c.rack).size()) - returned);
@@ -296,10 +300,11 @@ TEST_F(MoveGeneratorTest, ExchangeChoices) {
 
 TEST_F(MoveGeneratorTest, ExchangeOnlyFromARack) {
   BoardSetup setup({"AT"});
+  setup.turn.random.Seed(17);
   setup.player.SetRackType(RackType::Pool);
-  TheMoveRecord.clear();
+  setup.turn.TheMoveRecord.clear();
   setup.player.ChooseExchange();
-  EXPECT_EQ(TheMoveRecord, "");
+  EXPECT_EQ(setup.turn.TheMoveRecord, "");
 }
 
 // A seeded game of computer moves: tiles are conserved, scores match the
@@ -313,6 +318,7 @@ TEST_F(MoveGeneratorTest, SelfPlayKeepsTheBooks) {
       "STAR",  "RATS",  "ARTS",  "NEST",  "SENT",  "TENS",  "NETS", "STONE", "NOTES", "TONES",
       "ONSET", "STARE", "RATES", "TEARS", "INERT", "INTER", "NITRE"};
   BoardSetup setup(words);
+  setup.turn.random.Seed(17);
   const std::set<std::string> dictionary(words.begin(), words.end());
   setup.player.SetRackType(RackType::Own);
   setup.other.SetRackType(RackType::Own);
@@ -322,7 +328,7 @@ TEST_F(MoveGeneratorTest, SelfPlayKeepsTheBooks) {
   int passes = 0;
   for (int turn = 0; turn < 60 && passes < 6; ++turn) {
     Player& player = *players[turn % 2];
-    TheMoveRecord.clear();
+    setup.turn.TheMoveRecord.clear();
     const int before = player.Score();
     const TurnResult result = player.ComputerMove(firstMove, 0);
     if (result == TurnResult::Word) {
@@ -333,10 +339,10 @@ TEST_F(MoveGeneratorTest, SelfPlayKeepsTheBooks) {
       char direction = 0;
       char row = 0;
       char col = 0;
-      ASSERT_EQ(std::sscanf(TheMoveRecord.c_str(), "%c%c%c%31s %d %d", &direction, &row, &col, word,
-                            &mask, &points),
+      ASSERT_EQ(std::sscanf(setup.turn.TheMoveRecord.c_str(), "%c%c%c%31s %d %d", &direction, &row,
+                            &col, word, &mask, &points),
                 6)
-          << TheMoveRecord;
+          << setup.turn.TheMoveRecord;
       EXPECT_EQ(player.Score() - before, points);
       EXPECT_GT(mask, 0);
     } else {

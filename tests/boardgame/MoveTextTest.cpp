@@ -29,7 +29,7 @@ struct CommandCase {
   int firstDir;
   int overrideAnswer;
   const char* message;   // "" when carried out
-  const char* record;    // TheMoveRecord afterwards
+  const char* record;    // game->Turn().TheMoveRecord afterwards
   const char* question;  // the override question asked, or ""
 };
 
@@ -103,11 +103,11 @@ TEST(MoveTextTest, CommandsGiveTheirMessagesAndRecords) {
     Player& player = game->GetPlayer(-1);
     const int scoreBefore = player.Score();
     int firstMove = game->IsFirstMove();
-    TheMoveRecord.clear();
+    game->Turn().TheMoveRecord.clear();
     std::string command = row.command;
 
     EXPECT_EQ(player.DoCommand(*game, firstMove, command), row.message);
-    EXPECT_EQ(TheMoveRecord, row.record);
+    EXPECT_EQ(game->Turn().TheMoveRecord, row.record);
     const std::vector<std::string> questions =
         *row.question ? std::vector<std::string>{row.question} : std::vector<std::string>{};
     EXPECT_EQ(game->questions, questions);
@@ -175,9 +175,10 @@ TEST(MoveTextTest, MoveItemsReadAndWriteTheirText) {
 TEST(MoveTextTest, MaskSkipsTilesOnTheBoard) {
   const auto dictionary = MakeTestDictionary(kWords);
   auto game = LoadedGame(*dictionary, {}, "0 IRATDDGG\n0 IAEHTLLN\n1 AHHRAT 7 6,T\n");
-  TheMoveRecord.clear();
+  game->Turn().TheMoveRecord.clear();
   EXPECT_EQ(game->ApplyMoveCommand("DEHHEART"), "");
-  EXPECT_EQ(TheMoveRecord.substr(0, TheMoveRecord.find(',')), "DEHHEART 23 8");
+  EXPECT_EQ(game->Turn().TheMoveRecord.substr(0, game->Turn().TheMoveRecord.find(',')),
+            "DEHHEART 23 8");
 }
 
 // A blank tile stands for one letter: a lower-case letter over it must be
@@ -233,9 +234,9 @@ TEST(MoveTextTest, CommandClearsHints) {
   const auto dictionary = MakeTestDictionary(kWords);
   auto game = LoadedGame(*dictionary, {}, kOpening);
   game->GetPlayer(0).GenerateMoves(1);
-  ASSERT_GT(TheHintGroup.Count(), 0);
+  ASSERT_GT(game->Turn().TheHintGroup.Count(), 0);
   EXPECT_EQ(game->ApplyMoveCommand("AH"), "Invalid command!");
-  EXPECT_EQ(TheHintGroup.Count(), 0);
+  EXPECT_EQ(game->Turn().TheHintGroup.Count(), 0);
 }
 
 // With an empty pool nothing can be exchanged: the command is a pass.
@@ -247,11 +248,11 @@ TEST(MoveTextTest, EmptyPoolExchangesNothing) {
   ++rules.counts[kBlankIndex];
   auto game = LoadedGame(*dictionary, rules, kOpening);
   ASSERT_EQ(game->GetPool().Total(), 0);
-  TheMoveRecord.clear();
+  game->Turn().TheMoveRecord.clear();
   int firstMove = 1;
   std::string command = "PAB";
   EXPECT_EQ(game->GetPlayer(0).DoCommand(*game, firstMove, command), "");
-  EXPECT_EQ(TheMoveRecord, "P");
+  EXPECT_EQ(game->Turn().TheMoveRecord, "P");
   EXPECT_EQ(game->GetPlayer(0).GetRack().Total(), 7);
 }
 
@@ -263,13 +264,13 @@ TEST(MoveTextTest, NoDiscardWithoutRack) {
   auto game = LoadedGame(*dictionary, rules, "0 I\n0 I\n");
   Player& player = game->GetPlayer(0);
   int firstMove = 1;
-  TheMoveRecord.clear();
+  game->Turn().TheMoveRecord.clear();
   std::string command = "PA";
   EXPECT_EQ(player.DoCommand(*game, firstMove, command), "Can't discard if not playing from rack!");
-  EXPECT_EQ(TheMoveRecord, "");
+  EXPECT_EQ(game->Turn().TheMoveRecord, "");
   command = "P";
   EXPECT_EQ(player.DoCommand(*game, firstMove, command), "");
-  EXPECT_EQ(TheMoveRecord, "P");
+  EXPECT_EQ(game->Turn().TheMoveRecord, "P");
 }
 
 // Words fill a whole 21-square line: a 21-letter word records all 21 bits
@@ -284,9 +285,10 @@ TEST(MoveTextTest, TwentyOneLetterWord) {
   rules.firstCol = 11;
   rules.rackType = RackType::Unlimited;
   auto game = LoadedGame(*dictionary, rules, "0 I\n0 I\n");
-  TheMoveRecord.clear();
+  game->Turn().TheMoveRecord.clear();
   EXPECT_EQ(game->ApplyMoveCommand("AKA" + longWord), "");
-  EXPECT_EQ(TheMoveRecord.rfind("AKA" + longWord + " 2097151 ", 0), 0u) << TheMoveRecord;
+  EXPECT_EQ(game->Turn().TheMoveRecord.rfind("AKA" + longWord + " 2097151 ", 0), 0u)
+      << game->Turn().TheMoveRecord;
   for (int c = 1; c <= 21; ++c) EXPECT_EQ(game->GetBoard().LetterChar(11, c), longWord[c - 1]);
   EXPECT_EQ(game->ApplyMoveCommand("AKB" + longWord), "Word conflicts with board!");
 
@@ -322,10 +324,10 @@ TEST(MoveTextTest, ConsoleMove) {
     std::istringstream in(row.input);
     std::ostringstream out;
     int firstMove = 1;
-    TheMoveRecord.clear();
+    game->Turn().TheMoveRecord.clear();
     EXPECT_EQ(game->GetPlayer(0).ConsoleMove(*game, firstMove, in, out), row.result);
     EXPECT_EQ(out.str(), row.output);
-    EXPECT_EQ(TheMoveRecord, row.record);
+    EXPECT_EQ(game->Turn().TheMoveRecord, row.record);
   }
 }
 

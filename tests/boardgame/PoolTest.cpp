@@ -5,8 +5,8 @@
 
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/MoveRecord.h"
-#include "boardgame/rules/Random.h"
 #include "boardgame/rules/TileRack.h"
+#include "boardgame/rules/TurnState.h"
 #include "tests/boardgame/BoardSetup.h"
 
 namespace {
@@ -19,35 +19,36 @@ LetterTable Table(std::initializer_list<std::pair<int, int>> entries) {
 
 class PoolTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    TheMoveRecord.clear();
-    SeedRandom(1);
-  }
+  void SetUp() override { turn.random.Seed(1); }
+
+  // The record and random numbers of the pools and racks made by a test.
+  TurnState turn;
 };
 
 }  // namespace
 
 TEST_F(PoolTest, RandomStaysInRange) {
-  EXPECT_EQ(Random(0), 0);
-  EXPECT_EQ(Random(-3), 0);
+  RandomSource& random = turn.random;
+  EXPECT_EQ(random.Random(0), 0);
+  EXPECT_EQ(random.Random(-3), 0);
   for (int i = 0; i < 100; ++i) {
-    EXPECT_EQ(Random(1), 0);
-    const int value = Random(7);
+    EXPECT_EQ(random.Random(1), 0);
+    const int value = random.Random(7);
     EXPECT_GE(value, 0);
     EXPECT_LT(value, 7);
   }
-  SeedRandom(42);
-  const int first = Random(1000000);
-  SeedRandom(42);
-  EXPECT_EQ(Random(1000000), first) << "the seed hook makes runs repeatable";
+  random.Seed(42);
+  const int first = random.Random(1000000);
+  random.Seed(42);
+  EXPECT_EQ(random.Random(1000000), first) << "the seed hook makes runs repeatable";
 }
 
 TEST_F(PoolTest, MoveRecordItemsAreCommaSeparated) {
-  AppendMoveRecordItem("T");
-  EXPECT_EQ(TheMoveRecord, "T");
-  TheMoveRecord = "AHDHEARTS 63 20";
-  AppendMoveRecordItem("T");
-  EXPECT_EQ(TheMoveRecord, "AHDHEARTS 63 20,T");
+  AppendMoveRecordItem(turn.TheMoveRecord, "T");
+  EXPECT_EQ(turn.TheMoveRecord, "T");
+  turn.TheMoveRecord = "AHDHEARTS 63 20";
+  AppendMoveRecordItem(turn.TheMoveRecord, "T");
+  EXPECT_EQ(turn.TheMoveRecord, "AHDHEARTS 63 20,T");
 }
 
 // Guards against indexes past the 27-entry tables ('_' is 95).
@@ -95,8 +96,8 @@ TEST_F(PoolTest, PoolCountsScoresAndBlanks) {
 TEST_F(PoolTest, PoolTakeTilesSkipsMissingTiles) {
   const LetterTable counts = Table({{'A', 1}, {kBlankIndex, 1}});
   LetterPool pool(&counts, nullptr);
-  EXPECT_EQ(pool.TakeTiles("AA_Q"), 0);
-  EXPECT_EQ(TheMoveRecord, "TAA_Q");
+  EXPECT_EQ(pool.TakeTiles(turn, "AA_Q"), 0);
+  EXPECT_EQ(turn.TheMoveRecord, "TAA_Q");
 }
 
 TEST_F(PoolTest, DrawsAreUniformOverTiles) {
@@ -105,7 +106,7 @@ TEST_F(PoolTest, DrawsAreUniformOverTiles) {
   constexpr int kDraws = 3000;
   for (int i = 0; i < kDraws; ++i) {
     LetterPool pool(&counts, nullptr);
-    drawsOfA += pool.DrawRandom() == 0 ? 1 : 0;
+    drawsOfA += pool.DrawRandom(turn) == 0 ? 1 : 0;
   }
   EXPECT_NEAR(drawsOfA, kDraws * 2 / 3, 150);
 }
@@ -115,18 +116,18 @@ TEST_F(PoolTest, FillDrawsAndRecords) {
   LetterPool pool(&counts, nullptr);
   TileRack rack(pool, 3);
   EXPECT_EQ(rack.NumToDraw(), 3);
-  EXPECT_EQ(rack.Fill(), 3);
+  EXPECT_EQ(rack.Fill(turn), 3);
   EXPECT_EQ(rack.Count('A'), 2);
   EXPECT_EQ(rack.Count('B'), 1);
-  ASSERT_EQ(TheMoveRecord.size(), 4u);
-  std::string drawn = TheMoveRecord.substr(1);
+  ASSERT_EQ(turn.TheMoveRecord.size(), 4u);
+  std::string drawn = turn.TheMoveRecord.substr(1);
   std::sort(drawn.begin(), drawn.end());
-  EXPECT_EQ(TheMoveRecord[0], 'T');
+  EXPECT_EQ(turn.TheMoveRecord[0], 'T');
   EXPECT_EQ(drawn, "AAB");
 
   // A full rack or an empty pool still records the item.
-  EXPECT_EQ(rack.Fill(), 3);
-  EXPECT_EQ(TheMoveRecord.substr(4), ",T");
+  EXPECT_EQ(rack.Fill(turn), 3);
+  EXPECT_EQ(turn.TheMoveRecord.substr(4), ",T");
 }
 
 TEST_F(PoolTest, NumToDrawIsLimitedByThePool) {
@@ -141,19 +142,19 @@ TEST_F(PoolTest, BlanksTravelAsUnderscore) {
   const LetterTable counts = Table({{kBlankIndex, 1}});
   LetterPool pool(&counts, nullptr);
   TileRack rack(pool, 7);
-  rack.Fill();
-  EXPECT_EQ(TheMoveRecord, "T_");
+  rack.Fill(turn);
+  EXPECT_EQ(turn.TheMoveRecord, "T_");
   EXPECT_EQ(rack.Count(kBlankIndex), 1);
 
-  TheMoveRecord.clear();
+  turn.TheMoveRecord.clear();
   const LetterTable some = Table({{'A', 1}});
   LetterPool other(&some, nullptr);
   TileRack taker(other, 7);
-  EXPECT_EQ(taker.TakeTiles("A_"), 2) << "a tile the pool lacks still goes on the rack";
+  EXPECT_EQ(taker.TakeTiles(turn, "A_"), 2) << "a tile the pool lacks still goes on the rack";
   EXPECT_EQ(taker.Count('A'), 1);
   EXPECT_EQ(taker.Count(kBlankIndex), 1);
   EXPECT_EQ(other.Total(), 0);
-  EXPECT_EQ(TheMoveRecord, "TA_");
+  EXPECT_EQ(turn.TheMoveRecord, "TA_");
   char letter = 'Z';
   EXPECT_EQ(taker.HasLetter(letter), 1);
   EXPECT_EQ(letter, 'z');
@@ -163,7 +164,7 @@ TEST_F(PoolTest, ReturnAllPutsEverythingBack) {
   const LetterTable counts = Table({{'A', 4}, {kBlankIndex, 2}});
   LetterPool pool(&counts, nullptr);
   TileRack rack(pool, 7);
-  rack.Fill();
+  rack.Fill(turn);
   EXPECT_EQ(pool.Total(), 0);
   rack.Return('A', 1);
   EXPECT_EQ(pool.Count('A'), 1);
@@ -174,6 +175,7 @@ TEST_F(PoolTest, ReturnAllPutsEverythingBack) {
 
 TEST_F(PoolTest, PlayerDefaults) {
   BoardSetup setup({"CAT"});
+  setup.turn.random.Seed(1);
   const Player& player = setup.player;
   EXPECT_EQ(player.Score(), 0);
   EXPECT_EQ(player.Lead(), 0);
@@ -200,6 +202,7 @@ TEST_F(PoolTest, RackTypes) {
   GameRules rules = BoardTestRules();
   rules.counts = Table({{'E', 8}, {kBlankIndex, 1}});
   BoardSetup setup({"CAT"}, rules);
+  setup.turn.random.Seed(1);
   Player& player = setup.player;
   setup.SetRack(player, "EEEE_");
   EXPECT_EQ(player.LetterCount('E'), 4);
@@ -209,9 +212,9 @@ TEST_F(PoolTest, RackTypes) {
   EXPECT_EQ(player.RackValue(), 4 * 1 + 0);
   ASSERT_NE(player.Rack(), nullptr);
 
-  TheMoveRecord.clear();
+  setup.turn.TheMoveRecord.clear();
   player.SetRackType(RackType::Pool);
-  EXPECT_EQ(TheMoveRecord, "") << "leaving type 0 returns the tiles without a record";
+  EXPECT_EQ(setup.turn.TheMoveRecord, "") << "leaving type 0 returns the tiles without a record";
   EXPECT_EQ(setup.pool.Count('E'), 8);
   EXPECT_EQ(player.LetterCount('E'), 1);
   EXPECT_EQ(player.LetterCount('Q'), 0);
@@ -226,18 +229,19 @@ TEST_F(PoolTest, RackTypes) {
   EXPECT_EQ(player.TileCount(), 27);
   EXPECT_EQ(player.Refill(), 999);
   EXPECT_EQ(player.TakeTiles("AB"), 999);
-  EXPECT_EQ(TheMoveRecord, "") << "type 2 draws and records nothing";
+  EXPECT_EQ(setup.turn.TheMoveRecord, "") << "type 2 draws and records nothing";
 
   player.SetRackType(RackType::Own);
   EXPECT_EQ(player.TileCount(), 7);
-  EXPECT_EQ(TheMoveRecord.size(), 8u);
-  EXPECT_EQ(TheMoveRecord[0], 'T');
+  EXPECT_EQ(setup.turn.TheMoveRecord.size(), 8u);
+  EXPECT_EQ(setup.turn.TheMoveRecord[0], 'T');
 }
 
 TEST_F(PoolTest, IsOutOnceThePoolIsEmpty) {
   GameRules rules = BoardTestRules();
   rules.counts = Table({{'E', 2}});
   BoardSetup setup({"CAT"}, rules);
+  setup.turn.random.Seed(1);
   Player& player = setup.player;
   setup.SetRack(player, "EE");
   EXPECT_EQ(setup.pool.Total(), 0);
@@ -265,10 +269,11 @@ TEST_F(PoolTest, OddSettingsStayInRange) {
   EXPECT_EQ(pool.Total(), 26 * LetterPool::kMaxLetterTiles);
 
   BoardSetup setup({"CAT"});
+  setup.turn.random.Seed(1);
   TileRack rack(setup.pool, -3);
   EXPECT_EQ(rack.Size(), 0);
   EXPECT_EQ(rack.NumToDraw(), 0);
-  EXPECT_EQ(rack.Fill(), 0);
+  EXPECT_EQ(rack.Fill(setup.turn), 0);
 
   Player& player = setup.player;
   player.AddScore(2'000'000'000);
@@ -281,6 +286,7 @@ TEST_F(PoolTest, OddSettingsStayInRange) {
 
 TEST_F(PoolTest, ResetAndScore) {
   BoardSetup setup({"CAT"});
+  setup.turn.random.Seed(1);
   Player& player = setup.player;
   setup.SetRack(player, "CAT");
   player.AddScore(12);

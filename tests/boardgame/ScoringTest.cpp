@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "boardgame/rules/HintGroup.h"
-#include "boardgame/rules/Random.h"
 #include "tests/boardgame/BoardSetup.h"
 
 namespace {
@@ -33,13 +32,7 @@ int TypedPoints(BoardSetup& setup, const char* word, int across, int endRow, int
   return points;
 }
 
-class ScoringTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TheHintGroup.Clear();
-    SeedRandom(5);
-  }
-};
+class ScoringTest : public ::testing::Test {};
 
 }  // namespace
 
@@ -47,6 +40,7 @@ TEST_F(ScoringTest, BonusForExactlyBonusTilesNewTiles) {
   GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
+  setup.turn.random.Seed(5);
   EXPECT_EQ(TypedPoints(setup, "ABCDEFG", 1, 8, 8), 16 + 50);
   EXPECT_EQ(TypedPoints(setup, "ABCDEF", 1, 8, 8), 14);
   setup.PutTiles({"", "", "", "", "", "", "", ".A"});
@@ -54,6 +48,7 @@ TEST_F(ScoringTest, BonusForExactlyBonusTilesNewTiles) {
 
   rules.bonusTiles = 1;
   BoardSetup single(kWords, rules);
+  single.turn.random.Seed(5);
   EXPECT_EQ(TypedPoints(single, "A", 1, 8, 8), 1);
 }
 
@@ -62,6 +57,7 @@ TEST_F(ScoringTest, LetterAndWordMultipliers) {
   rules.layout = PlainLayout(15, 15);
   rules.layout[0] = "BacBaaaaaaaaaaa";
   BoardSetup setup(kWords, rules);
+  setup.turn.random.Seed(5);
   // C on a double word, T on a triple letter, S on a double word.
   EXPECT_EQ(TypedPoints(setup, "CATS", 1, 1, 4), (3 + 1 + 3 + 1) * 4);
 }
@@ -75,6 +71,7 @@ TEST_F(ScoringTest, LargeMultipliersStayExact) {
   rules.layout[0] = std::string("ZZZ") + std::string(18, 'a');
   rules.layout[1] = std::string(21, 'Z');
   BoardSetup setup(kWords, rules);
+  setup.turn.random.Seed(5);
   EXPECT_EQ(TypedPoints(setup, "ABCDE", 1, 1, 5), 26 * 26 * 26 * 10);
   // A whole row of x26 squares saturates instead of overflowing.
   const int huge = TypedPoints(setup, "QQQQQQQQQQQQQQQQQQQQQ", 1, 2, 21);
@@ -95,6 +92,7 @@ TEST_F(ScoringTest, PremiumsUnderOldTiles) {
     rules.layout[7][7] = 'C';
     rules.hotSquares = static_cast<HotSquaresRule>(c.hotSquares);
     BoardSetup setup(kWords, rules);
+    setup.turn.random.Seed(5);
     setup.PutTiles({"", "", "", "", "", "", "", ".......A"});
     setup.board.ComputeCrossChecks();
     EXPECT_EQ(TypedPoints(setup, "CAT", 1, 8, 9), c.mainWord);
@@ -108,11 +106,13 @@ TEST_F(ScoringTest, BlanksScoreAsBlanks) {
   rules.layout[0][0] = 'c';
   rules.scores[kBlankIndex] = 5;
   BoardSetup setup(kWords, rules);
+  setup.turn.random.Seed(5);
   EXPECT_EQ(TypedPoints(setup, "aT", 1, 1, 2), 5 * 3 + 1) << "a new blank on a triple letter";
 
   // A blank tile on the board playing E.
   rules.scores[kBlankIndex] = 0;
   BoardSetup board(kWords, rules);
+  board.turn.random.Seed(5);
   board.PutTiles({"", "", "", "", "", "", "", ".......e"});
   board.board.ComputeCrossChecks();
   const int typed = TypedPoints(board, "HEN", 1, 8, 9);
@@ -125,6 +125,7 @@ TEST_F(ScoringTest, AdaptiveValues) {
   GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
+  setup.turn.random.Seed(5);
   setup.PutTiles({"", "", "", "", "", "", "", "", ".......A"});
   setup.board.ComputeCrossChecks();
   // HELLO across in row 8 ending above the A: one cross word OA.
@@ -148,6 +149,7 @@ TEST_F(ScoringTest, NonAdaptiveValues) {
   GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
+  setup.turn.random.Seed(5);
   Player& player = setup.player;
   player.GetStrategy().adaptive = false;
   player.GetStrategy().lengthWeight = 2;
@@ -162,7 +164,7 @@ TEST_F(ScoringTest, NonAdaptiveValues) {
   // Pool empty with a bonus rule: the value is the points, and no filter applies.
   setup.pool.Set(&kNoTiles, nullptr);
   player.GetStrategy().minLength = 10;
-  TheHintGroup.Clear();
+  setup.turn.TheHintGroup.Clear();
   move = NoBestYet();
   EXPECT_EQ(
       setup.board.EvaluateMove(player, "HE", {{8, 7}, Direction::Across}, "HE", nullptr, move), 5);
@@ -189,17 +191,18 @@ TEST_F(ScoringTest, FiltersApplyWhileThePoolHoldsTiles) {
     GameRules rules = BoardTestRules();
     rules.layout = PlainLayout(15, 15);
     BoardSetup setup(kWords, rules);
+    setup.turn.random.Seed(5);
     c.set(setup.player);
-    TheHintGroup.Clear();
+    setup.turn.TheHintGroup.Clear();
     Move move = NoBestYet();
     setup.board.EvaluateMove(setup.player, c.word, {{8, 1}, Direction::Across}, c.word, nullptr,
                              move);
     EXPECT_EQ(move.Word() == c.word, c.accepted);
-    EXPECT_EQ(TheHintGroup.Count(), c.accepted ? 1 : 0);
+    EXPECT_EQ(setup.turn.TheHintGroup.Count(), c.accepted ? 1 : 0);
 
     // Once the pool is empty the filters are off.
     setup.pool.Set(&kNoTiles, nullptr);
-    TheHintGroup.Clear();
+    setup.turn.TheHintGroup.Clear();
     move = NoBestYet();
     setup.board.EvaluateMove(setup.player, c.word, {{8, 1}, Direction::Across}, c.word, nullptr,
                              move);
@@ -211,6 +214,7 @@ TEST_F(ScoringTest, CrossWordLimitAndBlankThreshold) {
   GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
+  setup.turn.random.Seed(5);
   setup.PutTiles({"", "", "", "", "", "", "", "", "A.A"});
   setup.board.ComputeCrossChecks();
   Player& player = setup.player;
@@ -228,7 +232,7 @@ TEST_F(ScoringTest, CrossWordLimitAndBlankThreshold) {
     SCOPED_TRACE(weight);
     weights[LetterIndex('T')] = weight;
     player.SetWeights(&weights);
-    TheHintGroup.Clear();
+    setup.turn.TheHintGroup.Clear();
     move = NoBestYet();
     const int value =
         setup.board.EvaluateMove(player, "aT", {{1, 1}, Direction::Across}, "aT", nullptr, move);
@@ -242,10 +246,11 @@ TEST_F(ScoringTest, TiesAreBrokenUniformly) {
   GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
+  setup.turn.random.Seed(5);
   int kept[3] = {};
   const char* words[3] = {"AB", "BA", "CD"};  // 4, 4 and 5 points
   for (int trial = 0; trial < 3000; ++trial) {
-    TheHintGroup.Clear();
+    setup.turn.TheHintGroup.Clear();
     Move move = NoBestYet();
     for (const char* word : words) {
       setup.board.EvaluateMove(setup.player, word, {{8, 1}, Direction::Across}, word, nullptr,
@@ -263,6 +268,7 @@ TEST_F(ScoringTest, NegativeValuesStayOutOfTheList) {
   GameRules rules = BoardTestRules();
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
+  setup.turn.random.Seed(5);
   LetterTable weights{};
   weights.fill(-10);
   setup.player.SetWeights(&weights);
@@ -271,7 +277,7 @@ TEST_F(ScoringTest, NegativeValuesStayOutOfTheList) {
                                      move),
             2 - 20);
   EXPECT_EQ(move.Word(), "AB");
-  EXPECT_EQ(TheHintGroup.Count(), 0);
+  EXPECT_EQ(setup.turn.TheHintGroup.Count(), 0);
   setup.board.EvaluateMove(setup.player, "BA", {{8, 1}, Direction::Across}, "BA", nullptr, move);
   EXPECT_EQ(move.Word(), "AB") << "a tie at a negative value keeps the first";
 }
@@ -300,6 +306,7 @@ TEST_F(ScoringTest, SquarePenalty) {
     rules.layout = PlainLayout(7, 7);
     rules.layout[c.multiplierRow - 1][c.multiplierCol - 1] = c.code;
     BoardSetup setup(kWords, rules);
+    setup.turn.random.Seed(5);
     if (c.tileRow != 0) setup.board.PlaceTile(1, c.tileRow, c.tileCol, 'A');
     // A three-letter word through the middle: row 4 columns 3-5, or column 4 rows 3-5.
     const int penalty = c.across ? setup.board.SquarePenalty({{4, 3}, Direction::Across}, 3)
@@ -314,6 +321,7 @@ TEST_F(ScoringTest, PenaltyLowersTheValue) {
   rules.layout = PlainLayout(7, 7);
   rules.layout[2][3] = 'C';
   BoardSetup setup(kWords, rules);
+  setup.turn.random.Seed(5);
   setup.player.GetStrategy().penaliseSquares = 5;
   Move move = NoBestYet();
   // Lead 0: value 3 for the length, minus 15 / 5.

@@ -26,10 +26,10 @@ struct RecordedGame {
   int maxTurns;
 };
 
-void WriteHints(std::ostream& out) {
-  out << "  hints " << TheHintGroup.Count() << " cursor " << TheHintGroup.Cursor() << "\n";
-  for (int i = 0; i < TheHintGroup.Count(); ++i) {
-    const Move& move = TheHintGroup.Entry(i);
+void WriteHints(std::ostream& out, const HintGroup& hints) {
+  out << "  hints " << hints.Count() << " cursor " << hints.Cursor() << "\n";
+  for (int i = 0; i < hints.Count(); ++i) {
+    const Move& move = hints.Entry(i);
     out << "  " << move.value << " " << move.score << " " << int{move.row} << " " << int{move.col}
         << (move.dir == Direction::Across ? " A " : " D ") << move.word << " " << move.pattern
         << "\n";
@@ -63,7 +63,7 @@ std::string PlayRecorded(Dictionary& dictionary, const RecordedGame& c) {
     const TurnEnd end = game->PlayMove(1);
     out << "turn " << turn << " player " << mover << " candidates "
         << game->GetPlayer(mover).Generator().CandidateCount() << " order " << digest.Hex() << "\n";
-    if (turn % 5 == 1) WriteHints(out);
+    if (turn % 5 == 1) WriteHints(out, game->Turn().TheHintGroup);
     if (end == TurnEnd::GameOver) break;
   }
   out << "history\n" << SavedText(*game) << "scores";

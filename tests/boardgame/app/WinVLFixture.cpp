@@ -118,7 +118,7 @@ Move WinVLTest::BestMove() {
   Player& player = Game().GetPlayer(-1);
   player.GenerateMoves(Game().IsFirstMove());
   const Move best = player.Best();
-  TheHintGroup.Clear();
+  Game().Turn().TheHintGroup.Clear();
   return best;
 }
 

@@ -72,7 +72,7 @@ void HalfLayTheBestWord(VLFrame& frame) {
   Player& player = game.GetPlayer(-1);
   player.GenerateMoves(game.IsFirstMove());
   const Move best = player.Best();
-  TheHintGroup.Clear();
+  game.Turn().TheHintGroup.Clear();
   std::string rack = canvas.Entry().Rack();
   int row = best.row;
   int col = best.col;
