@@ -19,6 +19,7 @@
 #include "gamewin/GamePanel.h"
 #include "gamewin/HelpBook.h"
 #include "gamewin/ProgramFile.h"
+#include "gamewin/StatusLine.h"
 #include "gamewin/UserPrompts.h"
 
 namespace {
@@ -161,6 +162,12 @@ void GameFrame::SwitchMenuBar(GameMenu* menuBar) {
   menuBar_ = menuBar;
   menuBar_->SetGame(game_.get());
   retiredMenuBar_.reset(previous);
+}
+
+wxStatusBar* GameFrame::OnCreateStatusBar(int fields, long, wxWindowID id, const wxString& name) {
+  auto* line = new StatusLine(this, id, name);
+  line->SetFieldsCount(fields);
+  return line;
 }
 
 void GameFrame::WriteGame(std::ostream& out) { game_->Save(out); }

@@ -13,7 +13,8 @@ class GameMenu;
 class GamePanel;
 
 // The main window of both programs: the grid canvas, the side panel at the
-// right edge, the menu bar and a one-field status line. It owns the
+// right edge, the menu bar and a one-field status line (a StatusLine: a
+// notice that its width cuts shows whole as its tooltip). It owns the
 // current game and runs the File menu's New, Load, Save and Quit. A
 // program derives its frame from it, supplies the five factories, then
 // calls CreateChildren once:
@@ -63,6 +64,9 @@ class GameFrame : public wxFrame {
   void SwitchMenuBar(GameMenu* menuBar);
 
  protected:
+  wxStatusBar* OnCreateStatusBar(int fields, long style, wxWindowID id,
+                                 const wxString& name) override;
+
   // Writes or replays the game through its Save and Load; the board game
   // adds its header line. ReadGame returns 0 on success.
   virtual void WriteGame(std::ostream& out);

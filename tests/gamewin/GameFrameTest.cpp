@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
+#include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/tooltip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -414,4 +418,63 @@ TEST_F(GameFrameTest, ClosingTheFrameStopsTheCycleTimer) {
   frame_->Close();
   EXPECT_FALSE(TheCycleTimer->IsRunning());
   EXPECT_EQ(CycleCallbacks.CountRegistered(), 0);
+}
+
+// A notice longer than the status line was cut at the window's width with
+// no way to read the rest: the whole text becomes the status line's
+// tooltip while the field cuts it, and goes once it fits.
+TEST_F(GameFrameTest, StatusNoticeCutByItsFieldIsTheTooltip) {
+  ASSERT_EQ(frame_->GetSize().x, 650);
+  wxStatusBar& line = *frame_->GetStatusBar();
+  const wxString longNotice =
+      "Anagram across at row 1, column 1 does not fit the word's letters: kept, but left out of "
+      "the search   Contradiction at row 3, column 4: its across and down words share no letter";
+  frame_->SetStatusText(longNotice, 0);
+  EXPECT_EQ(line.GetStatusText(0), longNotice);
+  EXPECT_EQ(line.GetToolTipText(), longNotice);
+
+  frame_->SetStatusText("Welcome!", 0);
+  EXPECT_EQ(line.GetToolTip(), nullptr);
+
+  // Only the width decides: a wider window shows the notice whole.
+  const wxString notice =
+      "Anagram across at row 1, column 1 does not fit the word's letters: kept, but left out of "
+      "the search";
+  frame_->SetStatusText(notice, 0);
+  EXPECT_EQ(line.GetToolTipText(), notice);
+  wxClientDC dc(&line);
+  dc.SetFont(line.GetFont());
+  const int textWidth = dc.GetTextExtent(notice).x;
+  frame_->SetClientSize(textWidth + 100, 400);
+  EXPECT_TRUE(PumpUntil([&] { return line.GetToolTip() == nullptr; }));
+  frame_->SetSize(650, 500);
+  EXPECT_TRUE(PumpUntil([&] { return line.GetToolTipText() == notice; }));
+}
+
+// The tooltip follows what the status line draws: a notice that it draws
+// cut with "..." has one, a notice that it draws whole has none, also at
+// the edge. wx's own status line of a frame as wide says what it cuts.
+TEST_F(GameFrameTest, StatusTooltipMatchesTheDrawnCut) {
+  wxStatusBar& line = *frame_->GetStatusBar();
+  auto* plain = new wxFrame(nullptr, wxID_ANY, "Plain", wxPoint(0, 0), frame_->GetSize());
+  wxStatusBar& drawn = *plain->CreateStatusBar(1);
+  plain->Show();
+  ASSERT_TRUE(PumpUntil([&] { return drawn.GetSize().x == line.GetSize().x; }));
+  const wxString words =
+      "Contradiction at row 3, column 4: no word fits across from row 3, column 1   Anagram down "
+      "at row 2, column 5 does not fit the word's letters";
+  int cut = 0;
+  for (size_t length = 60; length <= words.length(); ++length) {
+    const wxString notice = words.Left(length);
+    SCOPED_TRACE(notice);
+    frame_->SetStatusText(notice, 0);
+    drawn.SetStatusText(notice, 0);
+    PumpEvents(20);
+    EXPECT_EQ(line.GetToolTip() != nullptr, drawn.GetField(0).IsEllipsized());
+    cut += drawn.GetField(0).IsEllipsized() ? 1 : 0;
+  }
+  plain->Destroy();
+  // Both sides of the edge were seen.
+  EXPECT_GT(cut, 0);
+  EXPECT_LT(cut, static_cast<int>(words.length() - 59));
 }
