@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "boardgame/app/MoveEntry.h"
+#include "boardgame/play/MoveEntry.h"
 #include "gamewin/GameCanvas.h"
 #include "gamewin/ProgramWindow.h"
 

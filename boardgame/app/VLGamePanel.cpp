@@ -1,7 +1,7 @@
 #include "boardgame/app/VLGamePanel.h"
 
-#include "boardgame/app/GameStatusText.h"
 #include "boardgame/app/VLFrame.h"
+#include "boardgame/play/GameStatusText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "boardgame/app/GameStatusText.h"
+#include "boardgame/play/GameStatusText.h"
 #include "tests/boardgame/GameFixture.h"
 #include "tests/support/TestDictionary.h"
 

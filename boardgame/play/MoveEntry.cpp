@@ -1,4 +1,4 @@
-#include "boardgame/app/MoveEntry.h"
+#include "boardgame/play/MoveEntry.h"
 
 #include <algorithm>
 #include <cctype>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "boardgame/app/MoveEntry.h"
+#include "boardgame/play/MoveEntry.h"
 #include "tests/boardgame/GameFixture.h"
 #include "tests/support/TestDictionary.h"
 

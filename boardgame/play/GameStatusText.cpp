@@ -1,4 +1,4 @@
-#include "boardgame/app/GameStatusText.h"
+#include "boardgame/play/GameStatusText.h"
 
 #include <cstdint>
 #include <cstdio>
