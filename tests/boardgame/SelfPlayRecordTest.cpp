@@ -1,8 +1,10 @@
 // Seeded self-play games with the shipped dictionaries against records of
 // the same games kept in fixtures/: guards a faster move generator or game
 // against any change of result (another move, score, hint list order, tie
-// winner, or candidate sequence). Regenerate with RECORD_FIXTURES=1 (see
-// tests/support/RecordFile.h) only when a change of results is meant.
+// winner, or candidate sequence). Each record starts with the dictionary it
+// was made on, so that a new word list is reported as such. Regenerate with
+// RECORD_FIXTURES=1 (see tests/support/RecordFile.h) only when a change of
+// results is meant.
 
 #include <gtest/gtest.h>
 
@@ -84,7 +86,7 @@ TEST_P(SelfPlayRecordTest, PlaysAsRecorded) {
   Dictionary dictionary;
   ASSERT_EQ(dictionary.Load(path), "");
   ExpectMatchesRecord(std::string(TEST_FIXTURE_DIR) + "/selfplay-" + c.name + ".txt",
-                      PlayRecorded(dictionary, c));
+                      DictionaryLine(c.dictionary, dictionary), PlayRecorded(dictionary, c));
 }
 
 // Whole standard games, and the first turns on a 21 x 21 board whose

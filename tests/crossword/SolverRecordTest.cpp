@@ -1,8 +1,10 @@
 // Seeded solves and typed fills with the shipped dictionaries against
 // records kept in fixtures/: guards a faster solver against any change of
 // result (forced letters, candidate sets, valid choices, match counts and
-// lists), in both solve modes. Regenerate with RECORD_FIXTURES=1 (see
-// tests/support/RecordFile.h) only when a change of results is meant.
+// lists), in both solve modes. Each record starts with the dictionary it
+// was made on, so that a new word list is reported as such. Regenerate with
+// RECORD_FIXTURES=1 (see tests/support/RecordFile.h) only when a change of
+// results is meant.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,7 +96,8 @@ TEST_P(SolverRecordTest, SolvesAsRecorded) {
   if (c.walkToo) {
     EXPECT_EQ(record(SolveMode::Walk), cached) << "walked solve";
   }
-  ExpectMatchesRecord(std::string(TEST_FIXTURE_DIR) + "/solve-" + c.name + ".txt", cached);
+  ExpectMatchesRecord(std::string(TEST_FIXTURE_DIR) + "/solve-" + c.name + ".txt",
+                      DictionaryLine(c.dictionary, dictionary), cached);
 }
 
 const RecordedGrid kGrids[] = {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "dictionary/Dictionary.h"
+#include "tests/support/TextDigest.h"
 
 namespace {
 
@@ -28,9 +32,24 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
   }
 }
 
+// The text's first line, without its line end.
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
 }  // namespace
 
-void ExpectMatchesRecord(const std::string& path, const std::string& actual) {
+std::string DictionaryLine(const std::string& name, const Dictionary& dictionary) {
+  std::ostringstream words;
+  dictionary.WriteWords(words);
+  const std::string text = words.str();
+  TextDigest digest;
+  digest.Add(text);
+  const auto count = std::count(text.begin(), text.end(), '\n');
+  return "dictionary " + name + " words " + std::to_string(count) + " digest " + digest.Hex();
+}
+
+void ExpectMatchesRecord(const std::string& path, const std::string& dictionaryLine,
+                         const std::string& results) {
+  const std::string actual = dictionaryLine + "\n" + results;
   if (std::getenv("RECORD_FIXTURES") != nullptr) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << actual;
@@ -42,6 +61,13 @@ void ExpectMatchesRecord(const std::string& path, const std::string& actual) {
   std::ifstream in(path, std::ios::binary);
   ASSERT_TRUE(in.is_open()) << "no record " << path << ": run with RECORD_FIXTURES=1 to make it";
   const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (expected != actual)
-    ADD_FAILURE() << path << " differs at " << FirstDifference(expected, actual);
+  if (expected == actual) return;
+  const std::string recordedLine = FirstLine(expected);
+  if (recordedLine != dictionaryLine) {
+    ADD_FAILURE() << path << " was not recorded on this dictionary; its results cannot be "
+                  << "compared:\n  recorded: " << recordedLine << "\n  now:      " << dictionaryLine
+                  << "\nRecord it anew (RECORD_FIXTURES=1) if the new word list is meant.";
+    return;
+  }
+  ADD_FAILURE() << path << " differs at " << FirstDifference(expected, actual);
 }
