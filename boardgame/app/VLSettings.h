@@ -40,7 +40,7 @@ inline constexpr IntKey HotSquares{"HotSquares", 0, 0, 2};
 inline constexpr IntKey BoardNumber{"Board", 1, 0, INT_MAX};
 inline constexpr IntKey PoolNumber{"Pool", 1, 0, INT_MAX};
 inline constexpr IntKey RackTypeCode{"RackType", 0, 0, 2};
-inline constexpr IntKey RackTiles{"RackTiles", 7, 1, 27};
+inline constexpr IntKey RackTiles{"RackTiles", 7, 1, kLetterKinds};
 inline constexpr IntKey Bonus{"Bonus", 50, -kValueLimit, kValueLimit};
 inline constexpr IntKey BonusTiles{"BonusTiles", 7, 0, kValueLimit};
 inline constexpr FlagKey PickTiles{"PickTiles", false};

@@ -49,7 +49,7 @@ void MoveEntry::LoadRack(const Player& player) {
   rack_.clear();
   for (int letter = 0; letter < kLetterKinds; ++letter) {
     const int count = player.LetterCount(letter);
-    for (int n = 0; n < count && static_cast<int>(rack_.size()) < kMaxTiles; ++n) {
+    for (int n = 0; n < count && static_cast<int>(rack_.size()) < kLetterKinds; ++n) {
       rack_ += TileChar(letter);
     }
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "boardgame/rules/TileCounts.h"
 #include "dictionary/LetterSet.h"
 #include "gamecore/Direction.h"
 
@@ -22,7 +23,6 @@ class VLGame;
 // move, letters in order, blanks ('_') last.
 class MoveEntry {
  public:
-  static constexpr int kMaxTiles = 27;
   static constexpr int kSlots = 6;
   // Rack scrolling to the right stops once the first tile shown is this one.
   static constexpr int kMaxScroll = 20;
@@ -109,7 +109,7 @@ class MoveEntry {
   void Mark(int tile);
 
   std::string rack_;
-  std::array<std::array<Slot, kSlots>, kMaxTiles> slots_{};
+  std::array<std::array<Slot, kSlots>, kLetterKinds> slots_{};
   std::array<int, 4> rackScroll_{};
   int selectedTile_ = -1;
   int lastPlaced_ = -1;

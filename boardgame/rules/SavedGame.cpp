@@ -31,8 +31,6 @@ constexpr char kNumber[] = "Number";
 std::string Row(std::size_t index) { return "Row_" + std::to_string(index + 1); }
 }  // namespace RuleName
 
-// As many tiles as the rule-set dialog lets a rack hold.
-constexpr int kMaxRackTiles = 27;
 // The largest code of the three-way rules (RuleCodes.h).
 constexpr int kMaxRuleCode = 2;
 
@@ -116,7 +114,7 @@ bool ReadRuleValues(RuleValues& values, GameRules& rules) {
   bool read = values.RuleCode(kFreeForm, rules.freeForm) &&
               values.RuleCode(kHotSquares, rules.hotSquares) &&
               values.RuleCode(kRackType, rules.rackType) &&
-              values.Int(kRackTiles, 1, kMaxRackTiles, rules.rackTiles) &&
+              values.Int(kRackTiles, 1, kLetterKinds, rules.rackTiles) &&
               values.Int(kBonus, -kValueLimit, kValueLimit, rules.bonus) &&
               values.Int(kBonusTiles, 0, kValueLimit, rules.bonusTiles) &&
               values.Int(kPickTiles, 0, 1, pickTiles) &&

@@ -2,7 +2,10 @@
 
 #include <array>
 
-// Letter indexes: 0-25 for 'A'-'Z', 26 for the blank.
+// Letter indexes: 0-25 for 'A'-'Z', 26 for the blank. As many tiles as
+// there are kinds are also the most a rack holds: a rack of the pool or
+// unlimited type holds one of each, and an own rack is kept to as many, so
+// that the move entry names every tile by its index below kLetterKinds.
 inline constexpr int kLetterKinds = 27;
 inline constexpr int kBlankIndex = 26;
 
