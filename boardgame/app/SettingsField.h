@@ -13,7 +13,20 @@ struct IntKey {
   int defaultValue;
   int minimum;
   int maximum;
+
+  // The default as the enum class that the key stores by its number.
+  template <typename Enum>
+  constexpr Enum DefaultAs() const {
+    return static_cast<Enum>(defaultValue);
+  }
 };
+
+// A key that stores an enum class by its number, from 0 to last, e.g.
+// EnumKey("FreeForm", FreeFormRule::TouchTiles, FreeFormRule::Anywhere).
+template <typename Enum>
+constexpr IntKey EnumKey(const char* name, Enum defaultValue, Enum last) {
+  return {name, static_cast<int>(defaultValue), 0, static_cast<int>(last)};
+}
 
 // A key read as a flag: set when its number is not 0; written as 1 or 0.
 struct FlagKey {

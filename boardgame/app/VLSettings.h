@@ -35,11 +35,13 @@ inline constexpr char kPool[] = "Pool";
 inline constexpr char kStrategy[] = "Strategy";
 inline constexpr char kName[] = "Name";
 
-inline constexpr IntKey FreeForm{"FreeForm", 0, 0, 2};
-inline constexpr IntKey HotSquares{"HotSquares", 0, 0, 2};
+inline constexpr IntKey FreeForm =
+    EnumKey("FreeForm", FreeFormRule::TouchTiles, FreeFormRule::Anywhere);
+inline constexpr IntKey HotSquares =
+    EnumKey("HotSquares", HotSquaresRule::NewTilesOnly, HotSquaresRule::EveryWord);
 inline constexpr IntKey BoardNumber{"Board", 1, 0, INT_MAX};
 inline constexpr IntKey PoolNumber{"Pool", 1, 0, INT_MAX};
-inline constexpr IntKey RackTypeCode{"RackType", 0, 0, 2};
+inline constexpr IntKey RackTypeCode = EnumKey("RackType", RackType::Own, RackType::Unlimited);
 inline constexpr IntKey RackTiles{"RackTiles", 7, 1, kLetterKinds};
 inline constexpr IntKey Bonus{"Bonus", 50, -kValueLimit, kValueLimit};
 inline constexpr IntKey BonusTiles{"BonusTiles", 7, 0, kValueLimit};
@@ -53,7 +55,8 @@ inline constexpr IntKey Cols{"Cols", 15, 7, 21};
 // Kept on the board by ReadBoard.
 inline constexpr IntKey FirstRow{"FirstRow", 8, 1, 21};
 inline constexpr IntKey FirstCol{"FirstCol", 8, 1, 21};
-inline constexpr IntKey FirstDir{"FirstDir", 0, 0, 2};
+inline constexpr IntKey FirstDir =
+    EnumKey("FirstDir", FirstDirection::Across, FirstDirection::Either);
 // "Row_<r>" with the 1-based row.
 inline constexpr char kRowStem[] = "Row_";
 
@@ -90,9 +93,9 @@ struct RuleSet {
   std::string name;
   int board = VLKeys::BoardNumber.defaultValue;
   int pool = VLKeys::PoolNumber.defaultValue;
-  FreeFormRule freeForm = FreeFormRule::TouchTiles;
-  HotSquaresRule hotSquares = HotSquaresRule::NewTilesOnly;
-  RackType rackType = RackType::Own;
+  FreeFormRule freeForm = VLKeys::FreeForm.DefaultAs<FreeFormRule>();
+  HotSquaresRule hotSquares = VLKeys::HotSquares.DefaultAs<HotSquaresRule>();
+  RackType rackType = VLKeys::RackTypeCode.DefaultAs<RackType>();
   int rackTiles = VLKeys::RackTiles.defaultValue;
   int bonusTiles = VLKeys::BonusTiles.defaultValue;
   int bonus = VLKeys::Bonus.defaultValue;
@@ -107,7 +110,7 @@ struct BoardSettings {
   int cols = VLKeys::Cols.defaultValue;
   int firstRow = VLKeys::FirstRow.defaultValue;
   int firstCol = VLKeys::FirstCol.defaultValue;
-  FirstDirection firstDirection = FirstDirection::Across;
+  FirstDirection firstDirection = VLKeys::FirstDir.DefaultAs<FirstDirection>();
 };
 
 // The records' fields, each table in the order its keys are written; names
