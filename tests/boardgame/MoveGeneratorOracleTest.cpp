@@ -63,9 +63,9 @@ bool BoardIsEmpty(const TavlorBoard& board) {
 
 void PlaceOnBoard(TavlorBoard& board, const Placement& placement, int owner) {
   for (int k = 0; k < static_cast<int>(placement.word.size()); ++k) {
-    const int r = placement.across ? placement.row : placement.row + k;
-    const int c = placement.across ? placement.col + k : placement.col;
-    if (board.IsEmpty(r, c)) board.PlaceTile(owner, r, c, placement.word[k]);
+    const Square square = Line{{placement.row, placement.col}, placement.dir}.At(k);
+    if (board.IsEmpty(square.row, square.col))
+      board.PlaceTile(owner, square.row, square.col, placement.word[k]);
   }
 }
 

@@ -8,12 +8,13 @@ namespace {
 
 struct BoardRun {
   const TavlorBoard& board;
-  int across;
+  Direction dir;
   int index;  // the row across, the column down
 
-  int Length() const { return across ? board.Cols() : board.Rows(); }
-  int Row(int pos) const { return across ? index : pos; }
-  int Col(int pos) const { return across ? pos : index; }
+  bool Across() const { return dir == Direction::Across; }
+  int Length() const { return Across() ? board.Cols() : board.Rows(); }
+  int Row(int pos) const { return Across() ? index : pos; }
+  int Col(int pos) const { return Across() ? pos : index; }
   bool Tile(int pos) const {
     return pos >= 1 && pos <= Length() && board.HasTile(Row(pos), Col(pos));
   }
@@ -28,9 +29,9 @@ bool TileAt(const TavlorBoard& board, int r, int c) {
 
 // The word the letter makes with the tiles beside (r, c) across the move,
 // or "" when no tile stands beside it.
-std::string CrossWordThrough(const TavlorBoard& board, int across, int r, int c, char letter) {
-  const int dr = across ? 1 : 0;
-  const int dc = across ? 0 : 1;
+std::string CrossWordThrough(const TavlorBoard& board, Direction dir, int r, int c, char letter) {
+  const int dr = dir == Direction::Across ? 1 : 0;
+  const int dc = dir == Direction::Across ? 0 : 1;
   int startR = r;
   int startC = c;
   while (TileAt(board, startR - dr, startC - dc)) {
@@ -110,7 +111,7 @@ std::string Place(const BoardRun& line, const Player& player, const std::set<std
       continue;
     }
     const std::string cross =
-        CrossWordThrough(line.board, line.across, line.Row(pos), line.Col(pos), letter);
+        CrossWordThrough(line.board, line.dir, line.Row(pos), line.Col(pos), letter);
     if (!cross.empty() && words.count(cross) == 0) return "";
     if (letters[letter - 'A'] > 0) {
       --letters[letter - 'A'];
@@ -128,7 +129,7 @@ std::string Place(const BoardRun& line, const Player& player, const std::set<std
 }  // namespace
 
 Placement ToPlacement(const Move& move) {
-  Placement placement{move.dir == Direction::Across ? 1 : 0, move.row, move.col, move.word};
+  Placement placement{move.dir, move.row, move.col, move.word};
   for (std::size_t k = 0; k < placement.word.size(); ++k) {
     if (move.pattern[k] == '-')
       placement.word[k] = static_cast<char>(std::toupper(placement.word[k]));
@@ -138,21 +139,21 @@ Placement ToPlacement(const Move& move) {
 
 std::string Describe(const Placement& placement) {
   std::ostringstream text;
-  text << (placement.across ? 'A' : 'D') << placement.row << ',' << placement.col << ' '
-       << placement.word;
+  text << (placement.dir == Direction::Across ? 'A' : 'D') << placement.row << ',' << placement.col
+       << ' ' << placement.word;
   return text.str();
 }
 
 std::set<Placement> FindPlacements(const TavlorBoard& board, const Player& player,
                                    const std::set<std::string>& words, int firstMove) {
   std::set<Placement> found;
-  for (int across = 1; across >= 0; --across) {
-    if (firstMove && board.FirstDir() == (across ? FirstDirection::Down : FirstDirection::Across)) {
-      continue;
-    }
-    const int lines = across ? board.Rows() : board.Cols();
+  for (const Direction dir : kBothDirections) {
+    const FirstDirection other =
+        dir == Direction::Across ? FirstDirection::Down : FirstDirection::Across;
+    if (firstMove && board.FirstDir() == other) continue;
+    const int lines = dir == Direction::Across ? board.Rows() : board.Cols();
     for (int index = 1; index <= lines; ++index) {
-      const BoardRun line{board, across, index};
+      const BoardRun line{board, dir, index};
       const int length = line.Length();
       for (int from = 1; from <= length; ++from) {
         if (line.Tile(from - 1)) continue;
@@ -176,7 +177,7 @@ std::set<Placement> FindPlacements(const TavlorBoard& board, const Player& playe
             if (static_cast<int>(word.size()) != to - from + 1) continue;
             const std::string placed = Place(line, player, words, word, from);
             if (placed.empty()) continue;
-            found.insert({across, line.Row(from), line.Col(from), placed});
+            found.insert({dir, line.Row(from), line.Col(from), placed});
           }
         }
       }

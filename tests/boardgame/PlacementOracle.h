@@ -13,7 +13,7 @@
 // tiles (those already on the board included) and lower case where a new
 // blank plays the letter.
 struct Placement {
-  int across = 1;
+  Direction dir = Direction::Across;
   int row = 0;
   int col = 0;
   std::string word;

@@ -20,12 +20,12 @@ Move NoBestYet() {
 }
 
 // Points of a typed word whose last letter is on (endRow, endCol).
-int TypedPoints(BoardSetup& setup, const char* word, int across, int endRow, int endCol) {
+int TypedPoints(BoardSetup& setup, const char* word, Direction dir, int endRow, int endCol) {
   Move move;
   int points = -1;
   const int back = static_cast<int>(std::strlen(word)) - 1;
-  const Line line = across ? Line{{endRow, endCol - back}, Direction::Across}
-                           : Line{{endRow - back, endCol}, Direction::Down};
+  const Line line = dir == Direction::Across ? Line{{endRow, endCol - back}, dir}
+                                             : Line{{endRow - back, endCol}, dir};
   const int result = setup.board.EvaluateMove(setup.player, word, line, nullptr, &points, move);
   EXPECT_EQ(result, points);
   EXPECT_EQ(move.score, points);
@@ -41,15 +41,16 @@ TEST_F(ScoringTest, BonusForExactlyBonusTilesNewTiles) {
   rules.layout = PlainLayout(15, 15);
   BoardSetup setup(kWords, rules);
   setup.turn.random.Seed(5);
-  EXPECT_EQ(TypedPoints(setup, "ABCDEFG", 1, 8, 8), 16 + 50);
-  EXPECT_EQ(TypedPoints(setup, "ABCDEF", 1, 8, 8), 14);
+  EXPECT_EQ(TypedPoints(setup, "ABCDEFG", Direction::Across, 8, 8), 16 + 50);
+  EXPECT_EQ(TypedPoints(setup, "ABCDEF", Direction::Across, 8, 8), 14);
   setup.PutTiles({"", "", "", "", "", "", "", ".A"});
-  EXPECT_EQ(TypedPoints(setup, "ABCDEFGH", 1, 8, 9), 20 + 50) << "seven of eight new";
+  EXPECT_EQ(TypedPoints(setup, "ABCDEFGH", Direction::Across, 8, 9), 20 + 50)
+      << "seven of eight new";
 
   rules.bonusTiles = 1;
   BoardSetup single(kWords, rules);
   single.turn.random.Seed(5);
-  EXPECT_EQ(TypedPoints(single, "A", 1, 8, 8), 1);
+  EXPECT_EQ(TypedPoints(single, "A", Direction::Across, 8, 8), 1);
 }
 
 TEST_F(ScoringTest, LetterAndWordMultipliers) {
@@ -59,7 +60,7 @@ TEST_F(ScoringTest, LetterAndWordMultipliers) {
   BoardSetup setup(kWords, rules);
   setup.turn.random.Seed(5);
   // C on a double word, T on a triple letter, S on a double word.
-  EXPECT_EQ(TypedPoints(setup, "CATS", 1, 1, 4), (3 + 1 + 3 + 1) * 4);
+  EXPECT_EQ(TypedPoints(setup, "CATS", Direction::Across, 1, 4), (3 + 1 + 3 + 1) * 4);
 }
 
 // Layout codes up to 26: scores well past 16 bits.
@@ -72,9 +73,9 @@ TEST_F(ScoringTest, LargeMultipliersStayExact) {
   rules.layout[1] = std::string(21, 'Z');
   BoardSetup setup(kWords, rules);
   setup.turn.random.Seed(5);
-  EXPECT_EQ(TypedPoints(setup, "ABCDE", 1, 1, 5), 26 * 26 * 26 * 10);
+  EXPECT_EQ(TypedPoints(setup, "ABCDE", Direction::Across, 1, 5), 26 * 26 * 26 * 10);
   // A whole row of x26 squares saturates instead of overflowing.
-  const int huge = TypedPoints(setup, "QQQQQQQQQQQQQQQQQQQQQ", 1, 2, 21);
+  const int huge = TypedPoints(setup, "QQQQQQQQQQQQQQQQQQQQQ", Direction::Across, 2, 21);
   EXPECT_GT(huge, 100'000'000);
 }
 
@@ -95,8 +96,8 @@ TEST_F(ScoringTest, PremiumsUnderOldTiles) {
     setup.turn.random.Seed(5);
     setup.PutTiles({"", "", "", "", "", "", "", ".......A"});
     setup.board.ComputeCrossChecks();
-    EXPECT_EQ(TypedPoints(setup, "CAT", 1, 8, 9), c.mainWord);
-    EXPECT_EQ(TypedPoints(setup, "TO", 1, 7, 9), c.crossMove);
+    EXPECT_EQ(TypedPoints(setup, "CAT", Direction::Across, 8, 9), c.mainWord);
+    EXPECT_EQ(TypedPoints(setup, "TO", Direction::Across, 7, 9), c.crossMove);
   }
 }
 
@@ -107,7 +108,8 @@ TEST_F(ScoringTest, BlanksScoreAsBlanks) {
   rules.scores[kBlankIndex] = 5;
   BoardSetup setup(kWords, rules);
   setup.turn.random.Seed(5);
-  EXPECT_EQ(TypedPoints(setup, "aT", 1, 1, 2), 5 * 3 + 1) << "a new blank on a triple letter";
+  EXPECT_EQ(TypedPoints(setup, "aT", Direction::Across, 1, 2), 5 * 3 + 1)
+      << "a new blank on a triple letter";
 
   // A blank tile on the board playing E.
   rules.scores[kBlankIndex] = 0;
@@ -115,10 +117,12 @@ TEST_F(ScoringTest, BlanksScoreAsBlanks) {
   board.turn.random.Seed(5);
   board.PutTiles({"", "", "", "", "", "", "", ".......e"});
   board.board.ComputeCrossChecks();
-  const int typed = TypedPoints(board, "HEN", 1, 8, 9);
+  const int typed = TypedPoints(board, "HEN", Direction::Across, 8, 9);
   EXPECT_EQ(typed, 4 + 0 + 1);
-  EXPECT_EQ(TypedPoints(board, "HeN", 1, 8, 9), typed) << "typed and generated agree";
-  EXPECT_EQ(TypedPoints(board, "HA", 1, 7, 9), 4 + 1 + 4 + 0) << "the cross word HE";
+  EXPECT_EQ(TypedPoints(board, "HeN", Direction::Across, 8, 9), typed)
+      << "typed and generated agree";
+  EXPECT_EQ(TypedPoints(board, "HA", Direction::Across, 7, 9), 4 + 1 + 4 + 0)
+      << "the cross word HE";
 }
 
 TEST_F(ScoringTest, AdaptiveValues) {
@@ -288,16 +292,16 @@ TEST_F(ScoringTest, SquarePenalty) {
     int multiplierRow, multiplierCol;
     char code;
     int tileRow, tileCol;  // 0: none
-    int across;
+    Direction dir;
     int penalty;
   } cases[] = {
-      {"double word two rows above", 2, 4, 'B', 0, 0, 1, 4 * 2},
-      {"triple word right above", 3, 4, 'C', 0, 0, 1, 5 * 3},
-      {"tile beyond the square", 2, 4, 'B', 1, 4, 1, 0},
-      {"tile between", 2, 4, 'B', 3, 4, 1, 0},
-      {"two before the word", 4, 1, 'B', 0, 0, 1, 1 * 2},
-      {"down move, two columns left", 4, 2, 'B', 0, 0, 0, 4 * 2},
-      {"letter multipliers do not count", 3, 4, 'c', 0, 0, 1, 0},
+      {"double word two rows above", 2, 4, 'B', 0, 0, Direction::Across, 4 * 2},
+      {"triple word right above", 3, 4, 'C', 0, 0, Direction::Across, 5 * 3},
+      {"tile beyond the square", 2, 4, 'B', 1, 4, Direction::Across, 0},
+      {"tile between", 2, 4, 'B', 3, 4, Direction::Across, 0},
+      {"two before the word", 4, 1, 'B', 0, 0, Direction::Across, 1 * 2},
+      {"down move, two columns left", 4, 2, 'B', 0, 0, Direction::Down, 4 * 2},
+      {"letter multipliers do not count", 3, 4, 'c', 0, 0, Direction::Across, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,8 +313,8 @@ TEST_F(ScoringTest, SquarePenalty) {
     setup.turn.random.Seed(5);
     if (c.tileRow != 0) setup.board.PlaceTile(1, c.tileRow, c.tileCol, 'A');
     // A three-letter word through the middle: row 4 columns 3-5, or column 4 rows 3-5.
-    const int penalty = c.across ? setup.board.SquarePenalty({{4, 3}, Direction::Across}, 3)
-                                 : setup.board.SquarePenalty({{3, 4}, Direction::Down}, 3);
+    const int penalty = setup.board.SquarePenalty(
+        c.dir == Direction::Across ? Line{{4, 3}, c.dir} : Line{{3, 4}, c.dir}, 3);
     EXPECT_EQ(penalty, c.penalty);
   }
 }
