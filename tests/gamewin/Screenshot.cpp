@@ -1,5 +1,7 @@
 #include "tests/gamewin/Screenshot.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -10,6 +12,7 @@
 #include <wx/toplevel.h>
 
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -60,6 +63,27 @@ wxImage CaptureScreen(const wxRect& rect) {
     }
   }
   return bitmap.ConvertToImage();
+}
+
+wxImage CaptureDisplay(const wxRect& rect) {
+  const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+  if (!display || rect.IsEmpty()) return {};
+  XImage* shown = XGetImage(display.get(), DefaultRootWindow(display.get()), rect.x, rect.y,
+                            rect.width, rect.height, AllPlanes, ZPixmap);
+  if (shown == nullptr) return {};
+  wxImage image(rect.width, rect.height);
+  for (int y = 0; y < rect.height; ++y) {
+    for (int x = 0; x < rect.width; ++x) {
+      const unsigned long pixel = XGetPixel(shown, x, y);
+      image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+  }
+  XDestroyImage(shown);
+  return image;
+}
+
+bool SaveDisplayShot(const wxRect& rect, const wxString& path) {
+  return SavePng(CaptureDisplay(rect), path);
 }
 
 bool SaveWindowShot(const wxWindow& window, const wxString& path, ShotArea area) {

@@ -24,6 +24,11 @@ wxRect ShotRect(const wxWindow& window, ShotArea area);
 // screen, later windows over earlier ones; black where there is none.
 wxImage CaptureScreen(const wxRect& rect);
 
+// What the X server shows within the rectangle of the screen, windows that
+// wx does not draw itself (the GTK file chooser, tooltips) included.
+wxImage CaptureDisplay(const wxRect& rect);
+bool SaveDisplayShot(const wxRect& rect, const wxString& path);
+
 bool SaveWindowShot(const wxWindow& window, const wxString& path, ShotArea area);
 // A rectangle of the screen, e.g. a frame and a dialog beside it.
 bool SaveScreenShot(const wxRect& rect, const wxString& path);
