@@ -38,6 +38,37 @@ class ClearOfMessageDialog final : public wxGenericMessageDialog {
   std::vector<wxRect> keepVisible_;
 };
 
+// A file chooser of a size and place that fit the screen its parent is on.
+class ScreenFittedFileDialog final : public wxFileDialog {
+ public:
+  ScreenFittedFileDialog(wxWindow* parent, const wxString& message, const wxString& wildcard,
+                         long style)
+      : wxFileDialog(parent, message, "", "", wildcard, style),
+        rect_(FileChooserRect(parent != nullptr ? parent->GetScreenRect() : ScreenAreaOf(nullptr),
+                              ScreenAreaOf(parent))) {
+    // wx takes the chooser for 20 x 20 at (0, 0) and moves it only to
+    // another place; GTK would centre it on the screen. GTK sizes it
+    // itself when it maps it, but keeps the place.
+    m_x = m_y = wxDefaultCoord;
+    SetPosition(rect_.GetPosition());
+    Bind(wxEVT_SHOW, &ScreenFittedFileDialog::OnShowEvent, this);
+  }
+
+ protected:
+  // wxGTK's file dialog drops every size; its window takes them all the same.
+  void DoSetSize(int x, int y, int width, int height, int flags) override {
+    wxTopLevelWindow::DoSetSize(x, y, width, height, flags);
+  }
+
+ private:
+  void OnShowEvent(wxShowEvent& event) {
+    if (event.IsShown()) SetSize(rect_);
+    event.Skip();
+  }
+
+  wxRect rect_;
+};
+
 // wxMessageBox's answers from a dialog's button ids.
 int BoxAnswer(int buttonId) {
   switch (buttonId) {
@@ -67,7 +98,8 @@ class WxPrompts final : public UserPrompts {
 
   wxString SelectFile(const wxString& message, const wxString& wildcard, long style,
                       wxWindow* parent) override {
-    return wxFileSelector(message, "", "", "", wildcard, style, parent);
+    ScreenFittedFileDialog dialog(parent, message, wildcard, style);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
   }
 
   bool AskText(const wxString& message, const wxString& caption, wxString& text,

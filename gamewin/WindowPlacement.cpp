@@ -8,6 +8,12 @@
 
 namespace {
 
+// A file chooser with room for a folder list and a dozen files.
+constexpr int kFileChooserWidth = 900;
+constexpr int kFileChooserHeight = 680;
+// A window manager's title bar and borders around a window.
+constexpr int kFrameRoom = 40;
+
 long long CoveredArea(const wxRect& window, const std::vector<wxRect>& keepVisible) {
   long long covered = 0;
   for (const wxRect& rect : keepVisible) {
@@ -63,4 +69,12 @@ wxPoint PlaceClearOf(const wxSize& size, const std::vector<wxRect>& keepVisible,
     }
   }
   return best;
+}
+
+wxRect FileChooserRect(const wxRect& parent, const wxRect& area) {
+  const wxSize size(std::min(kFileChooserWidth, area.width - kFrameRoom),
+                    std::min(kFileChooserHeight, area.height - kFrameRoom));
+  const wxPoint centred(parent.x + (parent.width - size.x) / 2,
+                        parent.y + (parent.height - size.y) / 2);
+  return {KeptWithin(centred, wxSize(size.x, size.y + kFrameRoom), area), size};
 }

@@ -28,3 +28,8 @@ wxPoint KeptWithin(wxPoint corner, const wxSize& size, const wxRect& area);
 //   PlaceClearOf(browserSize, {frame->GetScreenRect()}, ScreenAreaOf(frame))
 wxPoint PlaceClearOf(const wxSize& size, const std::vector<wxRect>& keepVisible,
                      const wxRect& area);
+
+// The screen rectangle of a file chooser opened over parent: at most 900 x
+// 680 and small enough that it and a title bar fit area, centred over
+// parent and kept within area (GTK's own size can pass a 1024 x 768 screen).
+wxRect FileChooserRect(const wxRect& parent, const wxRect& area);

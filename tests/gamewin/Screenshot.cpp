@@ -13,6 +13,7 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -24,6 +25,44 @@ void CopyArea(wxDC& source, const wxRect& shown, const wxRect& rect, wxDC& pictu
   const wxPoint from = area.GetPosition() - shown.GetPosition();
   const wxPoint to = area.GetPosition() - rect.GetPosition();
   picture.Blit(to.x, to.y, area.width, area.height, &source, from.x, from.y);
+}
+
+using DisplayPtr = std::unique_ptr<Display, int (*)(Display*)>;
+
+DisplayPtr OpenDisplay() { return {XOpenDisplay(nullptr), XCloseDisplay}; }
+
+// The first shown window under parent named title, its rectangle on the
+// screen; an empty one for none.
+wxRect FindShownWindow(Display* display, Window parent, const std::string& title) {
+  Window root = 0;
+  Window up = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, parent, &root, &up, &children, &count) == 0) return {};
+  wxRect found;
+  for (unsigned int i = 0; i < count && found.IsEmpty(); ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, children[i], &attributes) == 0 ||
+        attributes.map_state != IsViewable) {
+      continue;
+    }
+    char* name = nullptr;
+    if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
+      const bool named = title == name;
+      XFree(name);
+      if (named) {
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, children[i], root, 0, 0, &x, &y, &child);
+        found = wxRect(x, y, attributes.width, attributes.height);
+        continue;
+      }
+    }
+    found = FindShownWindow(display, children[i], title);
+  }
+  if (children != nullptr) XFree(children);
+  return found;
 }
 
 bool SavePng(const wxImage& image, const wxString& path) {
@@ -66,7 +105,7 @@ wxImage CaptureScreen(const wxRect& rect) {
 }
 
 wxImage CaptureDisplay(const wxRect& rect) {
-  const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+  const DisplayPtr display = OpenDisplay();
   if (!display || rect.IsEmpty()) return {};
   XImage* shown = XGetImage(display.get(), DefaultRootWindow(display.get()), rect.x, rect.y,
                             rect.width, rect.height, AllPlanes, ZPixmap);
@@ -84,6 +123,12 @@ wxImage CaptureDisplay(const wxRect& rect) {
 
 bool SaveDisplayShot(const wxRect& rect, const wxString& path) {
   return SavePng(CaptureDisplay(rect), path);
+}
+
+wxRect DisplayedWindowRect(const wxString& title) {
+  const DisplayPtr display = OpenDisplay();
+  if (!display) return {};
+  return FindShownWindow(display.get(), DefaultRootWindow(display.get()), title.ToStdString());
 }
 
 bool SaveWindowShot(const wxWindow& window, const wxString& path, ShotArea area) {

@@ -28,6 +28,10 @@ wxImage CaptureScreen(const wxRect& rect);
 // wx does not draw itself (the GTK file chooser, tooltips) included.
 wxImage CaptureDisplay(const wxRect& rect);
 bool SaveDisplayShot(const wxRect& rect, const wxString& path);
+// The screen rectangle of the shown top-level window with that title as
+// the X server has it (wx does not follow the GTK file chooser's); an
+// empty one when there is none.
+wxRect DisplayedWindowRect(const wxString& title);
 
 bool SaveWindowShot(const wxWindow& window, const wxString& path, ShotArea area);
 // A rectangle of the screen, e.g. a frame and a dialog beside it.

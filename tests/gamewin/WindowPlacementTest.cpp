@@ -45,4 +45,35 @@ TEST(WindowPlacement, CoversAsLittleAsItMustWhenNothingIsClear) {
   EXPECT_GE(corner.x, 500) << "off the second rectangle";
 }
 
+// GTK's own file chooser passed a 1024 x 768 screen: the chooser keeps to
+// the screen its frame is on, with room for a title bar, centred over the
+// frame where the screen allows.
+TEST(WindowPlacement, FileChooserFitsTheFramesScreen) {
+  const struct {
+    const char* name;
+    wxRect frame, area, expected;
+  } cases[] = {
+      {"small screen: the frame's corner", {0, 0, 650, 500}, kScreen, {0, 0, 900, 680}},
+      {"large screen: over the frame's middle",
+       {400, 300, 1000, 700},
+       {0, 0, 1920, 1080},
+       {450, 310, 900, 680}},
+      {"tiny screen: smaller than the screen",
+       {0, 0, 650, 500},
+       {0, 0, 800, 600},
+       {0, 0, 760, 560}},
+      {"second screen right of the first",
+       {1100, 0, 650, 500},
+       {1024, 0, 1024, 768},
+       {1024, 0, 900, 680}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const wxRect rect = FileChooserRect(c.frame, c.area);
+    EXPECT_EQ(rect, c.expected) << rect.x << "," << rect.y << " " << rect.width << " x "
+                                << rect.height;
+    EXPECT_TRUE(c.area.Contains(wxRect(rect.x, rect.y, rect.width, rect.height + 40)));
+  }
+}
+
 }  // namespace
