@@ -12,7 +12,7 @@ class FuzzGame : public VLGame {
   using VLGame::VLGame;
 
   void ShowPlayer(int, int) override {}
-  int ConfirmOverride(const std::string&) override { return 0; }
+  int ConfirmOverride(const OverrideQuestion&) override { return 0; }
   std::string PickTiles(int, const std::string&) override { return ""; }
 };
 

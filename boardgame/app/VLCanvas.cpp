@@ -11,6 +11,7 @@
 #include "boardgame/app/VLFrame.h"
 #include "boardgame/app/VLSettings.h"
 #include "boardgame/app/WinVLGame.h"
+#include "boardgame/rules/OverrideQuestion.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/LetterSet.h"
 #include "gamewin/CharacterKey.h"
@@ -21,15 +22,6 @@ namespace {
 
 constexpr int kBlankCode = 27;
 
-// The square, 1-based, of a "Bad Kestrix at H D!" message; false for other
-// messages.
-bool BadCrossWordSquare(const std::string& message, int& row, int& col) {
-  static constexpr char kPrefix[] = "Bad Kestrix at ";
-  if (message.rfind("Bad Kestrix", 0) != 0 || message.size() < sizeof kPrefix + 2) return false;
-  row = message[sizeof kPrefix - 1] - 'A' + 1;
-  col = message[sizeof kPrefix + 1] - 'A' + 1;
-  return true;
-}
 // The rack box stands this many pixels below its top edge, and its base
 // strip is as high.
 constexpr int kRackInset = 5;
@@ -334,10 +326,9 @@ void VLCanvas::DrawRack() {
   if (beyondRight) DrawArrowRight(origin.x + bw - kRackInset, middle, length);
 }
 
-void VLCanvas::MarkBadCrossWord(const std::string& message, bool erase) {
-  int row = 0;
-  int col = 0;
-  if (!BadCrossWordSquare(message, row, col)) return;
+void VLCanvas::MarkBadCrossWord(const OverrideQuestion& question, bool erase) {
+  if (question.kind != OverrideQuestion::Kind::BadCrossWord) return;
+  const auto [row, col] = question.square;
   if (erase) {
     SetPenColour(GetResource(kBackground).GetColour());
   } else {
@@ -351,7 +342,7 @@ void VLCanvas::MarkBadCrossWord(const std::string& message, bool erase) {
   ShowDrawing();
 }
 
-std::vector<wxRect> VLCanvas::QuestionedRects(const std::string& message) const {
+std::vector<wxRect> VLCanvas::QuestionedRects(const OverrideQuestion& question) const {
   std::vector<wxRect> rects;
   if (game_ == nullptr) return rects;
   const auto squares = [this](int top, int left, int bottom, int right) {
@@ -367,10 +358,9 @@ std::vector<wxRect> VLCanvas::QuestionedRects(const std::string& message) const 
     const Square last = line.At(static_cast<int>(word.size()) - 1);
     rects.push_back(squares(line.start.row, line.start.col, last.row, last.col));
   }
-  int row = 0;
-  int col = 0;
-  if (BadCrossWordSquare(message, row, col)) {
+  if (question.kind == OverrideQuestion::Kind::BadCrossWord) {
     // The red marks in the margins.
+    const auto [row, col] = question.square;
     rects.push_back(squares(0, col, 0, col));
     rects.push_back(squares(row, 0, row, 0));
   }

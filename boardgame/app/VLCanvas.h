@@ -11,6 +11,7 @@
 class VLEditBoard;
 class VLFrame;
 class VLGame;
+struct OverrideQuestion;
 
 // The board view of winvl32: the board of the current game with its
 // premium marks and tiles, the rack of the player to move below it, the
@@ -61,13 +62,13 @@ class VLCanvas : public ProgramWindow<GameCanvas, VLFrame> {
   // make no move. Blank letters that more than one letter fits are asked
   // for; backing out of the question plays nothing.
   MoveEntry::Refusal BuildMove(std::string& text);
-  // Red arrows in the margins at the square of a "Bad Kestrix at H D!"
-  // message, or their erasure; other messages draw nothing.
-  void MarkBadCrossWord(const std::string& message, bool erase);
+  // Red arrows in the margins at the square of a bad cross word, or their
+  // erasure; a question about an unknown word draws nothing.
+  void MarkBadCrossWord(const OverrideQuestion& question, bool erase);
   // What a question about the move must leave in view, on the screen: the
   // word of the tentative tiles (with the board tiles it joins) and, for a
-  // "Bad Kestrix" message, its marks in the margins. None without a game.
-  std::vector<wxRect> QuestionedRects(const std::string& message) const;
+  // bad cross word, its marks in the margins. None without a game.
+  std::vector<wxRect> QuestionedRects(const OverrideQuestion& question) const;
 
   // Top-left pixel of the rack box; needs a game.
   wxPoint GetRackOrigin() const;

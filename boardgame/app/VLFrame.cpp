@@ -258,10 +258,12 @@ void VLFrame::ShowPrompt() {
                 0);
 }
 
-void VLFrame::MarkMessageSquare(const std::string& text) { Canvas().MarkBadCrossWord(text, false); }
+void VLFrame::MarkMessageSquare(const OverrideQuestion& question) {
+  Canvas().MarkBadCrossWord(question, false);
+}
 
-void VLFrame::UnmarkMessageSquare(const std::string& text) {
-  Canvas().MarkBadCrossWord(text, true);
+void VLFrame::UnmarkMessageSquare(const OverrideQuestion& question) {
+  Canvas().MarkBadCrossWord(question, true);
 }
 
 std::string VLFrame::ChooseTiles(int count) {

@@ -46,8 +46,9 @@ class VLFrame : public ProgramFrame<WinVLGame> {
   // Board view, panel lines and prompt brought up to date.
   void RefreshPlayer(bool showSteps);
   void ShowPrompt();
-  void MarkMessageSquare(const std::string& text);
-  void UnmarkMessageSquare(const std::string& text);
+  // The red marks of a bad cross word's square, drawn and erased.
+  void MarkMessageSquare(const OverrideQuestion& question);
+  void UnmarkMessageSquare(const OverrideQuestion& question);
   // The count tiles a player under the PickTiles rule draws ("AB_"); ""
   // draws at random.
   std::string ChooseTiles(int count);

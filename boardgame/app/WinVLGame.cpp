@@ -2,6 +2,7 @@
 
 #include "boardgame/app/VLCanvas.h"
 #include "boardgame/app/VLFrame.h"
+#include "boardgame/play/OverrideQuestionText.h"
 #include "gamewin/UserPrompts.h"
 
 WinVLGame::WinVLGame(VLFrame& frame, int gameNumber, bool allowCheating, const GameRules& rules,
@@ -16,12 +17,12 @@ void WinVLGame::ShowPlayer(int, int flag) {
   frame_.ShowPlayer(flag != 0 && GetBoard().Replaying() == 0);
 }
 
-int WinVLGame::ConfirmOverride(const std::string& text) {
-  const wxString question = wxString::FromUTF8(text) + " - accept anyway?";
-  frame_.MarkMessageSquare(text);
-  const int answer = Prompts().MessageClearOf(question, "Override", wxYES_NO | wxCANCEL, &frame_,
-                                              frame_.Canvas().QuestionedRects(text));
-  frame_.UnmarkMessageSquare(text);
+int WinVLGame::ConfirmOverride(const OverrideQuestion& question) {
+  const wxString text = wxString::FromUTF8(OverrideQuestionText(question)) + " - accept anyway?";
+  frame_.MarkMessageSquare(question);
+  const int answer = Prompts().MessageClearOf(text, "Override", wxYES_NO | wxCANCEL, &frame_,
+                                              frame_.Canvas().QuestionedRects(question));
+  frame_.UnmarkMessageSquare(question);
   return answer == wxYES ? 1 : 0;
 }
 

@@ -20,8 +20,8 @@ class WinVLGame : public VLGame {
 
   void ShowPlayer(int player, int flag) override;
   // "ZZZ is not in the dictionary! - accept anyway?" with Yes, No, Cancel;
-  // a square named by a cross-word message is marked while it is asked.
-  int ConfirmOverride(const std::string& text) override;
+  // the square of a bad cross word is marked while it is asked.
+  int ConfirmOverride(const OverrideQuestion& question) override;
   // The pool dialog in its tile-choosing form, asking for count tiles; a
   // refused answer is shown first. Each call starts from an empty answer.
   std::string PickTiles(int count, const std::string& message) override;

@@ -16,6 +16,7 @@ class Dictionary;
 class LetterPool;
 class Player;
 class GameNotices;
+struct OverrideQuestion;
 
 // The board: rule values, the layout of plain, premium and blocked squares,
 // one cell word a square and the cross-check masks. Squares are 1-based;
@@ -208,8 +209,8 @@ class TavlorBoard {
   int Replaying() const { return replaying_; }
 
   // Typed words (defined in TavlorBoardPlaceWord.cpp).
-  // 1 when replaying, else the game's ConfirmOverride(message).
-  int AcceptUnknownWord(GameNotices& game, const std::string& message);
+  // 1 when replaying, else the game's ConfirmOverride(question).
+  int AcceptUnknownWord(GameNotices& game, const OverrideQuestion& question);
   // Validates, scores and places a typed word of the player on line; the
   // caller adds the points.
   PlacedWord PlaceWord(GameNotices& game, Player& player, std::string_view word, Line line,

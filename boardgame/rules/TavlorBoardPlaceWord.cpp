@@ -4,6 +4,7 @@
 #include <string>
 
 #include "boardgame/rules/GameNotices.h"
+#include "boardgame/rules/OverrideQuestion.h"
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
 #include "dictionary/Dictionary.h"
@@ -79,7 +80,8 @@ class WordPlacement {
   }
 
   PlaceResult InDictionary() {
-    if (board_.GetDictionary().IsWord(upper_) || Accepted(upper_ + " is not in the dictionary!"))
+    if (board_.GetDictionary().IsWord(upper_) ||
+        Accepted(OverrideQuestion::Kind::UnknownWord, line_.start))
       return PlaceResult::Placed;
     return PlaceResult::NotInDictionary;
   }
@@ -117,8 +119,7 @@ class WordPlacement {
       return PlaceResult::MissingLetter;
     }
     if (!board_.CrossCheckAllows(line_.dir, square.row, square.col, ch) &&
-        !Accepted(std::string("Bad Kestrix at ") + static_cast<char>(square.row + kUpperOffset) +
-                  " " + static_cast<char>(square.col + kUpperOffset) + "!"))
+        !Accepted(OverrideQuestion::Kind::BadCrossWord, square))
       return PlaceResult::BadCrossWord;
     player_.RemoveLetter(ch, 1);
     pattern_[static_cast<std::size_t>(i)] = ch;
@@ -144,8 +145,8 @@ class WordPlacement {
     return PlaceResult::Placed;
   }
 
-  bool Accepted(const std::string& message) {
-    return board_.AcceptUnknownWord(game_, message) != 0;
+  bool Accepted(OverrideQuestion::Kind kind, Square square) {
+    return board_.AcceptUnknownWord(game_, {kind, upper_, square}) != 0;
   }
 
   TavlorBoard& board_;
@@ -160,9 +161,9 @@ class WordPlacement {
 
 }  // namespace
 
-int TavlorBoard::AcceptUnknownWord(GameNotices& game, const std::string& message) {
+int TavlorBoard::AcceptUnknownWord(GameNotices& game, const OverrideQuestion& question) {
   if (replaying_ != 0) return 1;
-  return game.ConfirmOverride(message) != 0 ? 1 : 0;
+  return game.ConfirmOverride(question) != 0 ? 1 : 0;
 }
 
 PlacedWord TavlorBoard::PlaceWord(GameNotices& game, Player& player, std::string_view word,

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "boardgame/play/OverrideQuestionText.h"
 #include "boardgame/rules/GameRules.h"
 #include "boardgame/rules/VLGame.h"
 #include "dictionary/Dictionary.h"
@@ -20,8 +21,9 @@ class ScriptedGame : public VLGame {
   using VLGame::VLGame;
 
   void ShowPlayer(int player, int flag) override { shown.emplace_back(player, flag); }
-  int ConfirmOverride(const std::string& text) override {
-    questions.push_back(text);
+  int ConfirmOverride(const OverrideQuestion& question) override {
+    asked.push_back(question);
+    questions.push_back(OverrideQuestionText(question));
     return overrideAnswer;
   }
   // The next scripted answer; "" (a cancel) once the script has run out.
@@ -36,7 +38,8 @@ class ScriptedGame : public VLGame {
 
   int overrideAnswer = 0;
   std::deque<std::string> picks;
-  std::vector<std::string> questions;
+  std::vector<OverrideQuestion> asked;
+  std::vector<std::string> questions;  // as the Override question words them
   std::vector<std::string> pickMessages;
   std::vector<int> pickCounts;
   std::vector<std::pair<int, int>> shown;

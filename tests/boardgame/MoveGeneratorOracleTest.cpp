@@ -108,8 +108,8 @@ std::string Show(const BoardSetup& setup, const std::string& rack) {
 class RefusingNotices : public GameNotices {
  public:
   void ShowPlayer(int, int) override {}
-  int ConfirmOverride(const std::string& text) override {
-    ADD_FAILURE() << "asked: " << text;
+  int ConfirmOverride(const OverrideQuestion& question) override {
+    ADD_FAILURE() << "asked about " << question.word;
     return 0;
   }
   std::string PickTiles(int, const std::string&) override { return ""; }

@@ -8,6 +8,7 @@
 #include "boardgame/rules/HintGroup.h"
 #include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
+#include "boardgame/rules/OverrideQuestion.h"
 #include "tests/boardgame/GameFixture.h"
 #include "tests/support/TestDictionary.h"
 
@@ -117,6 +118,46 @@ TEST(MoveTextTest, CommandsGiveTheirMessagesAndRecords) {
     } else if (row.command[0] == 'A' || row.command[0] == 'D') {
       EXPECT_EQ(firstMove, 0);
       EXPECT_EQ(player.Score(), scoreBefore + player.Best().score);
+    }
+  }
+}
+
+// The question about a doubtful word reached the window side only as its
+// text, which the board view parsed back for the square to mark: it names
+// its kind, the word in upper case and the square (the word's first for an
+// unknown word, the new tile's for a bad cross word), in the order asked.
+TEST(MoveTextTest, OverrideQuestionsNameKindWordAndSquare) {
+  using Kind = OverrideQuestion::Kind;
+  const auto dictionary = MakeTestDictionary(kWords);
+  const struct {
+    const char* what;
+    const char* history;
+    const char* command;
+    std::vector<OverrideQuestion> asked;
+  } cases[] = {
+      {"unknown word with a blank", kOpening, "AHDHEARTz", {{Kind::UnknownWord, "HEARTZ", {8, 4}}}},
+      {"bad cross word down", kAfterHearts, "DGJON", {{Kind::BadCrossWord, "ON", {8, 10}}}},
+      // ONE is unknown, and its N stands right after the S of HEARTS.
+      {"both, in the order of the checks",
+       kAfterHearts,
+       "DGJONE",
+       {{Kind::UnknownWord, "ONE", {7, 10}}, {Kind::BadCrossWord, "ONE", {8, 10}}}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(std::string(row.what) + ": " + row.command);
+    auto game = LoadedGame(*dictionary, GameRules{}, row.history);
+    game->overrideAnswer = 1;
+    int firstMove = game->IsFirstMove();
+    std::string command = row.command;
+
+    EXPECT_EQ(game->GetPlayer(-1).DoCommand(*game, firstMove, command), "");
+    ASSERT_EQ(game->asked.size(), row.asked.size());
+    for (std::size_t k = 0; k < row.asked.size(); ++k) {
+      const OverrideQuestion& asked = game->asked[k];
+      EXPECT_EQ(asked.kind, row.asked[k].kind) << k;
+      EXPECT_EQ(asked.word, row.asked[k].word) << k;
+      EXPECT_EQ(asked.square, row.asked[k].square)
+          << k << ": row " << asked.square.row << " col " << asked.square.col;
     }
   }
 }

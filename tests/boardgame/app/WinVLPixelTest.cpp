@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "boardgame/app/VLCanvas.h"
+#include "boardgame/rules/OverrideQuestion.h"
 #include "gamewin/ColourNames.h"
 #include "gamewin/GameMenu.h"
 #include "gamewin/TextContrast.h"
@@ -388,6 +389,53 @@ TEST_F(WinVLPixelTest, OverrideMarksTheBadCrossWord) {
   EXPECT_EQ(At(col * cw + cw / 2, ch / 4), RgbOf(kWhite)) << "erased";
   EXPECT_EQ(At(cw / 4, row * ch + ch / 2), RgbOf(kWhite));
   EXPECT_EQ(Game().CurrentPlayer(), 1) << "refused";
+}
+
+// The question came to the window as text that the board view parsed back
+// for the square to mark. The typed question's kind, word and square reach
+// the window: its words read as before, a bad cross word's square is
+// marked wherever it lies, and an unknown word marks nothing.
+TEST_F(WinVLPixelTest, OverrideQuestionBringsItsKindWordAndSquare) {
+  using Kind = OverrideQuestion::Kind;
+  LoadHeartsGame();
+  const struct {
+    const char* what;
+    OverrideQuestion question;
+    const char* message;
+    bool marked;
+  } cases[] = {
+      {"bad cross word",
+       {Kind::BadCrossWord, "LI", {3, 12}},
+       "Bad Kestrix at C L! - accept anyway?",
+       true},
+      {"unknown word",
+       {Kind::UnknownWord, "LIX", {3, 12}},
+       "LIX is not in the dictionary! - accept anyway?",
+       false},
+  };
+  const int cw = Canvas().GetCellWidth();
+  const int ch = Canvas().GetCellHeight();
+  const auto colMark = [&] { return At(12 * cw + cw / 2, ch / 4); };
+  const auto rowMark = [&] { return At(cw / 4, 3 * ch + ch / 2); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rgb colArrow{};
+    Rgb rowArrow{};
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES, [&] {
+      colArrow = colMark();
+      rowArrow = rowMark();
+    });
+    EXPECT_EQ(Game().ConfirmOverride(c.question), 1);
+    ASSERT_EQ(prompts.CountQuestions("message"), 1);
+    EXPECT_EQ(prompts.GetQuestions()[0].caption, "Override");
+    EXPECT_EQ(prompts.GetQuestions()[0].message, c.message);
+    const Rgb mark = c.marked ? RgbOf(kRed) : RgbOf(kWhite);
+    EXPECT_EQ(colArrow, mark);
+    EXPECT_EQ(rowArrow, mark);
+    EXPECT_EQ(colMark(), RgbOf(kWhite)) << "erased";
+    EXPECT_EQ(rowMark(), RgbOf(kWhite)) << "erased";
+  }
 }
 
 // The Override question opened over the middle of the frame and covered
