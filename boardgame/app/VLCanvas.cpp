@@ -90,11 +90,19 @@ VLCanvas::VLCanvas(wxFrame* frame, int width, int height)
 
 void VLCanvas::SetGame(Game* game) {
   // The frame has already let go of the previous game: only forget it. The
-  // same game set again (after a load's replay) keeps its turn's racks.
-  const bool racksShown = game_ == nullptr || game_ == game ? entry_.RacksShown() : true;
+  // same game set again (after a load's replay) keeps its turn's racks;
+  // another one shows them as a new turn does, so a rack stays face down
+  // for people who share the screen, also while a message box is open
+  // before the frame brings the turn up to date.
+  const bool sameGame = game == game_;
+  const bool racksShown = entry_.RacksShown();
   entry_.Forget();
-  entry_.SetRacksShown(racksShown);
   game_ = static_cast<VLGame*>(game);
+  if (sameGame) {
+    entry_.SetRacksShown(racksShown);
+  } else if (game_ != nullptr) {
+    ResetMove();
+  }
   LayOutGrid();
   FillCellCache(0);
 }

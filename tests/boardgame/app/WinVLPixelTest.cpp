@@ -310,6 +310,29 @@ TEST_F(WinVLPixelTest, HiddenRack) {
   EXPECT_GT(RackLetterPixels(), 5) << "the letter";
 }
 
+// Fault: a failed Load put the game back with its rack face up while the
+// "Load failed" box was open, and hid it again only after the box: two
+// people play, and the rack of the player to move showed to whoever sat
+// at the screen.
+TEST_F(WinVLPixelTest, RackStaysHiddenWhileLoadFailedIsOpen) {
+  WriteIni("");
+  StartUp();
+  NewGame();
+  ASSERT_FALSE(Canvas().RacksShown());
+  const std::string bad = dir_.Path("bad.gam");
+  WriteBytes(bad, "1 2\n0 IAEHRST_\n0 IDEILNOR\n5 P\n");  // turn 5 where turn 1 is due
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(bad)).AnswerMessage(wxOK, [this] {
+    EXPECT_FALSE(Canvas().RacksShown());
+    EXPECT_EQ(RackLetterPixels(), 0) << "face down while the box is open";
+  });
+  Command(GameMenu::kLoadGame);
+  EXPECT_EQ(prompts.GetQuestions().back().caption, "Load failed");
+  EXPECT_FALSE(Canvas().RacksShown());
+  EXPECT_EQ(StatusText(), "Player 1 get ready!");
+  EXPECT_EQ(RackLetterPixels(), 0) << "face down after the box";
+}
+
 // Fault: after a computer move the rack flag was put back to what it was
 // before the move, after the next player's rack had been drawn: a rack
 // drawn face up under "Player 1 get ready!", or face down under "make your
