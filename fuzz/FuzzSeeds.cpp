@@ -73,6 +73,15 @@ void WriteGameSeeds(const fs::path& dir) {
     game->Save(old);
     WriteSeed(dir, "old-" + name, old.str());
   }
+  // Typed passes do not count towards the end of the game, so the file
+  // gives the pass count ("Passes 0").
+  const auto typed = MakeFuzzGame(0, 2);
+  typed->Start();
+  typed->PlayMove(1);
+  for (int pass = 0; pass < 2; ++pass) typed->ApplyMoveCommand("P");
+  std::ostringstream file;
+  typed->WriteSavedGame(file, 0);
+  WriteSeed(dir, "typed-passes.gam", file.str());
 }
 
 // A grid from rows of '#', '?' and letters.

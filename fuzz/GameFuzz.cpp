@@ -1,7 +1,8 @@
 // Fuzz target: a *.gam file loaded into a game on the small dictionary
 // (the file's rule lines give the rules; without them its header's
 // rule-set number picks them), then computer turns, Undo and Redo. The
-// file a loaded game saves must load again and save the same.
+// file a loaded game saves must load again and save the same, with the
+// same pass count.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -22,8 +23,9 @@ void CheckReload(int number, VLGame& game) {
     FuzzFailure("saved rules do not read:\n" + saved);
   if (*start.rules != game.Rules()) FuzzFailure("saved rules read as others:\n" + saved);
   const auto again = MakeFuzzGame(*start.rules);
-  if (again->Load(in) != 0) FuzzFailure("saved lines do not load:\n" + saved);
+  if (again->LoadSaved(in, start) != 0) FuzzFailure("saved lines do not load:\n" + saved);
   if (SavedText(*again) != SavedText(game)) FuzzFailure("saved lines load as others:\n" + saved);
+  if (again->Passes() != game.Passes()) FuzzFailure("the pass count loads as another:\n" + saved);
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int number = start.gameNumber;
   const auto game =
       start.rules ? MakeFuzzGame(*start.rules) : MakeFuzzGame(number, start.numPlayers);
-  if (game->Load(in) != 0) {
+  if (game->LoadSaved(in, start) != 0) {
     if (game->MoveNumber() != 1 || !SavedText(*game).empty())
       FuzzFailure("a refused game was not reset");
     return 0;

@@ -88,17 +88,16 @@ std::unique_ptr<WinVLGame> VLFrame::BuildGame(const VLSettings& settings, const 
 }
 
 std::unique_ptr<Game> VLFrame::CreateGameFromFile(std::istream& in) {
-  SavedGameStart start;
-  if (!ReadSavedGameStart(in, start)) return nullptr;
-  gameNumber_ = start.gameNumber;
-  numPlayers_ = start.numPlayers;
+  if (!ReadSavedGameStart(in, fileStart_)) return nullptr;
+  gameNumber_ = fileStart_.gameNumber;
+  numPlayers_ = fileStart_.numPlayers;
   // A file without rule lines is played under today's settings.
-  if (!start.rules) return CreateGame();
-  return BuildGame(VLSettings(), *start.rules);
+  if (!fileStart_.rules) return CreateGame();
+  return BuildGame(VLSettings(), *fileStart_.rules);
 }
 
 int VLFrame::ReadGame(std::istream& in) {
-  const int result = GameFrame::ReadGame(in);
+  const int result = CurrentGame()->LoadSaved(in, fileStart_);
   if (result == 0 && !CurrentGame()->RescoredTurns().empty()) {
     Prompts().Message(wxString::FromUTF8(RescoredText(CurrentGame()->RescoredTurns())),
                       "Scores changed", wxOK | wxCENTRE | wxICON_WARNING, this);

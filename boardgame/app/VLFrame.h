@@ -4,6 +4,7 @@
 #include <string>
 
 #include "boardgame/app/WinVLGame.h"
+#include "boardgame/rules/SavedGame.h"
 #include "gamewin/ProgramWindow.h"
 
 class GameMenu;
@@ -75,7 +76,8 @@ class VLFrame : public ProgramFrame<WinVLGame> {
 
  protected:
   void WriteGame(std::ostream& out) override;
-  // Tells the user when replayed words scored otherwise than saved.
+  // Replays the file that CreateGameFromFile began, with its pass count;
+  // tells the user when replayed words scored otherwise than saved.
   int ReadGame(std::istream& in) override;
   std::unique_ptr<Game> CreateGame() override;
   std::unique_ptr<Game> CreateGameFromFile(std::istream& in) override;
@@ -114,4 +116,6 @@ class VLFrame : public ProgramFrame<WinVLGame> {
   int gameNumber_ = 1;
   int numPlayers_ = 2;
   bool allowCheating_ = true;
+  // What the file being loaded holds before its history.
+  SavedGameStart fileStart_;
 };

@@ -27,6 +27,7 @@ constexpr char kFirstCol[] = "FirstCol";
 constexpr char kFirstDir[] = "FirstDir";
 constexpr char kScore[] = "Score";
 constexpr char kNumber[] = "Number";
+constexpr char kPasses[] = "Passes";
 // "Row_1" for the first row.
 std::string Row(std::size_t index) { return "Row_" + std::to_string(index + 1); }
 }  // namespace RuleName
@@ -91,6 +92,15 @@ class RuleValues {
       if (ch <= ' ' || ch > '~') return false;
     }
     row = std::move(*text);
+    return true;
+  }
+
+  // True as well when the value is absent: value stays empty.
+  bool OptionalInt(std::string_view name, int minimum, int maximum, std::optional<int>& value) {
+    if (!values_.contains(name)) return true;
+    int number = 0;
+    if (!Int(name, minimum, maximum, number)) return false;
+    value = number;
     return true;
   }
 
@@ -240,7 +250,11 @@ void WriteSavedGameRules(std::ostream& out, const GameRules& rules) {
   WriteRuleLine(out, kNumber, rules.counts);
 }
 
-RulesRead ReadSavedGameRules(std::istream& in, GameRules& rules) {
+void WriteSavedGamePasses(std::ostream& out, int passes) {
+  WriteRuleLine(out, RuleName::kPasses, passes);
+}
+
+RulesRead ReadSavedGameRules(std::istream& in, GameRules& rules, std::optional<int>& passes) {
   if (!StartsRuleLine(in.peek())) return RulesRead::None;
   RuleValues values;
   std::string line;
@@ -249,8 +263,13 @@ RulesRead ReadSavedGameRules(std::istream& in, GameRules& rules) {
     if (!values.Add(std::move(line))) return RulesRead::Bad;
   }
   GameRules read = rules;
-  if (!ReadRuleValues(values, read)) return RulesRead::Bad;
+  std::optional<int> readPasses;
+  if (!values.OptionalInt(RuleName::kPasses, 0, kValueLimit, readPasses) ||
+      !ReadRuleValues(values, read)) {
+    return RulesRead::Bad;
+  }
   rules = std::move(read);
+  passes = readPasses;
   return RulesRead::Read;
 }
 
@@ -258,7 +277,7 @@ bool ReadSavedGameStart(std::istream& in, SavedGameStart& start) {
   SavedGameStart read;
   if (!ReadSavedGameHeader(in, read.gameNumber, read.numPlayers)) return false;
   GameRules rules;
-  switch (ReadSavedGameRules(in, rules)) {
+  switch (ReadSavedGameRules(in, rules, read.passes)) {
     case RulesRead::Bad:
       return false;
     case RulesRead::Read:

@@ -13,10 +13,13 @@
 // line a value led by its name ("Rows 15", "Row_1 CaabaaaCaaabaaC", "Score 1
 // 3 3 ..."), then one history line an entry: 0 and an initial draw ("0
 // IAEHRST_"), or the turn number and its record ("1 AHDHEARTS 63
-// 20,TEQONI_"). Files written before the rule lines were added go straight
-// from the header to the history; readers of those skip the rule lines, as
-// they begin with no number. Everything that reads or writes these lines is
-// here.
+// 20,TEQONI_"). Among the rule lines, "Passes 3" gives the pass count of
+// the game-over rule where replay cannot rebuild it (typed passes, which do
+// not count, or undone turns); without it the count is that of the turns
+// without a word at the end of the history. Files written before the rule
+// lines were added go straight from the header to the history; readers of
+// those skip the rule lines, as they begin with no number. Everything that
+// reads or writes these lines is here.
 
 inline constexpr std::size_t kMaxHeaderLine = 79;
 inline constexpr std::size_t kMaxHistoryLine = 255;
@@ -48,13 +51,16 @@ bool ReadSavedGameHeader(std::istream& in, int& gameNumber, int& numPlayers);
 
 // Every rule value but the player count, which the header holds.
 void WriteSavedGameRules(std::ostream& out, const GameRules& rules);
+// The rule line of the pass count: "Passes 3".
+void WriteSavedGamePasses(std::ostream& out, int passes);
 
 enum class RulesRead { None, Read, Bad };
 
 // None when the next line is no rule line (a file without them): nothing
 // is read. Bad when a value is missing, repeated, unknown or out of range,
-// or a line is cut. Read fills everything but rules.numPlayers.
-RulesRead ReadSavedGameRules(std::istream& in, GameRules& rules);
+// or a line is cut. Read fills everything but rules.numPlayers, and passes
+// when the file gives the pass count.
+RulesRead ReadSavedGameRules(std::istream& in, GameRules& rules, std::optional<int>& passes);
 
 // What a file holds before its history.
 struct SavedGameStart {
@@ -62,6 +68,8 @@ struct SavedGameStart {
   int numPlayers = 0;
   // With numPlayers from the header; none in a file without rule lines.
   std::optional<GameRules> rules;
+  // The pass count of the game-over rule; none where replay rebuilds it.
+  std::optional<int> passes;
 };
 
 // The header, then the rule lines if there are any: false when either is

@@ -423,6 +423,7 @@ int VLGame::Load(std::istream& in) {
 void VLGame::WriteSavedGame(std::ostream& out, int gameNumber) {
   WriteSavedGameHeader(out, gameNumber, numPlayers_);
   WriteSavedGameRules(out, rules_);
+  if (passes_ != TrailingPasses()) WriteSavedGamePasses(out, passes_);
   Save(out);
 }
 
@@ -438,7 +439,13 @@ int VLGame::LoadFile(const std::string& path) {
   SavedGameStart start;
   if (!in || !ReadSavedGameStart(in, start) || start.numPlayers != numPlayers_) return -1;
   if (start.rules && *start.rules != rules_) return -1;
-  return Load(in);
+  return LoadSaved(in, start);
+}
+
+int VLGame::LoadSaved(std::istream& in, const SavedGameStart& start) {
+  const int result = Load(in);
+  if (result == 0 && start.passes) passes_ = *start.passes;
+  return result;
 }
 
 int VLGame::GetRows() const { return board_->Rows(); }

@@ -18,6 +18,7 @@
 #include "gamecore/Game.h"
 
 class Dictionary;
+struct SavedGameStart;
 
 // A replayed turn whose word scored otherwise than its record says, as
 // under rules other than those it was played under.
@@ -91,8 +92,13 @@ class VLGame : public Game, public GameNotices {
   // number of entries so far); lines without a leading number are skipped.
   RecordResult ApplyRecordLine(int index, std::string_view line);
 
-  // A whole *.gam: header line, rule lines, then the history.
+  // A whole *.gam: header line, rule lines (with the pass count where the
+  // history does not give it), then the history.
   void WriteSavedGame(std::ostream& out, int gameNumber);
+  // The history after a file's start (ReadSavedGameStart): Load, then the
+  // pass count the start gives, so a game loads running or over as it was
+  // saved. 0 or -1 as Load.
+  int LoadSaved(std::istream& in, const SavedGameStart& start);
   // WriteSavedGame through a temporary file renamed into place: "" or the
   // text of the failure.
   std::string SaveFile(const std::string& path, int gameNumber);
@@ -136,7 +142,8 @@ class VLGame : public Game, public GameNotices {
   // Reverses the items of one record for player, last item first.
   void UndoRecord(Player& player, std::string_view text);
   bool HoldsWord(int fromPosition, int toPosition) const;
-  // Turns without a word since the last word, as PlayMove counts them.
+  // Turns without a word since the last word: the pass count of a saved
+  // game that does not give its own.
   int TrailingPasses() const;
   // Compares the fresh score of the word just replayed with its record's.
   void CheckReplayedScore(const MoveItem& saved);

@@ -123,6 +123,7 @@ TEST(GameFileTest, RuleLinesReadBackAsWritten) {
     GameRules expected = rules;
     expected.numPlayers = 2;
     EXPECT_EQ(*start.rules, expected);
+    EXPECT_FALSE(start.passes.has_value());
     std::string rest(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(rest, kOpening);
   }
@@ -185,6 +186,10 @@ TEST(GameFileTest, DamagedRuleLines) {
       {"28 scores", replaced("Score 1 3 3 2 ", "Score 1 1 3 3 2 ")},
       {"a negative count", replaced("Number 9 ", "Number -9 ")},
       {"a comma among the counts", replaced("Number 9 2 ", "Number 9,2 ")},
+      {"a negative pass count", standard + "Passes -1\n"},
+      {"a pass count of letters", standard + "Passes many\n"},
+      {"the pass count twice", standard + "Passes 1\nPasses 2\n"},
+      {"a pass count without the rules", "Passes 1\n"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.what);
@@ -229,6 +234,66 @@ TEST(GameFileTest, FinishedGameLoadsFinished) {
     ASSERT_EQ(LoadText(*game, row.history), 0);
     EXPECT_EQ(game->IsOver(), row.over ? 1 : 0);
     EXPECT_EQ(game->GetPlayer(1).IsComputer(), !row.over);
+  }
+}
+
+// Fault guarded: replay counted every turn without a word towards the end
+// of the game, also typed passes, which do not count: a running game of
+// people loaded as over and could no longer be played. The file gives the
+// count where the history does not; a file without it reads as before.
+TEST(GameFileTest, PassCountLoadsAsSaved) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  struct {
+    const char* what;
+    std::string opening;
+    int computerPasses;  // first, then the typed ones
+    int typedPasses;
+    int passes;
+    bool over;
+    bool written;             // "Passes" among the rule lines
+    bool overWithoutTheLine;  // as the history alone reads
+  } const cases[] = {
+      {"nine typed passes", kOpening, 0, 9, 0, false, true, true},
+      {"a computer pass, then two typed ones, pool empty", "0 IQQ\n0 IXX\n", 1, 2, 1, false, true,
+       true},
+      {"three computer passes, pool empty", "0 IQQ\n0 IXX\n", 3, 0, 3, true, false, true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    GameRules rules;
+    if (row.opening != kOpening) {
+      rules.counts = {};
+      rules.counts[TileIndex('Q')] = rules.counts[TileIndex('X')] = 2;
+      rules.rackTiles = 2;
+    }
+    auto game = LoadedGame(*dictionary, rules, row.opening);
+    for (int pass = 0; pass < row.computerPasses; ++pass) game->PlayMove(1);
+    for (int pass = 0; pass < row.typedPasses; ++pass) ASSERT_EQ(game->ApplyMoveCommand("P"), "");
+    ASSERT_EQ(game->Passes(), row.passes);
+    ASSERT_EQ(game->IsOver(), row.over ? 1 : 0);
+
+    std::ostringstream out;
+    game->WriteSavedGame(out, 1);
+    const std::string saved = out.str();
+    const std::string line = "Passes " + std::to_string(row.passes) + "\n";
+    // Only a count that the history does not give is written.
+    EXPECT_EQ(saved.find(line) != std::string::npos, row.written) << saved;
+    std::istringstream in(saved);
+    SavedGameStart start;
+    ASSERT_TRUE(ReadSavedGameStart(in, start));
+    auto loaded = MakeGame(*dictionary, rules);
+    ASSERT_EQ(loaded->LoadSaved(in, start), 0);
+    EXPECT_EQ(loaded->Passes(), row.passes);
+    EXPECT_EQ(loaded->IsOver(), row.over ? 1 : 0);
+    EXPECT_EQ(SavedText(*loaded), SavedText(*game));
+
+    std::string old = saved;
+    if (const std::size_t at = old.find(line); at != std::string::npos) old.erase(at, line.size());
+    std::istringstream oldIn(old);
+    ASSERT_TRUE(ReadSavedGameStart(oldIn, start));
+    EXPECT_FALSE(start.passes.has_value());
+    ASSERT_EQ(loaded->LoadSaved(oldIn, start), 0);
+    EXPECT_EQ(loaded->IsOver(), row.overWithoutTheLine ? 1 : 0);
   }
 }
 

@@ -203,6 +203,39 @@ TEST_F(WinVLFileTest, FinishedGameLoadsFinished) {
   EXPECT_EQ(Game().MoveNumber(), 4);
 }
 
+// Fault guarded: typed passes, which do not count towards the end of the
+// game, were counted by the replay: two people passing nine times, saved
+// and loaded, gave "Game over." and a game that could no longer be played.
+TEST_F(WinVLFileTest, TypedPassesLoadRunning) {
+  WriteIni("");
+  StartUp();
+  NewGame(1, 2);
+  for (int pass = 0; pass < 9; ++pass) {
+    Button("Pass");
+    Button("Done");
+  }
+  ASSERT_EQ(Game().MoveNumber(), 10);
+  ASSERT_EQ(StatusText(), "Player 2 get ready!");
+  const std::string path = dir_.Path("passes.gam");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString::FromUTF8(path));
+    Command(GameMenu::kSaveGame);
+  }
+  EXPECT_NE(ReadBytes(path).find("\nPasses 0\n"), std::string::npos) << ReadBytes(path);
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path));
+    Command(GameMenu::kLoadGame);
+  }
+  ASSERT_NE(Frame().CurrentGame(), nullptr);
+  EXPECT_EQ(Game().MoveNumber(), 10);
+  EXPECT_EQ(StatusText(), "Player 2 get ready!");
+  Button("Pass");
+  Button("Done");
+  EXPECT_EQ(Game().MoveNumber(), 11);
+}
+
 // Cancelling Load or a failed Load threw the game away (and a failed
 // Load set the rule set of the file it gave up on); without a game the
 // half-read game's lines stayed beside "No game.".
