@@ -96,14 +96,7 @@ std::unique_ptr<Game> VLFrame::CreateGameFromFile(std::istream& in) {
   return BuildGame(VLSettings(), *fileStart_.rules);
 }
 
-int VLFrame::ReadGame(std::istream& in) {
-  const int result = CurrentGame()->LoadSaved(in, fileStart_);
-  if (result == 0 && !CurrentGame()->RescoredTurns().empty()) {
-    Prompts().Message(wxString::FromUTF8(RescoredText(CurrentGame()->RescoredTurns())),
-                      "Scores changed", wxOK | wxCENTRE | wxICON_WARNING, this);
-  }
-  return result;
-}
+int VLFrame::ReadGame(std::istream& in) { return CurrentGame()->LoadSaved(in, fileStart_); }
 
 void VLFrame::WriteGame(std::ostream& out) { CurrentGame()->WriteSavedGame(out, gameNumber_); }
 
@@ -136,6 +129,13 @@ bool VLFrame::LoadGame() {
     Canvas().SetRacksShown(racksShown);
   }
   RefreshPlayer(false);
+  // Over the loaded game's board, drawn in full by now.
+  if (loaded && !CurrentGame()->RescoredTurns().empty()) {
+    const ReplayedUnder rules =
+        fileStart_.rules ? ReplayedUnder::SavedRules : ReplayedUnder::CurrentSettings;
+    Prompts().Message(wxString::FromUTF8(RescoredText(CurrentGame()->RescoredTurns(), rules)),
+                      "Scores changed", wxOK | wxCENTRE | wxICON_WARNING, this);
+  }
   return loaded;
 }
 

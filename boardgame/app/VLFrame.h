@@ -33,7 +33,8 @@ class VLFrame : public ProgramFrame<WinVLGame> {
   // it was.
   bool NewGame() override;
   // File, Load; the panel and status line show whichever game is current
-  // afterwards.
+  // afterwards. When replayed words scored otherwise than saved, a box
+  // says so over the loaded game, and under which rules it was replayed.
   bool LoadGame() override;
 
   // The panel's buttons (VLGamePanel's indexes).
@@ -76,8 +77,7 @@ class VLFrame : public ProgramFrame<WinVLGame> {
 
  protected:
   void WriteGame(std::ostream& out) override;
-  // Replays the file that CreateGameFromFile began, with its pass count;
-  // tells the user when replayed words scored otherwise than saved.
+  // Replays the file that CreateGameFromFile began, with its pass count.
   int ReadGame(std::istream& in) override;
   std::unique_ptr<Game> CreateGame() override;
   std::unique_ptr<Game> CreateGameFromFile(std::istream& in) override;

@@ -42,8 +42,10 @@ std::string PromptText(bool editing, VLGame* game, bool racksShown) {
                 game->CurrentPlayer() + 1);
 }
 
-std::string RescoredText(const std::vector<RescoredTurn>& turns) {
-  std::string text = "Scores differ from the saved game, replayed under the current settings: ";
+std::string RescoredText(const std::vector<RescoredTurn>& turns, ReplayedUnder rules) {
+  std::string text = "Scores differ from the saved game, replayed under ";
+  text +=
+      rules == ReplayedUnder::SavedRules ? "the rules saved with it: " : "the current settings: ";
   for (std::size_t i = 0; i < turns.size() && i < kNamedTurns; ++i) {
     if (i > 0) text += ", ";
     text +=

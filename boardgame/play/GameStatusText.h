@@ -19,8 +19,12 @@ std::vector<std::string> GameStatusLines(VLGame& game);
 // rack shown or "Player 1 get ready!" with it hidden.
 std::string PromptText(bool editing, VLGame* game, bool racksShown);
 
+// The rules a loaded game was replayed under: those its file holds, or,
+// for a file without rule lines, the current settings.
+enum class ReplayedUnder { SavedRules, CurrentSettings };
+
 // The warning after a Load whose replayed words scored otherwise than
-// saved (a file replayed under changed settings): "Scores differ from the
-// saved game, replayed under the current settings: turn 1 scores 10
-// (saved 6)." Five turns at most are named.
-std::string RescoredText(const std::vector<RescoredTurn>& turns);
+// saved (a file replayed under changed settings, or records edited by
+// hand): "Scores differ from the saved game, replayed under the current
+// settings: turn 1 scores 10 (saved 6)." Five turns at most are named.
+std::string RescoredText(const std::vector<RescoredTurn>& turns, ReplayedUnder rules);

@@ -170,6 +170,7 @@ TEST_F(WinVLFileTest, SavedRulesOutliveTheSettings) {
     const ScriptedPrompts::Question& warning = prompts.GetQuestions().back();
     EXPECT_EQ(warning.caption, "Scores changed");
     EXPECT_TRUE(warning.message.StartsWith("Scores differ from the saved game")) << warning.message;
+    EXPECT_TRUE(warning.message.Contains("replayed under the current settings")) << warning.message;
   }
   ASSERT_NE(Frame().CurrentGame(), nullptr);
   EXPECT_EQ(Game().MoveNumber(), moves);
@@ -234,6 +235,32 @@ TEST_F(WinVLFileTest, TypedPassesLoadRunning) {
   Button("Pass");
   Button("Done");
   EXPECT_EQ(Game().MoveNumber(), 11);
+}
+
+// Fault guarded: the "Scores changed" box said the game was replayed under
+// the current settings also for a file that holds its own rules. While it
+// is open, the rack of the loaded game stays face down for its player.
+TEST_F(WinVLFileTest, ScoresChangedNamesTheSavedRules) {
+  WriteIni("");
+  StartUp();
+  std::ostringstream file;
+  WriteSavedGameHeader(file, 1, 2);
+  WriteSavedGameRules(file, GameRules{});
+  file << "0 IAEHRST_\n0 IDEILNOR\n1 AHDHEARTS 63 1,TEQONIA\n";  // HEARTS scores more
+  const std::string path = dir_.Path("edited.gam");
+  WriteBytes(path, file.str());
+  ScriptedPrompts prompts;
+  prompts.AnswerFile(wxString::FromUTF8(path)).AnswerMessage(wxOK, [this] {
+    EXPECT_FALSE(Canvas().RacksShown());
+    EXPECT_EQ(StatusText(), "Player 2 get ready!");
+  });
+  Command(GameMenu::kLoadGame);
+  ASSERT_NE(Frame().CurrentGame(), nullptr);
+  const ScriptedPrompts::Question& warning = prompts.GetQuestions().back();
+  EXPECT_EQ(warning.caption, "Scores changed");
+  EXPECT_TRUE(warning.message.StartsWith(
+      "Scores differ from the saved game, replayed under the rules saved with it: turn 1 scores"))
+      << warning.message;
 }
 
 // Cancelling Load or a failed Load threw the game away (and a failed

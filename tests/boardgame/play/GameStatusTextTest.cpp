@@ -67,12 +67,20 @@ TEST(GameStatusTextTest, Prompt) {
 // The warning after a Load names each rescored turn with both scores, five
 // at most.
 TEST(GameStatusTextTest, RescoredText) {
-  EXPECT_EQ(RescoredText({{1, 6, 10}, {3, 15, 27}}),
+  EXPECT_EQ(RescoredText({{1, 6, 10}, {3, 15, 27}}, ReplayedUnder::CurrentSettings),
             "Scores differ from the saved game, replayed under the current settings: turn 1 "
             "scores 10 (saved 6), turn 3 scores 27 (saved 15).");
   const std::vector<RescoredTurn> many(7, RescoredTurn{2, 1, 3});
-  const std::string text = RescoredText(many);
+  const std::string text = RescoredText(many, ReplayedUnder::CurrentSettings);
   EXPECT_TRUE(text.ends_with("turn 2 scores 3 (saved 1) and 2 more turns.")) << text;
+}
+
+// Fault guarded: the warning said "replayed under the current settings"
+// also for a file replayed under the rules it holds itself.
+TEST(GameStatusTextTest, RescoredTextNamesTheSavedRules) {
+  EXPECT_EQ(RescoredText({{1, 6, 10}}, ReplayedUnder::SavedRules),
+            "Scores differ from the saved game, replayed under the rules saved with it: turn 1 "
+            "scores 10 (saved 6).");
 }
 
 }  // namespace
