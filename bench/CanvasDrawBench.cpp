@@ -1,0 +1,198 @@
+// The grid canvas's drawing in the real programs' frames on an X server:
+// a grid or game loaded and painted for the first time, and the frame
+// resized and painted again, for crossword grids of 100 x 100 and
+// 255 x 255 letters and the board game's board. CPU time of the GUI thread
+// per case, so other programs on the machine count little. Run it on a
+// virtual X server from anywhere:
+//   tests/gamewin/RunUnderXvfb.sh build/run/canvas_draw_bench
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/log.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench/ThreadCpuTime.h"
+#include "boardgame/app/VLApp.h"
+#include "boardgame/app/VLCanvas.h"
+#include "boardgame/app/VLFrame.h"
+#include "crossword/app/KestrixApp.h"
+#include "crossword/app/KestrixCanvas.h"
+#include "crossword/app/KestrixFrame.h"
+#include "gamewin/GameCanvas.h"
+#include "gamewin/UserPrompts.h"
+
+namespace {
+
+// Answers the Load command's file selector with one file.
+class LoadPrompts : public UserPrompts {
+ public:
+  explicit LoadPrompts(std::string path) : path_(std::move(path)) {}
+  int Message(const wxString&, const wxString&, long, wxWindow*) override { return wxYES; }
+  wxString SelectFile(const wxString&, const wxString&, long, wxWindow*) override {
+    return wxString::FromUTF8(path_);
+  }
+  bool AskText(const wxString&, const wxString&, wxString&, wxWindow*) override { return false; }
+
+ private:
+  std::string path_;
+};
+
+// Runs the event loop until nothing is pending, paints included.
+void Settle(wxWindow& window) {
+  for (int round = 0; round < 20; ++round) {
+    window.Update();
+    wxTheApp->Yield(true);
+    if (!wxTheApp->Pending()) break;
+  }
+}
+
+// A size x size grid full of letters, every row a different shift of the
+// alphabet, as a grid file.
+std::string LetterGridFile(int size) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("canvasbench-" + std::to_string(size) + ".grd"))
+          .string();
+  std::ofstream out(path);
+  out << size << " " << size << "\n";
+  for (int row = 0; row < size; ++row) {
+    for (int col = 0; col < size; ++col) out << static_cast<char>('A' + (row + col) % 26);
+    out << "\n";
+  }
+  return path;
+}
+
+// HEARTS across the middle, and the second player's rack to draw.
+std::string BoardGameFile() {
+  const std::string path = (std::filesystem::temp_directory_path() / "canvasbench.gam").string();
+  std::ofstream(path) << "1 2\n0 IAEHRST_\n0 IDEILNOR\n1 AHDHEARTS 63 26,TEQONIA\n";
+  return path;
+}
+
+// Loads the file into the frame and paints it; the CPU time of both.
+template <class Frame>
+double LoadAndPaint(Frame& frame, const std::string& path) {
+  LoadPrompts prompts(path);
+  UserPrompts* const previous = SetPrompts(&prompts);
+  const double start = ThreadCpuMs();
+  frame.LoadGame();
+  Settle(frame);
+  const double used = ThreadCpuMs() - start;
+  SetPrompts(previous);
+  return used;
+}
+
+// Resizes the frame and waits until the canvas has its new size and is
+// painted; the CPU time.
+double ResizeAndPaint(wxFrame& frame, GameCanvas& canvas, wxSize size) {
+  const wxSize before = canvas.GetSize();
+  const double start = ThreadCpuMs();
+  frame.SetSize(size);
+  for (int round = 0; round < 200 && canvas.GetSize() == before; ++round) {
+    wxTheApp->Yield(true);
+  }
+  Settle(frame);
+  return ThreadCpuMs() - start;
+}
+
+const wxSize kSizes[] = {{900, 800}, {650, 600}};
+
+KestrixFrame* OpenKestrix(benchmark::State& state) {
+  if (const std::string error = KestrixApp::LoadDictionary(); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return nullptr;
+  }
+  KestrixFrame* frame = KestrixApp::OpenMainFrame();
+  frame->SetSize(kSizes[1]);
+  Settle(*frame);
+  return frame;
+}
+
+void BM_CrosswordLoadAndPaint(benchmark::State& state) {
+  KestrixFrame* frame = OpenKestrix(state);
+  if (frame == nullptr) return;
+  const std::string path = LetterGridFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) state.SetIterationTime(LoadAndPaint(*frame, path) / 1e3);
+  frame->Destroy();
+  wxTheApp->Yield(true);
+}
+
+void BM_CrosswordResizeAndPaint(benchmark::State& state) {
+  KestrixFrame* frame = OpenKestrix(state);
+  if (frame == nullptr) return;
+  LoadAndPaint(*frame, LetterGridFile(static_cast<int>(state.range(0))));
+  int turn = 0;
+  for (auto _ : state) {
+    state.SetIterationTime(ResizeAndPaint(*frame, *frame->GetKestrixCanvas(), kSizes[turn]) / 1e3);
+    turn = 1 - turn;
+  }
+  frame->Destroy();
+  wxTheApp->Yield(true);
+}
+
+VLFrame* OpenBoardGame() {
+  VLFrame* frame = VLApp::StartUp();
+  frame->SetSize(kSizes[1]);
+  Settle(*frame);
+  return frame;
+}
+
+void BM_BoardGameLoadAndPaint(benchmark::State& state) {
+  VLFrame* frame = OpenBoardGame();
+  const std::string path = BoardGameFile();
+  for (auto _ : state) state.SetIterationTime(LoadAndPaint(*frame, path) / 1e3);
+  frame->Destroy();
+  wxTheApp->Yield(true);
+}
+
+void BM_BoardGameResizeAndPaint(benchmark::State& state) {
+  VLFrame* frame = OpenBoardGame();
+  LoadAndPaint(*frame, BoardGameFile());
+  int turn = 0;
+  for (auto _ : state) {
+    state.SetIterationTime(ResizeAndPaint(*frame, frame->Canvas(), kSizes[turn]) / 1e3);
+    turn = 1 - turn;
+  }
+  frame->Destroy();
+  wxTheApp->Yield(true);
+}
+
+BENCHMARK(BM_CrosswordLoadAndPaint)
+    ->Arg(100)
+    ->Arg(255)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrosswordResizeAndPaint)
+    ->Arg(100)
+    ->Arg(255)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardGameLoadAndPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardGameResizeAndPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+class BenchApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  wxApp::SetInstance(new BenchApp);
+  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
+  delete wxLog::SetActiveTarget(new wxLogStderr);
+  // The programs read their dictionaries and ini files where they run.
+  std::filesystem::current_path(TEST_RUN_DIR);
+  {
+    wxGUIEventLoop loop;
+    const wxEventLoopActivator activate(&loop);
+    benchmark::RunSpecifiedBenchmarks();
+  }
+  benchmark::Shutdown();
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return 0;
+}
