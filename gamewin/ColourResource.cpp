@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gamewin/ColourNames.h"
+#include "gamewin/DrawingTools.h"
 #include "gamewin/IniFile.h"
 
 ColourResource::ColourResource(std::string label, std::string key, int defaultColour)
@@ -28,7 +29,9 @@ void ColourResource::SetColour(int colour) {
 
 void ColourResource::UseAsBrush(wxDC& dc) const {
   const wxColour colour = NamedColour(colour_);
-  dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID));
-  dc.SetTextBackground(colour);
-  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  SelectBrush(dc, *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID));
+  SelectTextBackground(dc, colour);
+  if (dc.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT) {
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  }
 }

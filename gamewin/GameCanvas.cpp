@@ -10,6 +10,7 @@
 
 #include "gamecore/Game.h"
 #include "gamewin/ColourNames.h"
+#include "gamewin/DrawingTools.h"
 #include "gamewin/GameFrame.h"
 #include "gamewin/IniFile.h"
 
@@ -52,10 +53,19 @@ void GameCanvas::Relayout() {
 }
 
 void GameCanvas::Resize(int width, int height) {
-  SetSize(0, 0, width, height);
+  {
+    // The picture is drawn once, below, not also by the size event.
+    const wxRecursionGuard resizing(resizing_);
+    SetSize(0, 0, width, height);
+  }
   FitBuffer();
   Relayout();
   Repaint();
+}
+
+wxRect GameCanvas::CellRect(int row, int col) const {
+  return {layout_.CellLeft(col), layout_.CellTop(row), layout_.GetCellWidth(),
+          layout_.GetCellHeight()};
 }
 
 wxPoint GameCanvas::CellCentre(int row, int col) const {
@@ -78,7 +88,7 @@ void GameCanvas::Repaint() {
 
 void GameCanvas::Clear() {
   UseResource(0);
-  GetDC().SetPen(SolidPen(kBlack));
+  SelectPen(GetDC(), SolidPen(kBlack));
   const wxSize size = buffer_.GetSize();
   GetDC().DrawRectangle(0, 0, size.x, size.y);
 }
@@ -117,14 +127,16 @@ void GameCanvas::AddColourResource(const IniFile& ini, int slot, std::string lab
 void GameCanvas::UseResource(int slot) { GetResource(slot).UseAsBrush(GetDC()); }
 
 void GameCanvas::SetPenColour(int colour) {
-  GetDC().SetPen(SolidPen(colour));
-  GetDC().SetTextForeground(NamedColour(colour));
+  SelectPen(GetDC(), SolidPen(colour));
+  SetTextColour(NamedColour(colour));
 }
+
+void GameCanvas::SetTextColour(const wxColour& colour) { SelectTextForeground(GetDC(), colour); }
 
 void GameCanvas::SetPenResource(int slot) { SetPenColour(GetResource(slot).GetColour()); }
 
 void GameCanvas::SetBrushColour(int colour) {
-  GetDC().SetBrush(*wxTheBrushList->FindOrCreateBrush(NamedColour(colour), wxBRUSHSTYLE_SOLID));
+  SelectBrush(GetDC(), *wxTheBrushList->FindOrCreateBrush(NamedColour(colour), wxBRUSHSTYLE_SOLID));
 }
 
 void GameCanvas::SetBrushResource(int slot) { SetBrushColour(GetResource(slot).GetColour()); }
@@ -132,15 +144,36 @@ void GameCanvas::SetBrushResource(int slot) { SetBrushColour(GetResource(slot).G
 void GameCanvas::FillCell(int row, int col, bool outlined, int slot) {
   if (slot >= 0) UseResource(slot);
   wxDC& dc = GetDC();
-  dc.SetPen(outlined ? SolidPen(kBlack) : *wxTRANSPARENT_PEN);
-  dc.DrawRectangle(layout_.CellLeft(col), layout_.CellTop(row), layout_.GetCellWidth() + 1,
-                   layout_.GetCellHeight() + 1);
+  SelectPen(dc, outlined ? SolidPen(kBlack) : *wxTRANSPARENT_PEN);
+  // One pixel more each way: the outline shares its edges with the next cells'.
+  const wxRect cell = CellRect(row, col);
+  dc.DrawRectangle(cell.x, cell.y, cell.width + 1, cell.height + 1);
+}
+
+void GameCanvas::FillRow(int row, int col, int count) {
+  wxDC& dc = GetDC();
+  SelectPen(dc, *wxTRANSPARENT_PEN);
+  const wxRect first = CellRect(row, col);
+  dc.DrawRectangle(first.x, first.y, count * first.width + 1, first.height + 1);
+}
+
+void GameCanvas::OutlineCells(const wxRect& cells) {
+  const int cw = layout_.GetCellWidth();
+  const int ch = layout_.GetCellHeight();
+  const wxPoint origin = CellRect(cells.y, cells.x).GetTopLeft();
+  SelectPen(GetDC(), SolidPen(kBlack));
+  for (int i = 0; i <= cells.height; ++i) {
+    Line(origin.x, origin.y + i * ch, origin.x + cells.width * cw + 1, origin.y + i * ch);
+  }
+  for (int j = 0; j <= cells.width; ++j) {
+    Line(origin.x + j * cw, origin.y, origin.x + j * cw, origin.y + cells.height * ch + 1);
+  }
 }
 
 void GameCanvas::ClearMargins() {
   UseResource(0);
   wxDC& dc = GetDC();
-  dc.SetPen(*wxTRANSPARENT_PEN);
+  SelectPen(dc, *wxTRANSPARENT_PEN);
   const wxSize size = GetSize();
   const int w = size.x;
   const int h = size.y;
@@ -175,7 +208,7 @@ void GameCanvas::DrawGridLines(int x0, int y0, int rows, int cols, int dx, int d
     first = 1;
   }
   wxDC& dc = GetDC();
-  dc.SetPen(SolidPen(kBlack));
+  SelectPen(dc, SolidPen(kBlack));
   if (!betweenOnly || shifted) dc.DrawRectangle(x0, y0, cols * dx + 1, rows * dy + 1);
   for (int i = first; i < rows; ++i) Line(x0, y0 + i * dy, x0 + cols * dx, y0 + i * dy);
   for (int j = first; j < cols; ++j) Line(x0 + j * dx, y0, x0 + j * dx, y0 + rows * dy);
@@ -209,17 +242,27 @@ void GameCanvas::DrawRoundBox(int x, int y, int w, int h) {
 }
 
 void GameCanvas::DrawFittedText(int x, int y, wxSize box, const wxString& text, TextAlign align) {
-  const CanvasFonts::Face& face = fonts_.ForBox(wxSize(std::max(box.x, 1), std::max(box.y, 1)));
+  const CanvasFonts::Face& face = FaceForBox(box, CanvasFonts::Fit::Capitals);
+  DrawFaceText(face, x, y - face.capTop - face.capHeight / 2, text, align);
+}
+
+const CanvasFonts::Face& GameCanvas::FaceForBox(wxSize box, CanvasFonts::Fit fit) {
+  return fonts_.ForBox(wxSize(std::max(box.x, 1), std::max(box.y, 1)), fit);
+}
+
+void GameCanvas::DrawFaceText(const CanvasFonts::Face& face, int x, int top, const wxString& text,
+                              TextAlign align) {
   wxDC& dc = GetDC();
-  // Lines stay pixel-exact; letters are smoothed, which small ones need to
-  // read well.
-  wxGraphicsContext* context = dc_.GetGraphicsContext();
-  if (context != nullptr) context->SetAntialiasMode(wxANTIALIAS_DEFAULT);
-  dc.SetFont(face.font);
-  const int width = dc.GetTextExtent(text).x;
+  const int width = fonts_.TextWidth(face, text);
   const int left = align == TextAlign::Centre ? x - width / 2 : x - width;
-  dc.DrawText(text, left, y - face.capTop - face.capHeight / 2);
-  if (context != nullptr) context->SetAntialiasMode(wxANTIALIAS_NONE);
+  // Letters are smoothed, which small ones need to read well, while lines
+  // stay pixel-exact: the stamps carry their own smoothing.
+  if (wxGraphicsContext* context = dc_.GetGraphicsContext()) {
+    stamps_.Draw(*context, face, text, dc.GetTextForeground(), left, top);
+    return;
+  }
+  SelectFont(dc, face.font);
+  dc.DrawText(text, left, top);
 }
 
 void GameCanvas::DrawFittedChar(int x, int y, wxSize box, char character) {
@@ -247,7 +290,11 @@ void GameCanvas::DrawArrow(int x, int y, int length, int dx, int dy) {
 }
 
 wxDC& GameCanvas::GetDC() {
-  Refresh(false);
+  // One invalidation until the next paint is enough.
+  if (!refreshQueued_) {
+    refreshQueued_ = true;
+    Refresh(false);
+  }
   return dc_;
 }
 
@@ -267,13 +314,14 @@ void GameCanvas::Redraw() {
 }
 
 void GameCanvas::OnPaintEvent(wxPaintEvent&) {
+  refreshQueued_ = false;
   wxPaintDC dc(this);
   ReselectBuffer();
   dc.DrawBitmap(buffer_, 0, 0);
 }
 
 void GameCanvas::OnSizeEvent(wxSizeEvent&) {
-  if (!FitBuffer()) return;
+  if (resizing_ != 0 || !FitBuffer()) return;
   Relayout();
   Repaint();
 }

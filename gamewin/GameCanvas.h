@@ -2,6 +2,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/recguard.h>
 #include <wx/window.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "gamecore/GridLayout.h"
 #include "gamewin/CanvasFonts.h"
 #include "gamewin/ColourResource.h"
+#include "gamewin/TextStamps.h"
 
 class Game;
 class GameFrame;
@@ -48,6 +50,9 @@ class GameCanvas : public wxWindow {
   int GetCellHeight() const { return layout_.GetCellHeight(); }
   int GetGridWidth() const { return layout_.GetGridWidth(); }
   int GetGridHeight() const { return layout_.GetGridHeight(); }
+  // The cell's pixels, its right and bottom edges (the next cell's) left
+  // out.
+  wxRect CellRect(int row, int col) const;
   // The centre of the cell: ((col + 1) * cellWidth + cellWidth / 2, ...).
   wxPoint CellCentre(int row, int col) const;
 
@@ -82,6 +87,7 @@ class GameCanvas : public wxWindow {
   void UseResource(int slot);     // brush and text background
   void SetPenColour(int colour);  // a ColourNames index; also the text colour
   void SetPenResource(int slot);
+  void SetTextColour(const wxColour& colour);
   void SetBrushColour(int colour);
   void SetBrushResource(int slot);
 
@@ -90,6 +96,12 @@ class GameCanvas : public wxWindow {
   // The cell's rectangle, outlined in black (sharing its edges with the
   // grid lines) or not; a slot of -1 keeps the current brush.
   void FillCell(int row, int col, bool outlined, int slot);
+  // The cells of one row from col on, count of them, in the current brush
+  // without outline; then the edges of every cell of a range (x columns,
+  // y rows) in black. Together the picture of FillCell outlined, cell by
+  // cell, at far fewer shapes.
+  void FillRow(int row, int col, int count);
+  void OutlineCells(const wxRect& cells);
   // The margins around the grid in the background colour.
   void ClearMargins();
   void DrawGridLines(int x0, int y0, int rows, int cols, int dx, int dy);
@@ -106,6 +118,12 @@ class GameCanvas : public wxWindow {
   void DrawFittedText(int x, int y, wxSize box, const wxString& text,
                       TextAlign align = TextAlign::Centre);
   void DrawFittedChar(int x, int y, wxSize box, char character);
+  // The font CanvasFonts picks for the box, and text in it with the top of
+  // the text's box (not of its ink) at top, centred on x or ending at x:
+  // for layouts that place ink by the face's measures.
+  const CanvasFonts::Face& FaceForBox(wxSize box, CanvasFonts::Fit fit);
+  void DrawFaceText(const CanvasFonts::Face& face, int x, int top, const wxString& text,
+                    TextAlign align = TextAlign::Centre);
   // A letter centred in the cell, its capital about two thirds of the cell
   // high, as crossword grids show them.
   void DrawCellLetter(int row, int col, char letter);
@@ -161,4 +179,9 @@ class GameCanvas : public wxWindow {
   wxBitmap buffer_;
   wxMemoryDC dc_;
   CanvasFonts fonts_;
+  TextStamps stamps_;
+  // Set while Resize sizes the window: it repaints once, itself.
+  wxRecursionGuardFlag resizing_ = 0;
+  // The window is invalidated until its next paint.
+  bool refreshQueued_ = false;
 };

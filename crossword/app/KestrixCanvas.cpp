@@ -1,5 +1,7 @@
 #include "crossword/app/KestrixCanvas.h"
 
+#include <algorithm>
+
 #include "crossword/app/GridKeys.h"
 #include "crossword/app/KestrixFrame.h"
 #include "crossword/app/SquareFlagDlg.h"
@@ -27,29 +29,52 @@ void KestrixCanvas::Redraw() {
   SetPenColour(kBlack);
   const CrossWord* grid = CurrentGame();
   if (grid == nullptr) return;
-  GameCanvas::Redraw();
+  DrawSquares(wxRect(0, 0, GetCols(), GetRows()));
   DrawCursor(grid->Row(), grid->Col());
 }
 
-void KestrixCanvas::DrawCell(int row, int col) {
+void KestrixCanvas::DrawCell(int row, int col) { DrawSquares(wxRect(col, row, 1, 1)); }
+
+void KestrixCanvas::DrawSquares(const wxRect& cells) {
   const CrossWord* grid = CurrentGame();
   if (grid == nullptr) return;
+  const auto each = [&cells](auto&& draw) {
+    for (int row = cells.GetTop(); row <= cells.GetBottom(); ++row) {
+      for (int col = cells.GetLeft(); col <= cells.GetRight(); ++col) draw(row, col);
+    }
+  };
   SetPenColour(kBlack);
-  if (grid->IsBlock(row, col)) {
-    UseResource(kBlock);
-    FillCell(row, col, true, -1);
-    return;
+  for (const bool blocks : {true, false}) {
+    UseResource(blocks ? kBlock : kSquare);
+    // Runs of blocks or of open squares, each one shape.
+    for (int row = cells.GetTop(); row <= cells.GetBottom(); ++row) {
+      for (int col = cells.GetLeft(); col <= cells.GetRight();) {
+        int end = col;
+        while (end <= cells.GetRight() && grid->IsBlock(row, end) == blocks) ++end;
+        if (end > col) FillRow(row, col, end - col);
+        col = std::max(end, col + 1);
+      }
+    }
   }
-  UseResource(kSquare);
-  FillCell(row, col, true, -1);
+  OutlineCells(cells);
   SetPenResource(kWordStart);
-  DrawBars(row, col);
+  each([&](int row, int col) {
+    if (!grid->IsBlock(row, col)) DrawBars(row, col);
+  });
   SetPenResource(kBypass);
-  if (grid->IsEmpty(row, col)) {
-    DrawBypassLines(row, col);
-    return;
+  each([&](int row, int col) {
+    if (!grid->IsBlock(row, col) && grid->IsEmpty(row, col)) DrawBypassLines(row, col);
+  });
+  UseResource(kBackground);
+  for (const bool autoPlaced : {false, true}) {
+    SetPenResource(autoPlaced ? kAutoPlaced : kBypass);
+    each([&](int row, int col) {
+      if (!grid->IsBlock(row, col) && !grid->IsEmpty(row, col) &&
+          grid->IsAutoPlaced(row, col) == autoPlaced) {
+        DrawCellLetter(row, col, grid->Letter(row, col));
+      }
+    });
   }
-  DrawLetter(row, col);
 }
 
 void KestrixCanvas::DrawLetter(int row, int col) {
@@ -61,34 +86,30 @@ void KestrixCanvas::DrawLetter(int row, int col) {
 
 void KestrixCanvas::DrawBars(int row, int col) {
   const CrossWord& grid = *CurrentGame();
-  const int w = GetCellWidth();
-  const int h = GetCellHeight();
-  const int left = (col + 1) * w;
-  const int top = (row + 1) * h;
+  const wxRect cell = CellRect(row, col);
   wxDC& dc = GetDC();
   // A start at a block or the edge needs no mark; one inside a run does.
   if (grid.StartsAcross(row, col) && !grid.BlockedLeft(row, col)) {
-    dc.DrawLine(left + 1, top, left + 1, top + h - 1);
-    dc.DrawLine(left + 2, top, left + 2, top + h - 1);
+    dc.DrawLine(cell.x + 1, cell.y, cell.x + 1, cell.GetBottom());
+    dc.DrawLine(cell.x + 2, cell.y, cell.x + 2, cell.GetBottom());
   }
   if (grid.StartsDown(row, col) && !grid.BlockedAbove(row, col)) {
-    dc.DrawLine(left, top + 1, left + w - 1, top + 1);
-    dc.DrawLine(left, top + 2, left + w - 1, top + 2);
+    dc.DrawLine(cell.x, cell.y + 1, cell.GetRight(), cell.y + 1);
+    dc.DrawLine(cell.x, cell.y + 2, cell.GetRight(), cell.y + 2);
   }
 }
 
 void KestrixCanvas::DrawBypassLines(int row, int col) {
   const CrossWord& grid = *CurrentGame();
-  const int w = GetCellWidth();
-  const int h = GetCellHeight();
-  const int left = (col + 1) * w;
-  const int top = (row + 1) * h;
+  const wxRect cell = CellRect(row, col);
+  const int w = cell.width;
+  const int h = cell.height;
   wxDC& dc = GetDC();
   if (grid.BypassAcross(row, col)) {
-    dc.DrawLine(left + w / 4, top + h / 2, left + w - w / 4, top + h / 2);
+    dc.DrawLine(cell.x + w / 4, cell.y + h / 2, cell.x + w - w / 4, cell.y + h / 2);
   }
   if (grid.BypassDown(row, col)) {
-    dc.DrawLine(left + w / 2, top + h / 4, left + w / 2, top + h - h / 4);
+    dc.DrawLine(cell.x + w / 2, cell.y + h / 4, cell.x + w / 2, cell.y + h - h / 4);
   }
 }
 

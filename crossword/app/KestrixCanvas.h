@@ -49,6 +49,11 @@ class KestrixCanvas : public ProgramWindow<GameCanvas, KestrixFrame> {
   // After a key or click: the panel, then the cursor square (the panel's
   // computation may have placed a letter there) with the cursor.
   void ShowCursorSquare();
+  // The squares of a range of cells (x columns, y rows) in passes that set
+  // each pen and brush once: fills, word-start bars, bypass lines, typed
+  // letters, auto-placed letters. No square's marks reach into another's,
+  // so the picture is what drawing square by square gives.
+  void DrawSquares(const wxRect& cells);
   void DrawBars(int row, int col);
   // The square's letter in its colour: auto-placed or typed.
   void DrawLetter(int row, int col);
