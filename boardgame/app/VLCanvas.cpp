@@ -25,8 +25,10 @@ constexpr int kBlankCode = 27;
 // The rack box stands this many pixels below its top edge, and its base
 // strip is as high.
 constexpr int kRackInset = 5;
-// The smallest height of a tile's points that still reads as digits.
-constexpr int kMinPointsHeight = 7;
+// The least heights of a tile's points and of its letter (with the tails
+// of J and Q) that still read.
+constexpr int kMinPointsHeight = 4;
+constexpr int kMinLetterHeight = 5;
 
 // A tile's letter in black or white, a blank's letter in a dark or a light
 // red: whichever stands out more on the tile, so that every tile colour,
@@ -203,15 +205,32 @@ void VLCanvas::DrawTile(int x, int y, int w, int h, char ch, int value) {
   SetPenColour(kBlack);
   DrawRoundBox(x, y, w, h);
   const bool blank = std::islower(static_cast<unsigned char>(ch)) != 0;
-  GetDC().SetTextForeground(TileInk(GetDC().GetBrush().GetColour(), blank));
+  SetTextColour(TileInk(GetDC().GetBrush().GetColour(), blank));
   ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  // The letter fills most of the tile a little above and left of its
-  // centre; the points stand in the lower right corner.
-  if (ch != ' ') DrawFittedChar(x + 2 * w / 5, y + 2 * h / 5, {3 * w / 4, 14 * h / 25}, ch);
-  if (value != 0) {
-    const int pointsHeight = std::max(7 * h / 25, kMinPointsHeight);
-    DrawFittedText(x + w - w / 8, y + h - h / 8 - pointsHeight / 2, {w, pointsHeight},
-                   wxString::Format("%d", value), TextAlign::Right);
+  // The letter stands in the upper part, centred; the points sit in the
+  // lower right corner, below the lowest ink of any letter (the tails of J
+  // and Q), so that no letter meets even a two-digit value. Where a tile is
+  // too small for both to read, it shows the letter alone.
+  const int margin = h / 25;  // blank rows between the outline and the ink
+  const int inkTop = y + 1 + margin;
+  const int inkBottom = y + h - 2 - margin;
+  const int inkWidth = w - 2 - 2 * margin;
+  const CanvasFonts::Face& points =
+      FaceForBox({w, std::max(7 * h / 25, kMinPointsHeight)}, CanvasFonts::Fit::Capitals);
+  const int pointsTop = inkBottom + 1 - points.digitHeight;
+  const int letterHeight = pointsTop - (1 + h / 50) - inkTop;
+  // Every tile of a size places its letter alike, with points or without.
+  const bool roomForPoints = letterHeight >= kMinLetterHeight;
+  const int letterBottom = roomForPoints ? inkTop + letterHeight - 1 : inkBottom;
+  if (ch != ' ') {
+    const CanvasFonts::Face& letter =
+        FaceForBox({inkWidth, letterBottom - inkTop + 1}, CanvasFonts::Fit::Letters);
+    const int spare = letterBottom - inkTop + 1 - letter.letterHeight;
+    DrawFaceText(letter, x + w / 2, inkTop + spare / 2 - letter.letterTop, wxString(ch));
+  }
+  if (value != 0 && roomForPoints) {
+    DrawFaceText(points, x + w - 2 - margin - w / 20, pointsTop - points.digitTop,
+                 wxString::Format("%d", value), TextAlign::Right);
   }
   SetPenColour(kBlack);
 }

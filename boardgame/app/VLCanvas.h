@@ -70,6 +70,11 @@ class VLCanvas : public ProgramWindow<GameCanvas, VLFrame> {
   // bad cross word, its marks in the margins. None without a game.
   std::vector<wxRect> QuestionedRects(const OverrideQuestion& question) const;
 
+  // One tile with its top-left corner at (x, y) in the current brush: the
+  // letter (a lower-case one, a blank's, in red; ' ' none) and its points
+  // (0 none).
+  void DrawTile(int x, int y, int w, int h, char ch, int value);
+
   // Top-left pixel of the rack box; needs a game.
   wxPoint GetRackOrigin() const;
   const MoveEntry& Entry() const { return entry_; }
@@ -90,7 +95,6 @@ class VLCanvas : public ProgramWindow<GameCanvas, VLFrame> {
 
   void DrawBoard();
   void DrawSquare(int row, int col, char code);
-  void DrawTile(int x, int y, int w, int h, char ch, int value);
   void DrawTileAt(int row, int col, char ch, int value, int owner);
   void UseTileColour(int owner);
   void DrawRack();

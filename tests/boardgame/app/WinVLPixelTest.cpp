@@ -150,6 +150,29 @@ class WinVLPixelTest : public WinVLTest {
     }
     return ink;
   }
+  // The box of what a tile of cell x cell pixels shows beyond a blank tile
+  // when it bears ch (' ' none) and value (0 none).
+  wxRect TileDrawing(int cell, char ch, int value) {
+    const wxPoint corner(2, 2);
+    const auto draw = [&](char face, int points) {
+      Canvas().UseResource(VLCanvas::kPlayer1Tile);
+      Canvas().DrawTile(corner.x, corner.y, cell, cell, face, points);
+      return Canvas().Snapshot().GetSubImage(wxRect(corner, wxSize(cell, cell)));
+    };
+    const wxImage blank = draw(' ', 0);
+    const wxImage tile = draw(ch, value);
+    wxRect ink;
+    for (int y = 0; y < cell; ++y) {
+      for (int x = 0; x < cell; ++x) {
+        if (tile.GetRed(x, y) == blank.GetRed(x, y) &&
+            tile.GetGreen(x, y) == blank.GetGreen(x, y) &&
+            tile.GetBlue(x, y) == blank.GetBlue(x, y))
+          continue;
+        ink = ink.IsEmpty() ? wxRect(x, y, 1, 1) : ink.Union(wxRect(x, y, 1, 1));
+      }
+    }
+    return ink;
+  }
 };
 
 TEST_F(WinVLPixelTest, SquaresAndPremiumMarks) {
@@ -263,8 +286,9 @@ TEST_F(WinVLPixelTest, LettersReadWellOnEveryDefaultTileColour) {
 }
 
 // Fault: a tile's letter filled a third of it and its points were too
-// small to read. The letter fills about half the tile's height, the points
-// are at least 7 pixels high, and both stay clear of the tile's edge.
+// small to read. The letter fills at least two fifths of the tile's height
+// (below it the points keep clear of the tails of J and Q), the points are
+// at least 7 pixels high, and both stay clear of the tile's edge.
 TEST_F(WinVLPixelTest, TileLettersFillTheTileAndPointsRead) {
   WriteIni("");
   StartUp();
@@ -282,7 +306,7 @@ TEST_F(WinVLPixelTest, TileLettersFillTheTileAndPointsRead) {
     SCOPED_TRACE(rack[index]);
     const wxPoint tile = RackTileAt(static_cast<int>(index));
     const wxRect letter = InkOfTile(tile, 0.15, 0.08, 0.62, 0.8);
-    EXPECT_GE(letter.height * 100, 50 * h);
+    EXPECT_GE(letter.height * 100, 40 * h);
     EXPECT_LE(letter.height * 100, 62 * h);
     const wxRect points = InkOfTile(tile, 0.62, 0.55, 0.9, 0.92);
     EXPECT_GE(points.height, 7);
@@ -290,6 +314,39 @@ TEST_F(WinVLPixelTest, TileLettersFillTheTileAndPointsRead) {
     ++checked;
   }
   EXPECT_GT(checked, 0);
+}
+
+// Fault: a tile's points touched or ran into its letter: the 1 of Q's 10
+// into Q's tail in the default window, the 10 into the foot of E and Z
+// with large cells, single digits into K, N and T in the least window.
+// Every letter, drawn apart from its points, leaves a clear row or column
+// between its ink and that of a one- or two-digit value, in the least
+// window, the default one and with large cells.
+TEST_F(WinVLPixelTest, TilePointsStayClearOfEveryLetter) {
+  WriteIni("");
+  StartUp();
+  NewGame();
+  const int defaultCell = Canvas().GetCellHeight();
+  Frame().SetClientSize(Frame().GetMinClientSize());
+  PumpEvents(50);
+  const int leastCell = Canvas().GetCellHeight();
+  ASSERT_LT(leastCell, defaultCell);
+  for (const int cell : {leastCell, defaultCell, 40}) {
+    SCOPED_TRACE(testing::Message() << cell << " px cells");
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      SCOPED_TRACE(letter);
+      const wxRect ink = TileDrawing(cell, letter, 0);
+      ASSERT_FALSE(ink.IsEmpty());
+      for (const int value : {1, 10, 88}) {
+        const wxRect points = TileDrawing(cell, ' ', value);
+        ASSERT_FALSE(points.IsEmpty()) << value;
+        EXPECT_TRUE(ink.GetBottom() + 1 < points.GetTop() || ink.GetRight() + 1 < points.GetLeft())
+            << value << ": letter " << ink.x << "," << ink.y << " " << ink.width << " x "
+            << ink.height << ", points " << points.x << "," << points.y << " " << points.width
+            << " x " << points.height;
+      }
+    }
+  }
 }
 
 // With two humans each rack starts hidden: tiles without faces, until a
