@@ -25,17 +25,7 @@ struct Ink {
 // Where the text's pixels no lighter than lightest lie when drawn in
 // black at (0, 0): the solid ink, or with 254 every smoothed edge too.
 Ink MeasureInk(const wxFont& font, const wxString& text, int lightest = 127) {
-  wxMemoryDC dc;
-  dc.SetFont(font);
-  const wxSize extent = dc.GetTextExtent(text);
-  wxBitmap bitmap(std::max(extent.x, 1), std::max(extent.y, 1));
-  dc.SelectObject(bitmap);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  dc.SetTextForeground(*wxBLACK);
-  dc.DrawText(text, 0, 0);
-  dc.SelectObject(wxNullBitmap);
-  const wxImage image = bitmap.ConvertToImage();
+  const wxImage image = CanvasFonts::TextPicture(font, text);
   int top = image.GetHeight();
   int bottom = -1;
   int left = image.GetWidth();
@@ -94,6 +84,20 @@ const CanvasFonts::Face& CanvasFonts::OfPoints(int points) {
   face.digitTop = digits.top;
   face.digitHeight = std::max(digits.height, 1);
   return faces_.emplace(points, face).first->second;
+}
+
+wxImage CanvasFonts::TextPicture(const wxFont& font, const wxString& text) {
+  wxMemoryDC dc;
+  dc.SetFont(font);
+  const wxSize extent = dc.GetTextExtent(text);
+  wxBitmap bitmap(std::max(extent.x, 1), std::max(extent.y, 1), 24);
+  dc.SelectObject(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  dc.SetTextForeground(*wxBLACK);
+  dc.DrawText(text, 0, 0);
+  dc.SelectObject(wxNullBitmap);
+  return bitmap.ConvertToImage();
 }
 
 int CanvasFonts::TextWidth(const Face& face, const wxString& text) {

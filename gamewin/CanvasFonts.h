@@ -2,6 +2,7 @@
 
 #include <wx/font.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 #include <cstddef>
@@ -42,6 +43,8 @@ class CanvasFonts {
   const Face& ForBox(wxSize box, Fit fit = Fit::Capitals);
   // The width of the text's box in the face, measured once per text.
   int TextWidth(const Face& face, const wxString& text);
+  // The text in black on white, smoothed, in a picture as large as its box.
+  static wxImage TextPicture(const wxFont& font, const wxString& text);
   // How many fonts the canvas holds.
   std::size_t FontCount() const { return faces_.size(); }
 
