@@ -284,12 +284,14 @@ std::unique_ptr<Hash> Dictionary::CollectConceptWords(const std::vector<int>& id
 }
 
 std::unique_ptr<Hash> Dictionary::BuildConceptFilter(std::string_view keys, int length,
-                                                     LetterSet* sets) const {
+                                                     LetterSet* sets,
+                                                     ConceptKeysReport* report) const {
   const bool unite = !keys.empty() && keys.front() == '+';
   if (!keys.empty() && (keys.front() == '+' || keys.front() == '-')) keys.remove_prefix(1);
   std::string text(keys.substr(0, kMaxConceptKeysLength));
   UpperCase(text);
 
+  ConceptKeysReport found;
   std::vector<int> ids;
   std::vector<int> tokenIds;
   int keyCount = 0;
@@ -302,7 +304,7 @@ std::unique_ptr<Hash> Dictionary::BuildConceptFilter(std::string_view keys, int 
     if (word.empty() || word.front() < 'A' || word.front() > 'Z') continue;
 
     tokenIds.clear();
-    LookupConcepts(word, tokenIds);
+    if (LookupConcepts(word, tokenIds) == 0) found.unknownKeys.emplace_back(word);
     if (keyCount++ == 0) {
       ids = tokenIds;
     } else if (unite) {
@@ -317,13 +319,12 @@ std::unique_ptr<Hash> Dictionary::BuildConceptFilter(std::string_view keys, int 
     }
   }
 
-  // Several keys with no id in common pass no word; a lone unknown key, or
-  // no thesaurus at all, filters nothing.
-  if (ids.empty() && !unite && keyCount > 1 && ThesaurusReader(thesaurusPath_).IsOpen()) {
-    auto filter = std::make_unique<Hash>(kConceptFilterBits);
-    filter->PassNothing();
-    if (sets != nullptr) std::fill(sets, sets + std::max(length, 0), LetterSet{0});
-    return filter;
+  if (report != nullptr) {
+    found.noneShared = ids.empty() && !unite && keyCount > 1;
+    // Without a thesaurus no key is known, and none is a typo.
+    const bool typo = !found.unknownKeys.empty() || found.noneShared;
+    *report =
+        typo && ThesaurusReader(thesaurusPath_).IsOpen() ? std::move(found) : ConceptKeysReport{};
   }
   return CollectConceptWords(ids, length, sets);
 }

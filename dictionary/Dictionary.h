@@ -14,6 +14,17 @@
 
 class PatternSearch;
 
+// What the keys of a concept filter came to, for the user to see a typo:
+// the keys the thesaurus does not know (upper-cased, in the order given),
+// and whether intersected keys left no concept, so that nothing is
+// filtered. Empty without a thesaurus, where no key filters anything.
+struct ConceptKeysReport {
+  std::vector<std::string> unknownKeys;
+  bool noneShared = false;
+  bool Empty() const { return unknownKeys.empty() && !noneShared; }
+  bool operator==(const ConceptKeysReport&) const = default;
+};
+
 // The consult search types.
 enum class SearchType : int {
   Anagram = 0,    // "single word anagrams"
@@ -100,12 +111,14 @@ class Dictionary {
   // have at its position. Null when there is no filter.
   std::unique_ptr<Hash> CollectConceptWords(const std::vector<int>& ids, int length,
                                             LetterSet* sets) const;
-  // keys such as "+BIG,CAT": '+' union, '-' or none intersection. Null for
-  // no filter: no thesaurus, no valid key, or only unknown keys in a union
-  // or alone. Intersected keys with no id in common, or a length that no
-  // word of the concepts has, give a filter that passes nothing.
-  std::unique_ptr<Hash> BuildConceptFilter(std::string_view keys, int length,
-                                           LetterSet* sets) const;
+  // keys such as "+BIG,CAT": '+' union, '-' or none intersection. A key
+  // the thesaurus does not know adds no concept. Null for no filter: no
+  // thesaurus, no valid key, or no concept left (unknown keys alone, or
+  // intersected keys with none in common). A length that no word of the
+  // concepts has gives a filter that passes nothing. report, when given,
+  // receives what the keys came to.
+  std::unique_ptr<Hash> BuildConceptFilter(std::string_view keys, int length, LetterSet* sets,
+                                           ConceptKeysReport* report = nullptr) const;
 
  private:
   struct MaskWalk;

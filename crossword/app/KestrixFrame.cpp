@@ -41,6 +41,32 @@ wxString AnagramNotice(const LeftOutAnagrams& leftOut) {
   return text;
 }
 
+// Concept keys that filter less than they seem to, named for the status
+// line, so that a typo is seen; "" for none.
+wxString ConceptNotice(const std::vector<ConceptNote>& notes) {
+  if (notes.empty()) return "";
+  const ConceptNote& first = notes.front();
+  const std::vector<std::string>& unknown = first.report.unknownKeys;
+  wxString text = wxString::Format("Concept keys %s at row %d, column %d:", kWay[first.word.dir],
+                                   first.word.start.row + 1, first.word.start.col + 1);
+  if (!unknown.empty()) {
+    text += " " + wxString(unknown.front()) + " unknown";
+    if (unknown.size() > 1) text += wxString::Format(" (and %zu more)", unknown.size() - 1);
+  }
+  if (first.report.noneShared) text += wxString(unknown.empty() ? "" : ",") + " none in common";
+  if (notes.size() > 1) text += wxString::Format(" (and %zu more words)", notes.size() - 1);
+  return text;
+}
+
+// The notes of a Solve, with those of a square computation it lacks.
+template <typename Note>
+std::vector<Note> Merged(std::vector<Note> notes, const std::vector<Note>& more) {
+  for (const Note& note : more) {
+    if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
+  }
+  return notes;
+}
+
 // The square where a Solve's contradiction began, named for the status line;
 // "" for none.
 wxString RunOutNotice(const std::optional<RunOutSquare>& runOut) {
@@ -159,6 +185,7 @@ void KestrixFrame::UpdatePanel() {
     return;
   }
   LeftOutAnagrams leftOut = grid->SolveLeftOutAnagrams();
+  std::vector<ConceptNote> concepts = grid->SolveConceptNotes();
   wxString status;
   if (grid->ConstraintsEnabled() && grid->IsEmpty(grid->Row(), grid->Col())) {
     long acrossCount = 0;
@@ -172,11 +199,11 @@ void KestrixFrame::UpdatePanel() {
     }
     panel_->SetAcrossCount(acrossCount);
     panel_->SetDownCount(downCount);
-    for (const CrossWord::LeftOutAnagram& word : grid->LeftOutAnagrams()) {
-      if (std::find(leftOut.begin(), leftOut.end(), word) == leftOut.end()) leftOut.push_back(word);
-    }
+    leftOut = Merged(std::move(leftOut), grid->LeftOutAnagrams());
+    concepts = Merged(std::move(concepts), grid->ConceptNotes());
   }
-  SetStatusText(JoinedStatus({status, RunOutNotice(grid->SolveRunOut()), AnagramNotice(leftOut)}),
+  SetStatusText(JoinedStatus({status, RunOutNotice(grid->SolveRunOut()), AnagramNotice(leftOut),
+                              ConceptNotice(concepts)}),
                 0);
 }
 

@@ -43,7 +43,7 @@ void CrossWord::SetDictionary(Dictionary& dictionary) {
   // What the old words narrowed and forced is no answer for the new ones.
   const bool solved = solver_.Solved();
   ResetConstraints(true, false);
-  solver_.ClearLeftOut();
+  solver_.ClearNotes();
   if (solved) Solve();
 }
 
@@ -144,8 +144,10 @@ void CrossWord::KeyIn(int row, int col, int key) {
     }
     SetSquare(row, col, ch);
     if (ch == '?' || ch == '#') MirrorBlock(row, col, ch);
-  } else if (row >= 0) {
-    ApplyCode(row, col, ch);
+  } else if (row >= 0 && ApplyCode(row, col, ch) == 0 && ch != '.') {
+    // A bypass or a word start changed: what the words searched before
+    // narrowed is no answer for those searched now.
+    ResetConstraints(true, false);
   }
 }
 
@@ -191,7 +193,11 @@ void CrossWord::SetSquare(int row, int col, char ch) {
   const std::size_t at = At(row, col);
   grid_.flags[at] &= ~kAutoPlaced;
   if (grid_.cells[at] == ch) return;
-  if (!(grid_.cells[at] == '?' && IsLetterChar(ch))) ResetConstraints(true, false);
+  // A letter in an empty square only narrows the words, unless it leaves an
+  // anagram out: what the anagram narrowed no longer holds.
+  const bool narrows =
+      grid_.cells[at] == '?' && IsLetterChar(ch) && !solver_.LetterLeavesOutAnagram({row, col}, ch);
+  if (!narrows) ResetConstraints(true, false);
   grid_.cells[at] = ch;
 }
 

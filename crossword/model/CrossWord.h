@@ -70,7 +70,8 @@ class CrossWord : public Game {
 
   // Game: the *.grd file. Save writes into an open stream (the caller
   // checks its state); Load reads one into this model, 0 or -1, and on
-  // failure leaves the model as it was.
+  // failure leaves the model as it was. A file cut short (a body short of
+  // the grid's size, or a last line without its end) is refused.
   void Save(std::ostream& out) override;
   int Load(std::istream& in) override;
   int GetRows() const override { return grid_.rows; }
@@ -145,12 +146,13 @@ class CrossWord : public Game {
 
   // Editing. KeyIn takes a typed key (codes outside 32..255 are ignored):
   // a letter; '?' or blank (empty) and '#' (block), which also go to the
-  // mirror squares of an unlocked grid; or a flag code. AutoMove then moves
-  // the cursor on.
+  // mirror squares of an unlocked grid; or a square code, where a flag code
+  // discards the solver's results. AutoMove then moves the cursor on.
   void KeyIn(int row, int col, int key);
   void AutoMove();
   // Puts '#', '?' or a letter into the square; anything but a letter typed
-  // into an empty square discards the solver's results.
+  // into an empty square, or one that leaves an anagram out, discards the
+  // solver's results.
   void SetSquare(int row, int col, char ch);
   // Applies one square code ('#', '?', '.', 'A'-'Z', '-', '|', '+', '>',
   // '^') without resetting or mirroring; 0, or -1 when refused.
@@ -283,10 +285,17 @@ class CrossWord : public Game {
   long AcrossCount() const { return MatchCount(Direction::Across); }
   long DownCount() const { return MatchCount(Direction::Down); }
   // The anagrams the last UpdateSquare left out, and those the last Solve
-  // left out while its results stand (until they are discarded), each once.
-  const std::vector<LeftOutAnagram>& LeftOutAnagrams() const { return solver_.LeftOutAnagrams(); }
+  // left out while its results stand (until they are discarded), each once;
+  // the same for concept keys that filter less than they seem to.
+  const std::vector<LeftOutAnagram>& LeftOutAnagrams() const {
+    return solver_.Notes().leftOutAnagrams;
+  }
   const std::vector<LeftOutAnagram>& SolveLeftOutAnagrams() const {
-    return solver_.SolveLeftOutAnagrams();
+    return solver_.SolveNotes().leftOutAnagrams;
+  }
+  const std::vector<ConceptNote>& ConceptNotes() const { return solver_.Notes().concepts; }
+  const std::vector<ConceptNote>& SolveConceptNotes() const {
+    return solver_.SolveNotes().concepts;
   }
   // Where the Solve whose results stand met a contradiction, if it did.
   const std::optional<RunOutSquare>& SolveRunOut() const { return solver_.SolveRunOut(); }
@@ -319,7 +328,7 @@ class CrossWord : public Game {
 
   // Grid file.
   int ReadGrid(std::istream& in);
-  void ReadBody(std::istream& in);
+  bool ReadBody(std::istream& in);
   void ReadAttributeLine(std::string_view line);
   void WriteAttributeLines(std::ostream& out, int row, int col) const;
 

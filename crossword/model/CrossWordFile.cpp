@@ -115,10 +115,13 @@ int CrossWord::ReadGrid(std::istream& in) {
   int cols = 0;
   if (!(in >> rows >> cols)) return -1;
   if (Allocate(cols, rows) != 0) return -1;
-  ReadBody(in);
+  // The writer writes every square and ends every line, so a body short of
+  // the size, or a last line without its end, is a file cut short.
+  if (!ReadBody(in) || in.peek() == std::char_traits<char>::eof()) return -1;
   ResetConstraints(true, true);
   std::string line;
   while (std::getline(in, line)) {
+    if (in.eof()) return -1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ReadAttributeLine(line);
   }
@@ -128,13 +131,13 @@ int CrossWord::ReadGrid(std::istream& in) {
 }
 
 // One square code per character, row after row; line ends do not end rows.
-// A body cut short leaves blocks in the squares it did not reach.
-void CrossWord::ReadBody(std::istream& in) {
+// False when the file ends before the last square.
+bool CrossWord::ReadBody(std::istream& in) {
   const std::size_t squares = SquareCount();
   std::size_t square = 0;
   while (square < squares) {
     const int next = in.get();
-    if (next == std::char_traits<char>::eof()) break;
+    if (next == std::char_traits<char>::eof()) return false;
     const char ch = UpperLetter(static_cast<char>(next));
     if (ch == '\r' || ch == '\n') continue;
     if (ch == ';') {
@@ -147,10 +150,7 @@ void CrossWord::ReadBody(std::istream& in) {
     const int col = static_cast<int>(square % static_cast<std::size_t>(grid_.cols));
     if (ReadCell(row, col, ch) == 0) ++square;
   }
-  for (; square < squares; ++square) {
-    grid_.cells[square] = '#';
-    grid_.flags[square] = 0;
-  }
+  return true;
 }
 
 void CrossWord::ReadAttributeLine(std::string_view line) {

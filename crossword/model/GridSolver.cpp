@@ -88,7 +88,7 @@ void GridSolver::PrepareWalk(bool useAnagram) {
 
 void GridSolver::ForgetSolve() {
   solved_ = false;
-  solveLeftOut_.clear();
+  solveNotes_.Clear();
   solveRunOut_.reset();
 }
 
@@ -97,7 +97,7 @@ void GridSolver::ClearResults() {
     for (std::string& match : matches) match.clear();
   }
   ForgetSolve();
-  leftOut_.clear();
+  notes_.Clear();
   counts_ = {};
 }
 
@@ -157,23 +157,51 @@ void GridSolver::ConstrainDirection(Square square, std::optional<Direction> only
   FindWords(useAnagram);
 }
 
+// The anagram's letters less the fixed letters of the word; a count below
+// 0: they do not come out of the anagram.
+LetterCounts GridSolver::AnagramLeft(const Slot& slot, const std::string& anagram) const {
+  LetterCounts counts{};
+  CountLetters(anagram, counts);
+  for (int k = 0; k < slot.length; ++k) {
+    const char ch = grid_.cells[grid_.At(slot.line.At(k))];
+    if (GridSquares::IsLetterChar(ch)) --counts[static_cast<std::size_t>(ch - 'A')];
+  }
+  return counts;
+}
+
+bool GridSolver::Fits(const LetterCounts& left) {
+  return std::all_of(left.begin(), left.end(), [](int count) { return count >= 0; });
+}
+
 // The fixed letters of the word must come out of the anagram's letters;
 // when they do not, the anagram is left out of this search (and kept).
 bool GridSolver::AnagramFits(const std::string& anagram) const {
-  LetterCounts counts{};
-  CountLetters(anagram, counts);
-  for (int k = 0; k < word_.length; ++k) {
-    const char ch = grid_.cells[SlotSquare(k)];
-    if (!GridSquares::IsLetterChar(ch)) continue;
-    if (counts[static_cast<std::size_t>(ch - 'A')] <= 0) return false;
-    --counts[static_cast<std::size_t>(ch - 'A')];
+  return Fits(AnagramLeft(word_, anagram));
+}
+
+bool GridSolver::LetterLeavesOutAnagram(Square square, char letter) const {
+  for (const Direction dir : kBothDirections) {
+    const Slot slot = FindSlot(square, dir);
+    if (slot.length < 2 || slot.length > maxLen_) continue;
+    const std::string& anagram = grid_.anagrams[dir][grid_.At(slot.line.start)];
+    if (anagram.empty()) continue;
+    const LetterCounts left = AnagramLeft(slot, anagram);
+    if (Fits(left) && left[static_cast<std::size_t>(letter - 'A')] <= 0) return true;
   }
-  return true;
+  return false;
 }
 
 void GridSolver::NoteLeftOutAnagram() {
-  if (std::find(leftOut_.begin(), leftOut_.end(), word_.line) == leftOut_.end())
-    leftOut_.push_back(word_.line);
+  std::vector<Line>& leftOut = notes_.leftOutAnagrams;
+  if (std::find(leftOut.begin(), leftOut.end(), word_.line) == leftOut.end())
+    leftOut.push_back(word_.line);
+}
+
+void GridSolver::NoteConceptKeys(const ConceptKeysReport& report) {
+  if (report.Empty()) return;
+  const ConceptNote note{word_.line, report};
+  std::vector<ConceptNote>& concepts = notes_.concepts;
+  if (std::find(concepts.begin(), concepts.end(), note) == concepts.end()) concepts.push_back(note);
 }
 
 // An empty square may take its candidates, less the anagram letters that
@@ -216,7 +244,9 @@ void GridSolver::FindWords(bool useAnagram) {
   }
   std::unique_ptr<Hash> filter;
   if (!conceptKeys.empty()) {
-    filter = dictionary_->BuildConceptFilter(conceptKeys, word_.length, wordMasks_.data());
+    ConceptKeysReport report;
+    filter = dictionary_->BuildConceptFilter(conceptKeys, word_.length, wordMasks_.data(), &report);
+    NoteConceptKeys(report);
   }
   walk_.conceptFilter = filter.get();
   // Without a filter or a match file, no word needs a look of its own.
@@ -275,6 +305,7 @@ void GridSolver::WalkOpen() {
 void GridSolver::FindCachedWords(const std::string& conceptKeys, const std::string& anagram) {
   const SolveCache::Concept* filter =
       conceptKeys.empty() ? nullptr : &solveCache_->ConceptFor(conceptKeys, word_.length);
+  if (filter != nullptr) NoteConceptKeys(filter->report);
   const auto length = static_cast<std::size_t>(word_.length);
   SolveCache::Key key{word_.length, filter, anagram, {}};
   key.masks.resize(length);
@@ -430,7 +461,7 @@ int GridSolver::UpdateSquare(Square square, std::optional<Direction> only) {
   for (auto& matches : matches_.ways) {
     for (std::string& match : matches) match.clear();
   }
-  leftOut_.clear();
+  notes_.Clear();
   const std::size_t at = grid_.At(square);
   const LetterSet before = grid_.candMask[at];
   const char ch = grid_.cells[at];
@@ -458,7 +489,7 @@ bool GridSolver::SetMatchFile(const std::string& path) {
 void GridSolver::Solve(SolveMode mode) {
   grid_.ClearWayLetters();
   solved_ = true;
-  leftOut_.clear();
+  notes_.Clear();
   // Solving a grid that is still contradicted again finds every square empty
   // from the start: the square named before is still the one to mend.
   if (solveRunOut_ && (grid_.candMask[grid_.At(solveRunOut_->square)] & kAllLetters) != 0)
@@ -496,8 +527,8 @@ void GridSolver::Solve(SolveMode mode) {
       }
     }
   }
-  solveLeftOut_ = std::move(leftOut_);
-  leftOut_.clear();
+  solveNotes_ = std::move(notes_);
+  notes_.Clear();
 }
 
 // The first square of a Solve left without letters, with the entry whose

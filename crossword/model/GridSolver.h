@@ -34,6 +34,26 @@ struct RunOutSquare {
   bool operator==(const RunOutSquare&) const = default;
 };
 
+// A word's concept keys that filter less than they seem to: keys the
+// thesaurus does not know, or intersected keys with no concept in common.
+// word: the word's first square and direction.
+struct ConceptNote {
+  Line word;
+  ConceptKeysReport report;
+  bool operator==(const ConceptNote&) const = default;
+};
+
+// What the searches of a square computation, or of a Solve, noted about
+// the words' clues, each word once.
+struct ClueNotes {
+  std::vector<Line> leftOutAnagrams;  // a word's first square and direction
+  std::vector<ConceptNote> concepts;
+  void Clear() {
+    leftOutAnagrams.clear();
+    concepts.clear();
+  }
+};
+
 // The constraint solver of a crossword grid: the letters that still allow
 // dictionary words across and down through a square, the matching words,
 // forced letters, and propagation over the whole grid. Works on the grid's
@@ -68,6 +88,9 @@ class GridSolver {
   // The square computation proper: the square's across and down words are
   // searched, its candidates narrowed, and a forced letter placed.
   void ConstrainSquare(Square square, std::optional<Direction> only);
+  // Whether letter put into the empty square would leave an anagram of its
+  // words out of the search, one that counts now.
+  bool LetterLeavesOutAnagram(Square square, char letter) const;
   // Puts the one letter a square's candidates leave; 1 when it did.
   int PlaceIfForced(Square square);
   // Every later match goes to path as a numbered line; "" closes the file.
@@ -85,16 +108,17 @@ class GridSolver {
   void ForgetSolve();
   // A new grid: no results of the old one stay.
   void ClearResults();
-  void ClearLeftOut() { leftOut_.clear(); }
+  void ClearNotes() { notes_.Clear(); }
 
   const std::string& Match(Direction dir, int i) const {
     assert(i >= 0 && i < kShownMatches);
     return matches_[dir][static_cast<std::size_t>(i)];
   }
   long MatchCount(Direction dir) const { return counts_[dir]; }
-  // A word's first square and direction.
-  const std::vector<Line>& LeftOutAnagrams() const { return leftOut_; }
-  const std::vector<Line>& SolveLeftOutAnagrams() const { return solveLeftOut_; }
+  // The notes of the last UpdateSquare, and of the Solve whose results
+  // stand.
+  const ClueNotes& Notes() const { return notes_; }
+  const ClueNotes& SolveNotes() const { return solveNotes_; }
   // The contradiction of the Solve whose results stand, if it met one.
   const std::optional<RunOutSquare>& SolveRunOut() const { return solveRunOut_; }
 
@@ -122,8 +146,11 @@ class GridSolver {
   std::size_t SlotSquare(int k) const { return grid_.At(word_.line.At(k)); }
   void ConstrainDirection(Square square, std::optional<Direction> only, Direction dir);
   void BuildWordMasks(bool useAnagram);
+  LetterCounts AnagramLeft(const Slot& slot, const std::string& anagram) const;
+  static bool Fits(const LetterCounts& left);
   bool AnagramFits(const std::string& anagram) const;
   void NoteLeftOutAnagram();
+  void NoteConceptKeys(const ConceptKeysReport& report);
   void BindIndex();
   void PrepareWalk(bool useAnagram);
   void FindWords(bool useAnagram);
@@ -147,8 +174,8 @@ class GridSolver {
   bool solved_ = false;
   ByDirection<std::array<std::string, kShownMatches>> matches_;
   ByDirection<long> counts_;
-  std::vector<Line> leftOut_;
-  std::vector<Line> solveLeftOut_;
+  ClueNotes notes_;
+  ClueNotes solveNotes_;
   std::optional<RunOutSquare> solveRunOut_;
   std::ofstream matchFile_;
   Slot word_;

@@ -27,7 +27,7 @@ const SolveCache::Concept& SolveCache::ConceptFor(std::string_view keys, int len
   // filter ANDs into any masks.
   Concept built;
   built.letters.assign(static_cast<std::size_t>(length), ~LetterSet{0});
-  built.words = dictionary_.BuildConceptFilter(keys, length, built.letters.data());
+  built.words = dictionary_.BuildConceptFilter(keys, length, built.letters.data(), &built.report);
   return concepts_.emplace(std::move(key), std::move(built)).first->second;
 }
 

@@ -33,6 +33,7 @@ class SolveCache {
   struct Concept {
     std::unique_ptr<Hash> words;
     std::vector<LetterSet> letters;
+    ConceptKeysReport report;
   };
 
   // What picks the words of a list; masks hold letter bits only.

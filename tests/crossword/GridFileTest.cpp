@@ -85,6 +85,30 @@ TEST(GridFile, WritesTheGoldenTextAndReadsItBack) {
   EXPECT_EQ(loaded.UserLetters(0, 0), CrossWord::kUnconstrained);
 }
 
+// A saved grid cut short loaded silently as another grid: the rows after
+// the cut as blocks, a size line "15 15" cut to "15 1" as a 15 x 1 grid, a
+// clue line cut to part of its text. Only a cut at a line end after the
+// body loads, as the file of the lines before it.
+TEST(GridFile, EveryCutOfASavedGridIsRefusedUnlessAtALineEndAfterTheBody) {
+  Dictionary dictionary;
+  const std::string attributesFrom = "\n\n";
+  const std::size_t bodyEnd = kGolden.find("#...\n") + 5;
+  const std::size_t attributes = bodyEnd + attributesFrom.size();
+  for (std::size_t cut = 0; cut < kGolden.size(); ++cut) {
+    const std::string text = kGolden.substr(0, cut);
+    SCOPED_TRACE(testing::Message() << "cut at " << cut << ": " << text);
+    CrossWord loaded(dictionary);
+    const bool loads = cut >= bodyEnd && text.back() == '\n';
+    ASSERT_EQ(LoadText(loaded, text), loads ? 0 : -1);
+    if (!loads) {
+      EXPECT_EQ(loaded.GetRows(), 0);
+      continue;
+    }
+    const std::string kept = cut > attributes ? kGolden.substr(attributes, cut - attributes) : "";
+    EXPECT_EQ(Saved(loaded), kGolden.substr(0, attributes) + kept + "\n");
+  }
+}
+
 TEST(GridFile, AutoPlacedLettersAreWrittenAsEmptySquares) {
   auto dictionary = MakeTestDictionary({"AB"});
   auto grid = MakeGrid(*dictionary, {"A."});
@@ -135,7 +159,7 @@ TEST(GridFile, ReaderTakesTheBodyInManyForms) {
        {".A"},
        CrossWord::kBypassAcross | CrossWord::kBypassDown},
       {"a blank does not advance", "1 3\nA B.\n", {"AB."}, 0},
-      {"comments in the body", "2 2 ; size\nA;x\nB\nCD", {"AB", "CD"}, 0},
+      {"comments in the body", "2 2 ; size\nA;x\nB\nCD\n", {"AB", "CD"}, 0},
       {"rest of the last row is an attribute line",
        "1 2\nAB1 1 -\n",
        {"AB"},
@@ -177,6 +201,8 @@ void ExpectOnlySquareCodes(const CrossWord& grid) {
 
 TEST(GridFile, HostileFilesAreRefusedOrReadSafely) {
   Dictionary dictionary;
+  std::string kLargestBody;
+  for (int row = 0; row < 255; ++row) kLargestBody += std::string(255, '#') + "\n";
   struct Case {
     const char* name;
     std::string text;
@@ -194,11 +220,12 @@ TEST(GridFile, HostileFilesAreRefusedOrReadSafely) {
       {"too many columns", "3 256\n", -1, {}},
       {"size beyond int", "99999999999 3\n", -1, {}},
       {"negative size beyond int", "3 -99999999999\n", -1, {}},
-      {"body cut short", "2 2\n#.", 0, {"#.", "##"}},
-      {"body cut short after a refused code", "2 2\n#. ", 0, {"#.", "##"}},
-      {"comment up to the end of file", "2 2\nAB;no line end", 0, {"AB", "##"}},
-      {"no body at all", "2 3", 0, {"###", "###"}},
-      {"binary bytes in the body", "2 2\n\x01\xff\x80#.#."s, 0, {"#.", "#."}},
+      {"body cut short", "2 2\n#.", -1, {}},
+      {"body cut short after a refused code", "2 2\n#. ", -1, {}},
+      {"comment up to the end of file", "2 2\nAB;no line end", -1, {}},
+      {"no body at all", "2 3", -1, {}},
+      {"body without its line end", "1 2\nAB", -1, {}},
+      {"binary bytes in the body", "2 2\n\x01\xff\x80#.#.\n"s, 0, {"#.", "#."}},
       {"NUL bytes in the body", "1 2\n\0A\0B\n"s, 0, {"AB"}},
       {"attribute square outside the grid",
        "1 1\n.\n0 1 -\n1 0 -\n2 1 -\n1 2 -\n-1 -1 -\n",
@@ -215,7 +242,7 @@ TEST(GridFile, HostileFilesAreRefusedOrReadSafely) {
        {"."}},
       {"user set beyond long", "1 1\n.\n1 1 99999999999999999999999\n", 0, {"."}},
       {"lines of no known form", "1 1\n.\n1 1\n1 1 \n1 1 ~\n1 1 a\n\x01\x02\n;\n", 0, {"."}},
-      {"largest size", "255 255\n", 0, Rows(255, std::string(255, '#'))},
+      {"largest size", "255 255\n" + kLargestBody, 0, Rows(255, std::string(255, '#'))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
 #include "crossword/model/CrossWord.h"
 #include "tests/crossword/GridText.h"
+#include "tests/support/SmallWordList.h"
 #include "tests/support/TestDictionary.h"
 #include "tests/support/ThesaurusFixture.h"
 
@@ -460,6 +462,104 @@ TEST(Solver, DictionaryChangeAnswersAsAFreshLoad) {
       EXPECT_EQ(grid->Candidates(0, col), fresh.Candidates(0, col)) << col;
     EXPECT_EQ(ValidChoicesAt(*grid, 0, 1).letters, ValidChoicesAt(fresh, 0, 1).letters);
     EXPECT_EQ(ValidChoicesAt(*grid, 0, 1).letters, "OU");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every empty square's valid choices in turn, then a Solve: the same on
+// both grids.
+void ExpectSameAnswers(CrossWord& edited, CrossWord& fresh) {
+  edited.SetConstraintsEnabled(true);
+  fresh.SetConstraintsEnabled(true);
+  for (int row = 0; row < fresh.GetRows(); ++row) {
+    for (int col = 0; col < fresh.GetCols(); ++col) {
+      if (!fresh.IsEmpty(row, col)) continue;
+      SCOPED_TRACE(testing::Message() << "valid choices at " << row << "," << col);
+      ASSERT_TRUE(edited.IsEmpty(row, col));
+      const Choices expected = ValidChoicesAt(fresh, row, col);
+      const Choices choices = ValidChoicesAt(edited, row, col);
+      EXPECT_EQ(choices.letters, expected.letters);
+      EXPECT_EQ(choices.across, expected.across);
+      EXPECT_EQ(choices.down, expected.down);
+    }
+  }
+  edited.Solve();
+  fresh.Solve();
+  EXPECT_EQ(GridRows(edited), GridRows(fresh));
+  EXPECT_EQ(edited.SolveRunOut(), fresh.SolveRunOut());
+  for (int row = 0; row < fresh.GetRows(); ++row) {
+    for (int col = 0; col < fresh.GetCols(); ++col)
+      EXPECT_EQ(Letters(edited.Candidates(row, col)), Letters(fresh.Candidates(row, col)))
+          << "candidates at " << row << "," << col;
+  }
+}
+
+// Fault: a clue that stopped counting still narrowed the letters. A letter
+// typed into an empty square that left an anagram out kept what the
+// anagram had narrowed (Solve gave a contradiction where words fit), and
+// typed bypasses and word starts kept what the words searched before had.
+// After such an edit the grid answers as a fresh load of it.
+TEST(Solver, AClueThatStopsCountingAnswersAsAFreshLoad) {
+  std::vector<std::string> words = SmallWordList();
+  for (const char* word : {"SCOT", "ACTS", "OPTS", "POTS", "TOPS", "POST", "OPT", "SOP"})
+    words.emplace_back(word);
+  auto dictionary = MakeTestDictionary(words);
+  const TempDir dir;
+  WriteThesaurus(dir.Path("thes.dat"), {{"TO", {1}}, {"ON", {1}}, {"UP", {2}}});
+  dictionary->SetThesaurusPath(dir.Path("thes.dat"));
+  const Rows rows = {"....", "#.#.", "...."};
+  using Edit = std::function<void(CrossWord&)>;
+  struct Case {
+    const char* name;
+    Edit setup;
+    Edit edit;
+  };
+  const Edit stopAcross = [](CrossWord& grid) { grid.SetAnagram(0, 0, Direction::Across, "STOP"); };
+  const Edit topDown = [](CrossWord& grid) { grid.SetAnagram(0, 1, Direction::Down, "TOP"); };
+  const Edit splitAt2 = [](CrossWord& grid) { grid.SetStart(0, 2, Direction::Across); };
+  const Case cases[] = {
+      {"a letter the across anagram lacks", stopAcross,
+       [](CrossWord& grid) { grid.KeyIn(0, 1, 'c'); }},
+      {"a letter the down anagram lacks", topDown, [](CrossWord& grid) { grid.KeyIn(2, 1, 'S'); }},
+      {"a letter the anagram has used up",
+       [&](CrossWord& grid) {
+         stopAcross(grid);
+         grid.KeyIn(0, 0, 'S');
+       },
+       [](CrossWord& grid) { grid.KeyIn(0, 3, 'S'); }},
+      {"an across bypass", stopAcross, [](CrossWord& grid) { grid.KeyIn(0, 2, '-'); }},
+      {"a down bypass", topDown, [](CrossWord& grid) { grid.KeyIn(1, 1, '|'); }},
+      {"both bypasses", stopAcross, [](CrossWord& grid) { grid.KeyIn(0, 1, '+'); }},
+      {"a word start inside the entry", stopAcross, [](CrossWord& grid) { grid.KeyIn(0, 2, '>'); }},
+      {"an anagram's word start taken away",
+       [&](CrossWord& grid) {
+         splitAt2(grid);
+         grid.SetAnagram(0, 2, Direction::Across, "OT");
+       },
+       [](CrossWord& grid) { grid.KeyIn(0, 2, '>'); }},
+      {"concept keys' word start taken away",
+       [&](CrossWord& grid) {
+         splitAt2(grid);
+         grid.SetConcept(0, 2, Direction::Across, "up");
+       },
+       [](CrossWord& grid) { grid.KeyIn(0, 2, '>'); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto grid = MakeGrid(*dictionary, rows);
+    c.setup(*grid);
+    grid->SetConstraintsEnabled(true);
+    for (int col = 0; col < 4; ++col) ValidChoicesAt(*grid, 0, col);
+    grid->Solve();
+    c.edit(*grid);
+    std::stringstream file;
+    grid->Save(file);
+    CrossWord fresh(*dictionary);
+    ASSERT_EQ(fresh.Load(file), 0);
+    ExpectSameAnswers(*grid, fresh);
   }
 }
 

@@ -69,11 +69,11 @@ TEST_F(ConceptFilter, KeysCombine) {
       {"123,#CAT", {kNoFilter}},
       {"ZEBRA", {kNoFilter}},  // a lone unknown key filters nothing
       {"+ZEBRA,YAK", {kNoFilter}},
-      {"BIG,ZEBRA", {}},  // no common id: nothing passes
-      {"ZEBRA,BIG", {}},
-      {"SMALL,DOG", {}},
-      {"-ZEBRA,YAK", {}},
-      {"BIG,CAT,LION", {}},
+      {"BIG,ZEBRA", {kNoFilter}},  // no id left: no filter (it once passed nothing)
+      {"ZEBRA,BIG", {kNoFilter}},
+      {"SMALL,DOG", {kNoFilter}},
+      {"-ZEBRA,YAK", {kNoFilter}},
+      {"BIG,CAT,LION", {kNoFilter}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.keys);
@@ -81,11 +81,41 @@ TEST_F(ConceptFilter, KeysCombine) {
   }
 }
 
+// A typo in a key filtered silently (an intersection with it emptied the
+// word): the report names the unknown keys and an intersection that left
+// no concept.
+TEST_F(ConceptFilter, ReportNamesUnknownKeysAndEmptyIntersections) {
+  Write(kRecords);
+  struct Case {
+    const char* keys;
+    ConceptKeysReport report;
+  };
+  const Case cases[] = {
+      {"BIG,CAT", {}},
+      {"+BIG,CAT", {}},
+      {"zebra", {{"ZEBRA"}, false}},
+      {"big,zebra", {{"ZEBRA"}, true}},
+      {"zebra, yak big, cat", {{"ZEBRA", "YAK"}, true}},
+      {"+ZEBRA,DOG", {{"ZEBRA"}, false}},  // a union keeps the known keys' concepts
+      {"SMALL,DOG", {{}, true}},
+      {"123", {}},  // no key at all
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.keys);
+    ConceptKeysReport report{{"STALE"}, true};
+    dictionary_.BuildConceptFilter(test.keys, 0, nullptr, &report);
+    EXPECT_EQ(report.unknownKeys, test.report.unknownKeys);
+    EXPECT_EQ(report.noneShared, test.report.noneShared);
+  }
+}
+
 // Guards the missing file: no key ever filters, even an intersection.
 TEST_F(ConceptFilter, NoThesaurusFile) {
   for (const char* keys : {"BIG", "BIG,CAT", "+BIG,CAT", "BIG,ZEBRA"}) {
     SCOPED_TRACE(keys);
-    EXPECT_EQ(dictionary_.BuildConceptFilter(keys, 0, nullptr), nullptr);
+    ConceptKeysReport report;
+    EXPECT_EQ(dictionary_.BuildConceptFilter(keys, 0, nullptr, &report), nullptr);
+    EXPECT_TRUE(report.Empty());  // no key is a typo without a thesaurus
   }
   std::vector<int> ids{9};
   EXPECT_EQ(dictionary_.LookupConcepts("BIG", ids), 0);
@@ -138,8 +168,9 @@ TEST_F(ConceptFilter, LengthAndLetterSets) {
   for (const LetterSet set : none) EXPECT_EQ(set, 0u);
 
   LetterSet apart[3] = {kAllLetters, kAllLetters, kAllLetters};
-  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("SMALL,DOG", 3, apart)), Words{});
-  for (const LetterSet set : apart) EXPECT_EQ(set, 0u);
+  // No concept in common: no filter, and the sets stay.
+  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("SMALL,DOG", 3, apart)), Words{kNoFilter});
+  for (const LetterSet set : apart) EXPECT_EQ(set, kAllLetters);
 }
 
 // Guards the cap on a union: more than 128 distinct ids keep the first 128.

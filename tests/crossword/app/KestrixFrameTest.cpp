@@ -22,6 +22,7 @@
 #include "gamewin/IniFile.h"
 #include "tests/crossword/GridText.h"
 #include "tests/crossword/app/KestrixFixture.h"
+#include "tests/support/ThesaurusFixture.h"
 
 namespace {
 
@@ -472,6 +473,26 @@ TEST_F(KestrixFrameTest, AnAnagramLeftOutIsNamedInTheStatusLine) {
   Click(0, 2);
   EXPECT_EQ(Status(), "Valid choices: T   " + notice);
   EXPECT_EQ(Grid().AnagramAcross(0, 0), "tac");
+}
+
+// Fault: an unknown concept key in an intersection emptied the word, and a
+// typo in a key was never seen. The key is named, and an intersection
+// that leaves no concept filters nothing and says so.
+TEST_F(KestrixFrameTest, UnknownConceptKeysAreNamedInTheStatusLine) {
+  WriteThesaurus(dir_.Path("thes.dat"), {{"FELINE", {1}}, {"CAT", {1}}, {"DOG", {2}}});
+  NewGridOf({"..."});
+  Grid().SetConceptAcross(0, 0, "feline,zzzz");
+  Command(Ids::kToggleConstraints);  // the cursor is on the word's first square
+  EXPECT_EQ(Status(),
+            "Valid choices: ACDRT   Concept keys across at row 1, column 1: ZZZZ unknown, none in "
+            "common");
+  Grid().SetConceptAcross(0, 0, "feline");
+  Click(0, 1);
+  EXPECT_EQ(Status(), "Valid choices: A");
+  Grid().SetConceptAcross(0, 0, "+cat,yak,zzzz");
+  Command(Ids::kComputeConstraints);
+  EXPECT_EQ(GridRows(Grid())[0].substr(0, 3), "cat");
+  EXPECT_EQ(Status(), "Concept keys across at row 1, column 1: YAK unknown (and 1 more)");
 }
 
 // Fault: a contradiction emptied squares with no hint of where it began.
