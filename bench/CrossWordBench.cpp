@@ -134,7 +134,7 @@ void BM_SolveSeeded(benchmark::State& state) {
   int lastRow = -4;
   int seeded = 0;
   for (const PatternRun& run : PatternRuns(pattern)) {
-    if (!run.across || run.row < lastRow + 4 || seeded == 3) continue;
+    if (run.dir != Direction::Across || run.row < lastRow + 4 || seeded == 3) continue;
     const std::vector<std::string>& choices = words.at(run.length);
     const std::string& word = choices[choices.size() / 3];
     for (int k = 0; k < run.length; ++k)
@@ -160,7 +160,7 @@ void BM_SolveConcepts(benchmark::State& state) {
   const char* keys[] = {"ANIMAL", "COLOUR", "+FOOD,DRINK"};
   int next = 0;
   for (const PatternRun& run : PatternRuns(pattern)) {
-    if (run.across && run.length >= 4 && next < 3)
+    if (run.dir == Direction::Across && run.length >= 4 && next < 3)
       grid->SetConceptAcross(run.row, run.col, keys[next++]);
   }
   SolveGrid(state, *grid, state.range(0) == 0 ? SolveMode::Cached : SolveMode::Walk);
@@ -180,7 +180,7 @@ void BM_ValidChoicesEverySquare(benchmark::State& state) {
   auto grid = MakeGrid(*dictionary, pattern);
   if (state.range(2) != 0) {
     for (const PatternRun& run : PatternRuns(pattern)) {
-      if (run.across) grid->KeyIn(run.row, run.col + run.length - 1, 'S');
+      if (run.dir == Direction::Across) grid->KeyIn(run.row, run.col + run.length - 1, 'S');
     }
   }
   grid->SetConstraintsEnabled(true);

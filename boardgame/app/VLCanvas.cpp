@@ -14,7 +14,7 @@
 #include "boardgame/rules/OverrideQuestion.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/LetterSet.h"
-#include "gamewin/CharacterKey.h"
+#include "gamecore/CharacterKey.h"
 #include "gamewin/ColourNames.h"
 #include "gamewin/TextContrast.h"
 

@@ -3,7 +3,7 @@
 #include <wx/defs.h>
 
 #include "crossword/model/CrossWord.h"
-#include "gamewin/CharacterKey.h"
+#include "gamecore/CharacterKey.h"
 
 GridKey ClassifyGridKey(int keyCode) {
   switch (keyCode) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crossword/app/LengthList.h"
+#include "crossword/model/LengthList.h"
 #include "gamewin/GameDialog.h"
 
 class CrossWord;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "gamecore/CharacterKey.h"
+
 namespace {
 
 const std::string kNoText;
@@ -133,7 +135,7 @@ void CrossWord::MoveOn(Direction dir) {
 }
 
 void CrossWord::KeyIn(int row, int col, int key) {
-  if (key < 32 || key > 255) return;
+  if (!IsCharacterKey(key)) return;
   cursor_ = {row, col};
   char ch = UpperLetter(static_cast<char>(key));
   if (ch == ' ') ch = '?';

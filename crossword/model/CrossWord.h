@@ -110,16 +110,10 @@ class CrossWord : public Game {
   bool BypassDown(int row, int col) const { return Bypass(row, col, Direction::Down); }
   bool BlockedLeft(int row, int col) const { return BlockedBefore(row, col, Direction::Across); }
   bool BlockedAbove(int row, int col) const { return BlockedBefore(row, col, Direction::Down); }
-  bool EndsAcross(int row, int col) const { return Ends(row, col, Direction::Across); }
-  bool EndsDown(int row, int col) const { return Ends(row, col, Direction::Down); }
   bool StartsAcross(int row, int col) const { return Starts(row, col, Direction::Across); }
   bool StartsDown(int row, int col) const { return Starts(row, col, Direction::Down); }
   bool InAcrossRun(int row, int col) const { return InRun(row, col, Direction::Across); }
   bool InDownRun(int row, int col) const { return InRun(row, col, Direction::Down); }
-  bool AcrossAllBypassed(int row, int col) const {
-    return AllBypassed(row, col, Direction::Across);
-  }
-  bool DownAllBypassed(int row, int col) const { return AllBypassed(row, col, Direction::Down); }
   std::uint32_t Flags(int row, int col) const { return grid_.flags[At(row, col)]; }
 
   // Cursor.
@@ -144,7 +138,7 @@ class CrossWord : public Game {
   void MoveDown() { MoveOn(Direction::Down); }
   void MoveRight() { MoveOn(Direction::Across); }
 
-  // Editing. KeyIn takes a typed key (codes outside 32..255 are ignored):
+  // Editing. KeyIn takes a typed key (IsCharacterKey; others are ignored):
   // a letter; '?' or blank (empty) and '#' (block), which also go to the
   // mirror squares of an unlocked grid; or a square code, where a flag code
   // discards the solver's results. AutoMove then moves the cursor on.
@@ -213,18 +207,6 @@ class CrossWord : public Game {
   void SetAnagramDown(int row, int col, std::string_view text) {
     SetAnagram(row, col, Direction::Down, text);
   }
-  const std::string& ConceptAcross(int row, int col) const {
-    return Concept(row, col, Direction::Across);
-  }
-  const std::string& ConceptDown(int row, int col) const {
-    return Concept(row, col, Direction::Down);
-  }
-  const std::string& AnagramAcross(int row, int col) const {
-    return Anagram(row, col, Direction::Across);
-  }
-  const std::string& AnagramDown(int row, int col) const {
-    return Anagram(row, col, Direction::Down);
-  }
 
   // Flag operations of the settings dialogs, per direction and named.
   void ClearWordBits(int row, int col, Direction dir) {
@@ -236,10 +218,8 @@ class CrossWord : public Game {
   void SetBypass(int row, int col, Direction dir) {
     SetFlags(row, col, GridSquares::BypassFlag(dir));
   }
-  void ClearAcrossBits(int row, int col) { ClearWordBits(row, col, Direction::Across); }
   void SetAcrossStart(int row, int col) { SetStart(row, col, Direction::Across); }
   void SetBypassAcross(int row, int col) { SetBypass(row, col, Direction::Across); }
-  void ClearDownBits(int row, int col) { ClearWordBits(row, col, Direction::Down); }
   void SetDownStart(int row, int col) { SetStart(row, col, Direction::Down); }
   void SetBypassDown(int row, int col) { SetBypass(row, col, Direction::Down); }
   void ClearSquareFlags(int row, int col) {
@@ -257,10 +237,6 @@ class CrossWord : public Game {
   LetterSet WayLetters(int row, int col, Direction dir) const {
     return grid_.wayLetters[dir][At(row, col)];
   }
-  LetterSet AcrossLetters(int row, int col) const {
-    return WayLetters(row, col, Direction::Across);
-  }
-  LetterSet DownLetters(int row, int col) const { return WayLetters(row, col, Direction::Down); }
 
   // Solver (GridSolver's). UpdateSquare recomputes one square, in one
   // direction or both, and answers whether its candidates changed; View
@@ -282,8 +258,6 @@ class CrossWord : public Game {
   long MatchCount(Direction dir) const { return solver_.MatchCount(dir); }
   const std::string& AcrossMatch(int i) const { return Match(Direction::Across, i); }
   const std::string& DownMatch(int i) const { return Match(Direction::Down, i); }
-  long AcrossCount() const { return MatchCount(Direction::Across); }
-  long DownCount() const { return MatchCount(Direction::Down); }
   // The anagrams the last UpdateSquare left out, and those the last Solve
   // left out while its results stand (until they are discarded), each once;
   // the same for concept keys that filter less than they seem to.

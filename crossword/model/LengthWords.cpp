@@ -8,7 +8,7 @@ LengthWords::LengthWords(int length, std::vector<char> words)
       words_(std::move(words)),
       count_(words_.size() / static_cast<std::size_t>(length)),
       blocks_((count_ + 63) / 64),
-      byLetter_(static_cast<std::size_t>(length) * 26 * blocks_, 0) {
+      byLetter_(static_cast<std::size_t>(length) * kLetters * blocks_, 0) {
   for (std::size_t index = 0; index < count_; ++index) {
     const std::string_view word = Word(index);
     for (int position = 0; position < length_; ++position) {

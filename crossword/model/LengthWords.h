@@ -38,8 +38,12 @@ class LengthWords {
   std::size_t Next(const Bits& set, std::size_t index) const;
 
  private:
+  // The sets of one position, one per letter 'A' to 'Z'.
+  static constexpr std::size_t kLetters = kLetterCount;
+
   std::size_t Offset(int position, int letter) const {
-    return (static_cast<std::size_t>(position) * 26 + static_cast<std::size_t>(letter)) * blocks_;
+    return (static_cast<std::size_t>(position) * kLetters + static_cast<std::size_t>(letter)) *
+           blocks_;
   }
   const std::uint64_t* With(int position, int letter) const {
     return byLetter_.data() + Offset(position, letter);  // no set when there is no word

@@ -47,8 +47,8 @@ TEST(CrossWordStorage, NewGridIsAllBlocksWithDefaults) {
   EXPECT_FALSE(grid.IsLocked());
   EXPECT_EQ(grid.Symmetry(), GridSymmetry::None);
   EXPECT_FALSE(grid.ConstraintsEnabled());
-  EXPECT_EQ(grid.AcrossCount(), 0);
-  EXPECT_EQ(grid.DownCount(), 0);
+  EXPECT_EQ(grid.MatchCount(Direction::Across), 0);
+  EXPECT_EQ(grid.MatchCount(Direction::Down), 0);
   EXPECT_EQ(grid.AcrossMatch(0), "");
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 4; ++col) {
@@ -79,8 +79,8 @@ TEST(CrossWordStorage, ModelWithoutStorageAnswersSafely) {
   EXPECT_FALSE(grid.IsAutoPlaced(0, 0));
   EXPECT_EQ(grid.Letter(0, 0), '?');
   grid.SetConceptAcross(0, 0, "CAT");
-  EXPECT_EQ(grid.ConceptAcross(0, 0), "");
-  EXPECT_EQ(grid.AnagramDown(0, 0), "");
+  EXPECT_EQ(grid.Concept(0, 0, Direction::Across), "");
+  EXPECT_EQ(grid.Anagram(0, 0, Direction::Down), "");
   grid.SetPossibleLetters(0, 0, "AB");
   EXPECT_EQ(grid.PossibleLetters(0, 0), "");
 }
@@ -114,8 +114,8 @@ TEST(CrossWordQueries, WordStartsRunsAndEnds) {
     EXPECT_EQ(grid->InDownRun(c.row, c.col), c.inDown);
     EXPECT_EQ(grid->BlockedLeft(c.row, c.col), c.blockedLeft);
     EXPECT_EQ(grid->BlockedAbove(c.row, c.col), c.blockedAbove);
-    EXPECT_EQ(grid->EndsAcross(c.row, c.col), c.endsAcross);
-    EXPECT_EQ(grid->EndsDown(c.row, c.col), c.endsDown);
+    EXPECT_EQ(grid->Ends(c.row, c.col, Direction::Across), c.endsAcross);
+    EXPECT_EQ(grid->Ends(c.row, c.col, Direction::Down), c.endsDown);
   }
 }
 
@@ -124,20 +124,22 @@ TEST(CrossWordQueries, AllBypassedLooksAtEmptySquaresUpToTheBlock) {
   auto grid = MakeGrid(dictionary, {".A.#.",  //
                                     "....."});
   grid->SetBypassAcross(0, 0);
-  EXPECT_FALSE(grid->AcrossAllBypassed(0, 0));
-  EXPECT_FALSE(grid->AcrossAllBypassed(0, 1));  // the letter is skipped, (0,2) is not bypassed
+  EXPECT_FALSE(grid->AllBypassed(0, 0, Direction::Across));
+  EXPECT_FALSE(
+      grid->AllBypassed(0, 1, Direction::Across));  // the letter is skipped, (0,2) is not bypassed
   grid->SetBypassAcross(0, 2);
-  EXPECT_TRUE(grid->AcrossAllBypassed(0, 0));
-  EXPECT_FALSE(grid->AcrossAllBypassed(0, 3));  // starts on a block: no square has it
-  EXPECT_FALSE(grid->AcrossAllBypassed(0, 4));
-  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+  EXPECT_TRUE(grid->AllBypassed(0, 0, Direction::Across));
+  EXPECT_FALSE(grid->AllBypassed(0, 3, Direction::Across));  // starts on a block: no square has it
+  EXPECT_FALSE(grid->AllBypassed(0, 4, Direction::Across));
+  EXPECT_FALSE(grid->AllBypassed(0, 0, Direction::Down));
   grid->SetBypassDown(0, 0);
-  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+  EXPECT_FALSE(grid->AllBypassed(0, 0, Direction::Down));
   grid->SetBypassDown(1, 0);
-  EXPECT_TRUE(grid->DownAllBypassed(0, 0));
-  EXPECT_FALSE(grid->DownAllBypassed(0, 1));  // the letter is skipped, (1,1) is not bypassed down
+  EXPECT_TRUE(grid->AllBypassed(0, 0, Direction::Down));
+  EXPECT_FALSE(grid->AllBypassed(
+      0, 1, Direction::Down));  // the letter is skipped, (1,1) is not bypassed down
   grid->ClearSquareFlags(1, 0);
-  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+  EXPECT_FALSE(grid->AllBypassed(0, 0, Direction::Down));
 }
 
 // Fault: a fully lettered entry counted as bypassed, so Clue Settings showed
@@ -145,14 +147,14 @@ TEST(CrossWordQueries, AllBypassedLooksAtEmptySquaresUpToTheBlock) {
 TEST(CrossWordQueries, AllBypassedOfAFullyLetteredEntryAsksEverySquare) {
   Dictionary dictionary;
   auto grid = MakeGrid(dictionary, {"CAT#", "O###", "T###"});
-  EXPECT_FALSE(grid->AcrossAllBypassed(0, 0));
-  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+  EXPECT_FALSE(grid->AllBypassed(0, 0, Direction::Across));
+  EXPECT_FALSE(grid->AllBypassed(0, 0, Direction::Down));
   grid->SetBypassAcross(0, 0);
   grid->SetBypassAcross(0, 1);
-  EXPECT_FALSE(grid->AcrossAllBypassed(0, 0));
+  EXPECT_FALSE(grid->AllBypassed(0, 0, Direction::Across));
   grid->SetBypassAcross(0, 2);
-  EXPECT_TRUE(grid->AcrossAllBypassed(0, 0));
-  EXPECT_FALSE(grid->DownAllBypassed(0, 0));
+  EXPECT_TRUE(grid->AllBypassed(0, 0, Direction::Across));
+  EXPECT_FALSE(grid->AllBypassed(0, 0, Direction::Down));
 }
 
 TEST(CrossWordCursor, MovesStopAtTheEdgesAndTurnTheDirection) {
@@ -391,9 +393,9 @@ TEST(CrossWordKeys, FlagOperationsOfTheDialogs) {
   grid->SetBypassDown(0, 0);
   grid->SetDownStart(0, 0);
   EXPECT_EQ(grid->Flags(0, 0), 0x1Eu);
-  grid->ClearAcrossBits(0, 0);
+  grid->ClearWordBits(0, 0, Direction::Across);
   EXPECT_EQ(grid->Flags(0, 0), CrossWord::kBypassDown | CrossWord::kDownStart);
-  grid->ClearDownBits(0, 0);
+  grid->ClearWordBits(0, 0, Direction::Down);
   EXPECT_EQ(grid->Flags(0, 0), 0u);
 }
 
@@ -593,13 +595,13 @@ TEST(CrossWordTexts, CluesAreCopiedWithoutLineEnds) {
   grid.SetConceptDown(1, 0, "+animal");
   grid.SetAnagramAcross(1, 1, "TA\r\nC\n");
   grid.SetAnagramDown(0, 0, "XY");
-  EXPECT_EQ(grid.ConceptAcross(0, 1), "BIG, CAT");
-  EXPECT_EQ(grid.ConceptDown(1, 0), "+animal");
-  EXPECT_EQ(grid.AnagramAcross(1, 1), "TAC");
-  EXPECT_EQ(grid.AnagramDown(0, 0), "XY");
-  EXPECT_EQ(grid.ConceptAcross(0, 0), "");
+  EXPECT_EQ(grid.Concept(0, 1, Direction::Across), "BIG, CAT");
+  EXPECT_EQ(grid.Concept(1, 0, Direction::Down), "+animal");
+  EXPECT_EQ(grid.Anagram(1, 1, Direction::Across), "TAC");
+  EXPECT_EQ(grid.Anagram(0, 0, Direction::Down), "XY");
+  EXPECT_EQ(grid.Concept(0, 0, Direction::Across), "");
   grid.SetAnagramDown(0, 0, "");
-  EXPECT_EQ(grid.AnagramDown(0, 0), "");
+  EXPECT_EQ(grid.Anagram(0, 0, Direction::Down), "");
 }
 
 TEST(CrossWordTexts, PossibleLettersAndResets) {

@@ -74,10 +74,10 @@ TEST(GridFile, WritesTheGoldenTextAndReadsItBack) {
   ASSERT_EQ(LoadText(loaded, kGolden), 0);
   EXPECT_EQ(Saved(loaded), kGolden);
   EXPECT_EQ(GridRows(loaded), (Rows{"CA#.", "..T.", "#..."}));
-  EXPECT_EQ(loaded.ConceptAcross(0, 0), "BIG, CAT");
-  EXPECT_EQ(loaded.ConceptDown(0, 3), "animal");
-  EXPECT_EQ(loaded.AnagramAcross(1, 2), "TAC");
-  EXPECT_EQ(loaded.AnagramDown(2, 1), "XY Z");
+  EXPECT_EQ(loaded.Concept(0, 0, Direction::Across), "BIG, CAT");
+  EXPECT_EQ(loaded.Concept(0, 3, Direction::Down), "animal");
+  EXPECT_EQ(loaded.Anagram(1, 2, Direction::Across), "TAC");
+  EXPECT_EQ(loaded.Anagram(2, 1, Direction::Down), "XY Z");
   EXPECT_EQ(loaded.Flags(0, 3), CrossWord::kBypassAcross | CrossWord::kBypassDown);
   EXPECT_EQ(loaded.Flags(1, 0), CrossWord::kAcrossStart | CrossWord::kDownStart);
   EXPECT_EQ(loaded.PossibleLetters(1, 1), "AEIOU");
@@ -126,8 +126,8 @@ TEST(GridFile, ClueTextsWithLineEndsReadBackTheSame) {
   const std::string text = Saved(grid);
   CrossWord loaded(dictionary);
   ASSERT_EQ(LoadText(loaded, text), 0);
-  EXPECT_EQ(loaded.ConceptAcross(0, 0), "BIG3 4 #CAT");
-  EXPECT_EQ(loaded.AnagramDown(0, 1), "");
+  EXPECT_EQ(loaded.Concept(0, 0, Direction::Across), "BIG3 4 #CAT");
+  EXPECT_EQ(loaded.Anagram(0, 1, Direction::Down), "");
   EXPECT_EQ(Saved(loaded), text);
 }
 
@@ -185,7 +185,7 @@ TEST(GridFile, ReaderTakesTheBodyInManyForms) {
   }
   CrossWord grid(dictionary);
   ASSERT_EQ(LoadText(grid, "1 1\r\n.\r\n1 1 =BIG, CAT\r\n"), 0);
-  EXPECT_EQ(grid.ConceptAcross(0, 0), "BIG, CAT");
+  EXPECT_EQ(grid.Concept(0, 0, Direction::Across), "BIG, CAT");
 }
 
 // Every cell of a loaded grid holds '#', '?' or a capital letter.
@@ -272,7 +272,8 @@ TEST(GridFile, LongClueTextIsReadWhole) {
   grid.SetConceptAcross(0, 0, keys);
   CrossWord loaded(dictionary);
   ASSERT_EQ(LoadText(loaded, Saved(grid)), 0);
-  EXPECT_EQ(loaded.ConceptAcross(0, 0), std::string(5000, 'A') + "2 1 #" + std::string(3000, 'B'));
+  EXPECT_EQ(loaded.Concept(0, 0, Direction::Across),
+            std::string(5000, 'A') + "2 1 #" + std::string(3000, 'B'));
   EXPECT_EQ(GridRows(loaded), (Rows{".."}));
 }
 
@@ -284,7 +285,7 @@ TEST(GridFile, FailedLoadLeavesTheGridAsItWas) {
     SCOPED_TRACE(text);
     EXPECT_EQ(LoadText(*grid, text), -1);
     EXPECT_EQ(GridRows(*grid), (Rows{"AB", ".#"}));
-    EXPECT_EQ(grid->ConceptDown(0, 0), "CAT");
+    EXPECT_EQ(grid->Concept(0, 0, Direction::Down), "CAT");
   }
 }
 
@@ -304,8 +305,8 @@ TEST(GridFile, LoadResetsCursorAndMatchesButKeepsTheLock) {
   EXPECT_EQ(GridRows(*grid), (Rows{"#.#"}));
   EXPECT_EQ(grid->Row(), 0);
   EXPECT_EQ(grid->Col(), 0);
-  EXPECT_EQ(grid->AcrossCount(), 0);
-  EXPECT_EQ(grid->DownCount(), 0);
+  EXPECT_EQ(grid->MatchCount(Direction::Across), 0);
+  EXPECT_EQ(grid->MatchCount(Direction::Down), 0);
   EXPECT_EQ(grid->AcrossMatch(0), "");  // no words of the grid that was there
   EXPECT_TRUE(grid->IsLocked());
 }

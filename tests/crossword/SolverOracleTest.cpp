@@ -150,8 +150,8 @@ class PlainSolver {
         autoPlaced_.push_back(grid.IsAutoPlaced(row, col));
         flags_.push_back(grid.Flags(row, col));
         user_.push_back(grid.UserLetters(row, col));
-        anagramAcross_.push_back(grid.AnagramAcross(row, col));
-        anagramDown_.push_back(grid.AnagramDown(row, col));
+        anagramAcross_.push_back(grid.Anagram(row, col, Direction::Across));
+        anagramDown_.push_back(grid.Anagram(row, col, Direction::Down));
         cand_.push_back(ch == '#' ? 0 : ch == '?' ? grid.Candidates(row, col) : Bit(ch));
       }
     }
@@ -213,7 +213,8 @@ class PlainSolver {
   bool Open(int row, int col) const { return cells_[At(row, col)] != '#'; }
 
   // The letters at the square's position of the words that fit the slot.
-  LetterSet Search(int row, int col, bool across) {
+  LetterSet Search(int row, int col, Direction dir) {
+    const bool across = dir == Direction::Across;
     const std::uint32_t start = across ? CrossWord::kAcrossStart : CrossWord::kDownStart;
     const int dr = across ? 0 : 1;
     const int dc = across ? 1 : 0;
@@ -255,10 +256,10 @@ class PlainSolver {
       across = user_[at];
       cand_[at] = user_[at];
     } else {
-      across = Search(row, col, true);
+      across = Search(row, col, Direction::Across);
     }
     const LetterSet down =
-        (flags_[at] & CrossWord::kBypassDown) ? user_[at] : Search(row, col, false);
+        (flags_[at] & CrossWord::kBypassDown) ? user_[at] : Search(row, col, Direction::Down);
     cand_[at] = across & down;
     const LetterSet letters = cand_[at] & kAllLetters;
     if (std::popcount(letters) == 1) {
@@ -333,14 +334,18 @@ void ExpectSameState(const CrossWord& walked, const CrossWord& cached) {
       SCOPED_TRACE("square " + std::to_string(row) + "," + std::to_string(col));
       EXPECT_EQ(walked.Flags(row, col), cached.Flags(row, col));
       EXPECT_EQ(walked.Candidates(row, col), cached.Candidates(row, col));
-      EXPECT_EQ(walked.AcrossLetters(row, col), cached.AcrossLetters(row, col));
-      EXPECT_EQ(walked.DownLetters(row, col), cached.DownLetters(row, col));
-      EXPECT_EQ(walked.AnagramAcross(row, col), cached.AnagramAcross(row, col));
-      EXPECT_EQ(walked.AnagramDown(row, col), cached.AnagramDown(row, col));
+      EXPECT_EQ(walked.WayLetters(row, col, Direction::Across),
+                cached.WayLetters(row, col, Direction::Across));
+      EXPECT_EQ(walked.WayLetters(row, col, Direction::Down),
+                cached.WayLetters(row, col, Direction::Down));
+      EXPECT_EQ(walked.Anagram(row, col, Direction::Across),
+                cached.Anagram(row, col, Direction::Across));
+      EXPECT_EQ(walked.Anagram(row, col, Direction::Down),
+                cached.Anagram(row, col, Direction::Down));
     }
   }
-  EXPECT_EQ(walked.AcrossCount(), cached.AcrossCount());
-  EXPECT_EQ(walked.DownCount(), cached.DownCount());
+  EXPECT_EQ(walked.MatchCount(Direction::Across), cached.MatchCount(Direction::Across));
+  EXPECT_EQ(walked.MatchCount(Direction::Down), cached.MatchCount(Direction::Down));
   for (int i = 0; i < CrossWord::kShownMatches; ++i) {
     EXPECT_EQ(walked.AcrossMatch(i), cached.AcrossMatch(i));
     EXPECT_EQ(walked.DownMatch(i), cached.DownMatch(i));

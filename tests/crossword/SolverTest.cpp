@@ -43,8 +43,8 @@ TEST(Solver, SingleSquareBetweenBlocksIsNoAcrossWord) {
   EXPECT_EQ(grid->DownMatch(0), "AB");
   EXPECT_EQ(grid->DownMatch(2), "XY");
   EXPECT_EQ(grid->DownMatch(3), "");
-  EXPECT_EQ(Letters(grid->AcrossLetters(0, 1)), kAllLetterText);
-  EXPECT_EQ(Letters(grid->DownLetters(1, 1)), "BDY");
+  EXPECT_EQ(Letters(grid->WayLetters(0, 1, Direction::Across)), kAllLetterText);
+  EXPECT_EQ(Letters(grid->WayLetters(1, 1, Direction::Down)), "BDY");
 }
 
 // A slot as long as the longest word is searched; only longer ones keep
@@ -104,7 +104,7 @@ TEST(Solver, UpdateSquareOnBlocksLettersAndWithConstraintsOff) {
   EXPECT_EQ(grid->Candidates(0, 2), 0u);
   EXPECT_EQ(grid->UpdateSquare(0, 0), 1);
   EXPECT_EQ(Letters(grid->Candidates(0, 0)), "A");
-  EXPECT_EQ(Letters(grid->AcrossLetters(0, 0)), "A");
+  EXPECT_EQ(Letters(grid->WayLetters(0, 0, Direction::Across)), "A");
   // Constraints off: nothing is searched and the counts stay.
   EXPECT_EQ(ValidChoicesAt(*grid, 0, 1).letters, kAllLetterText);
   grid->SetConstraintsEnabled(true);
@@ -162,7 +162,7 @@ TEST(Solver, FixedLetterOutsideTheAnagramKeepsTheClue) {
     EXPECT_EQ(grid->LeftOutAnagrams(), leftOut);
     grid->Solve();
     EXPECT_EQ(grid->SolveLeftOutAnagrams(), leftOut);
-    EXPECT_EQ(grid->AnagramAcross(0, 0), c.anagram);
+    EXPECT_EQ(grid->Anagram(0, 0, Direction::Across), c.anagram);
     std::ostringstream saved;
     grid->Save(saved);
     EXPECT_NE(saved.str().find("1 1 &" + c.anagram + "\n"), std::string::npos);
@@ -246,7 +246,7 @@ TEST(Solver, ConceptKeysFilterTheWordsAndTheirLetters) {
   grid->SetConceptAcross(0, 0, "+cat,car");
   grid->ResetConstraints(true, false);
   EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "CD");  // CAR, CAT, COW, DOG
-  EXPECT_EQ(grid->AcrossCount(), 4);
+  EXPECT_EQ(grid->MatchCount(Direction::Across), 4);
 }
 
 TEST(Solver, BypassedSquaresTakeTheUserLetters) {
@@ -261,13 +261,13 @@ TEST(Solver, BypassedSquaresTakeTheUserLetters) {
   grid->Solve();
   EXPECT_EQ(Letters(grid->Candidates(0, 0)), "AC");
   EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "AC");
-  EXPECT_EQ(Letters(grid->AcrossLetters(0, 0)), "ACQ");
+  EXPECT_EQ(Letters(grid->WayLetters(0, 0, Direction::Across)), "ACQ");
 
   grid->ApplyCode(0, 0, '+');  // '+' with the across bypass set clears both
   grid->ApplyCode(0, 0, '|');
   EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "AC");
-  EXPECT_EQ(grid->DownCount(), 0);
-  EXPECT_EQ(Letters(grid->DownLetters(0, 0)), "ACQ");
+  EXPECT_EQ(grid->MatchCount(Direction::Down), 0);
+  EXPECT_EQ(Letters(grid->WayLetters(0, 0, Direction::Down)), "ACQ");
 
   grid->ApplyCode(0, 0, '-');  // both bypassed: any user letter
   EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "ACQ");
@@ -376,7 +376,7 @@ TEST(Solver, MatchFileListsEveryMatchNumbered) {
             words[static_cast<std::size_t>(i)] + "\n";
   }
   EXPECT_EQ(ReadBytes(path), want);
-  EXPECT_EQ(grid->AcrossCount(), 10);
+  EXPECT_EQ(grid->MatchCount(Direction::Across), 10);
   EXPECT_EQ(grid->AcrossMatch(7), "BH");
   EXPECT_EQ(grid->DownMatch(0), "");
 

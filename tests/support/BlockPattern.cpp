@@ -6,15 +6,16 @@
 std::vector<PatternRun> PatternRuns(const std::vector<std::string>& pattern) {
   const int size = static_cast<int>(pattern.size());
   std::vector<PatternRun> runs;
-  for (const bool across : {true, false}) {
+  for (const Direction dir : kBothDirections) {
+    const bool across = dir == Direction::Across;
     for (int line = 0; line < size; ++line) {
       int start = -1;
       for (int k = 0; k <= size; ++k) {
         const bool open = k < size && (across ? pattern[line][k] : pattern[k][line]) != '#';
         if (open && start < 0) start = k;
         if (!open && start >= 0) {
-          runs.push_back(across ? PatternRun{line, start, k - start, true}
-                                : PatternRun{start, line, k - start, false});
+          runs.push_back(across ? PatternRun{line, start, k - start, dir}
+                                : PatternRun{start, line, k - start, dir});
           start = -1;
         }
       }
@@ -40,8 +41,9 @@ std::vector<std::string> BlockPattern(int size, int maxRun) {
         [](const PatternRun& a, const PatternRun& b) { return a.length < b.length; });
     if (longest->length <= maxRun) break;
     const int offset = std::uniform_int_distribution<int>(3, longest->length - 4)(random);
-    const int row = longest->across ? longest->row : longest->row + offset;
-    const int col = longest->across ? longest->col + offset : longest->col;
+    const bool across = longest->dir == Direction::Across;
+    const int row = across ? longest->row : longest->row + offset;
+    const int col = across ? longest->col + offset : longest->col;
     std::vector<std::string> candidate = pattern;
     candidate[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = '#';
     candidate[static_cast<std::size_t>(size - 1 - row)][static_cast<std::size_t>(size - 1 - col)] =

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "gamecore/Direction.h"
+
 // The runs of open squares of a pattern ('#' a block, anything else open),
-// across and then down, e.g. {0, 0, 5, true} for a top row of five.
+// across and then down, e.g. {0, 0, 5, Direction::Across} for a top row
+// of five.
 struct PatternRun {
   int row, col, length;
-  bool across;
+  Direction dir;
 };
 std::vector<PatternRun> PatternRuns(const std::vector<std::string>& pattern);
 

@@ -313,7 +313,7 @@ TEST_F(KestrixFrameTest, SaveAndLoadThroughTheFrame) {
   CrossWord& grid = Grid();
   EXPECT_EQ(grid.Letter(0, 0), 'C');
   EXPECT_TRUE(grid.IsBlock(1, 1));
-  EXPECT_EQ(grid.ConceptAcross(0, 0), "animal, pet");
+  EXPECT_EQ(grid.Concept(0, 0, Direction::Across), "animal, pet");
   EXPECT_EQ(grid.UserLetters(2, 2), 1065233u);
   EXPECT_TRUE(grid.BypassDown(1, 0));
   EXPECT_FALSE(grid.IsLocked());
@@ -472,7 +472,7 @@ TEST_F(KestrixFrameTest, AnAnagramLeftOutIsNamedInTheStatusLine) {
   EXPECT_EQ(Status(), "");
   Click(0, 2);
   EXPECT_EQ(Status(), "Valid choices: T   " + notice);
-  EXPECT_EQ(Grid().AnagramAcross(0, 0), "tac");
+  EXPECT_EQ(Grid().Anagram(0, 0, Direction::Across), "tac");
 }
 
 // Fault: an unknown concept key in an intersection emptied the word, and a

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "crossword/app/LengthList.h"
+#include "crossword/model/LengthList.h"
 #include "tests/crossword/GridText.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "crossword/app/LengthList.h"
+#include "crossword/model/LengthList.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #pragma once
 
-// The key codes that type a character into a canvas: space (32) to 255.
+// The key codes that type a character into a grid: space (32) to 255.
 // wx 3.2 gives the control keys the codes below and the special keys
 // (WXK_LEFT is 314) codes above.
 inline constexpr int kFirstCharacterKey = 32;
