@@ -161,7 +161,7 @@ void BM_SolveConcepts(benchmark::State& state) {
   int next = 0;
   for (const PatternRun& run : PatternRuns(pattern)) {
     if (run.dir == Direction::Across && run.length >= 4 && next < 3)
-      grid->SetConceptAcross(run.row, run.col, keys[next++]);
+      grid->Clues().SetConcept(run.row, run.col, Direction::Across, keys[next++]);
   }
   SolveGrid(state, *grid, state.range(0) == 0 ? SolveMode::Cached : SolveMode::Walk);
 }

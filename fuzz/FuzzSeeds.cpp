@@ -103,10 +103,10 @@ void WriteGridSeeds(const fs::path& dir) {
   SaveGrid(dir, "clues.grd",
            {"C??#???", "?#?#?#?", "???????", "###?###", "???????", "?#?#?#?", "???#??T"},
            [](CrossWord& grid) {
-             grid.SetConceptAcross(0, 4, "ANIMAL");
-             grid.SetConceptDown(4, 0, "+big, vast");
-             grid.SetAnagramAcross(2, 0, "TEASING");
-             grid.SetAnagramDown(0, 2, "ACE");
+             grid.Clues().SetConcept(0, 4, Direction::Across, "ANIMAL");
+             grid.Clues().SetConcept(4, 0, Direction::Down, "+big, vast");
+             grid.Clues().SetAnagram(2, 0, Direction::Across, "TEASING");
+             grid.Clues().SetAnagram(0, 2, Direction::Down, "ACE");
              grid.SetPossibleLetters(6, 4, "aeiou");
              grid.SetBypassAcross(4, 2);
              grid.SetDownStart(2, 6);

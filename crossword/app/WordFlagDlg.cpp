@@ -48,10 +48,10 @@ WordFlagDlg::Group WordFlagDlg::MakeGroup(Direction direction) {
   group.lengths = MakeText(this, BuildLengthList(grid_, row_, col_, direction));
   Flow().AddLabelled("Word length(s) " + way, group.lengths);
   Flow().NewLine();
-  group.conceptKeys = MakeText(this, grid_.Concept(row_, col_, direction));
+  group.conceptKeys = MakeText(this, grid_.Clues().Concept(row_, col_, direction));
   Flow().AddLabelled("Concept keys " + way + ":", group.conceptKeys);
   Flow().NewLine();
-  group.anagram = MakeText(this, grid_.Anagram(row_, col_, direction));
+  group.anagram = MakeText(this, grid_.Clues().Anagram(row_, col_, direction));
   Flow().AddLabelled("Anagram " + way + ":", group.anagram);
   Flow().NewLine();
   return group;
@@ -68,8 +68,8 @@ void WordFlagDlg::Apply() {
 }
 
 void WordFlagDlg::ApplyGroup(const Group& group, Direction direction) {
-  grid_.SetConcept(row_, col_, direction, TextOf(group.conceptKeys));
-  grid_.SetAnagram(row_, col_, direction, TextOf(group.anagram));
+  grid_.Clues().SetConcept(row_, col_, direction, TextOf(group.conceptKeys));
+  grid_.Clues().SetAnagram(row_, col_, direction, TextOf(group.anagram));
   const bool ticked = group.bypass->GetValue();
   const BypassChange bypass = ticked == group.bypassShown ? BypassChange::Keep
                               : ticked                    ? BypassChange::Set

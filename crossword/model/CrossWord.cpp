@@ -7,12 +7,6 @@
 
 #include "gamecore/CharacterKey.h"
 
-namespace {
-
-const std::string kNoText;
-
-}  // namespace
-
 GridSymmetry ToGridSymmetry(int number) {
   return number >= static_cast<int>(GridSymmetry::None) &&
                  number <= static_cast<int>(GridSymmetry::MirrorAndFlip)
@@ -320,20 +314,6 @@ void CrossWord::ReflectHorizontally() {
 void CrossWord::Lock() {
   locked_ = true;
   symmetry_ = GridSymmetry::None;
-}
-
-void CrossWord::SetText(std::vector<std::string>& texts, int row, int col, std::string_view text) {
-  if (!HasStorage()) return;
-  std::string& stored = texts[At(row, col)];
-  stored.clear();
-  for (const char ch : text) {
-    if (ch != '\r' && ch != '\n') stored.push_back(ch);
-  }
-}
-
-const std::string& CrossWord::TextAt(const std::vector<std::string>& texts, int row,
-                                     int col) const {
-  return HasStorage() ? texts[At(row, col)] : kNoText;
 }
 
 void CrossWord::SetPossibleLetters(int row, int col, std::string_view text) {

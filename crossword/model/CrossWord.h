@@ -181,32 +181,9 @@ class CrossWord : public Game {
   bool ConstraintsEnabled() const { return solver_.ConstraintsEnabled(); }
   void SetConstraintsEnabled(bool on) { solver_.SetConstraintsEnabled(on); }
 
-  // Clue texts of the words starting at a square; "" is none. The setters
-  // drop CR and LF, so a text always fits on its line of the grid file.
-  void SetConcept(int row, int col, Direction dir, std::string_view text) {
-    SetText(grid_.concepts[dir], row, col, text);
-  }
-  void SetAnagram(int row, int col, Direction dir, std::string_view text) {
-    SetText(grid_.anagrams[dir], row, col, text);
-  }
-  const std::string& Concept(int row, int col, Direction dir) const {
-    return TextAt(grid_.concepts[dir], row, col);
-  }
-  const std::string& Anagram(int row, int col, Direction dir) const {
-    return TextAt(grid_.anagrams[dir], row, col);
-  }
-  void SetConceptAcross(int row, int col, std::string_view text) {
-    SetConcept(row, col, Direction::Across, text);
-  }
-  void SetConceptDown(int row, int col, std::string_view text) {
-    SetConcept(row, col, Direction::Down, text);
-  }
-  void SetAnagramAcross(int row, int col, std::string_view text) {
-    SetAnagram(row, col, Direction::Across, text);
-  }
-  void SetAnagramDown(int row, int col, std::string_view text) {
-    SetAnagram(row, col, Direction::Down, text);
-  }
+  // The clue texts of the words starting at each square.
+  ClueTexts& Clues() { return grid_.clues; }
+  const ClueTexts& Clues() const { return grid_.clues; }
 
   // Flag operations of the settings dialogs, per direction and named.
   void ClearWordBits(int row, int col, Direction dir) {
@@ -284,8 +261,6 @@ class CrossWord : public Game {
   void SetFlags(int row, int col, std::uint32_t flags) { grid_.flags[At(row, col)] |= flags; }
   void ClearFlags(int row, int col, std::uint32_t flags) { grid_.flags[At(row, col)] &= ~flags; }
   static bool IsLetterChar(char ch) { return GridSquares::IsLetterChar(ch); }
-  void SetText(std::vector<std::string>& texts, int row, int col, std::string_view text);
-  const std::string& TextAt(const std::vector<std::string>& texts, int row, int col) const;
 
   // A model without storage that only the grid reader fills, so it skips
   // the word length table.

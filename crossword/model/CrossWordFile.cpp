@@ -77,10 +77,11 @@ void CrossWord::WriteAttributeLines(std::ostream& out, int row, int col) const {
   if (HasFlag(row, col, kAcrossStart)) out << square << ">\n";
   if (grid_.userMask[at] != kUnconstrained)
     out << square << std::to_string(grid_.userMask[at]) << '\n';
-  const std::string& conceptAcross = grid_.concepts[Direction::Across][at];
-  const std::string& conceptDown = grid_.concepts[Direction::Down][at];
-  const std::string& anagramAcross = grid_.anagrams[Direction::Across][at];
-  const std::string& anagramDown = grid_.anagrams[Direction::Down][at];
+  const ClueTexts& clues = grid_.clues;
+  const std::string& conceptAcross = clues.Concept(row, col, Direction::Across);
+  const std::string& conceptDown = clues.Concept(row, col, Direction::Down);
+  const std::string& anagramAcross = clues.Anagram(row, col, Direction::Across);
+  const std::string& anagramDown = clues.Anagram(row, col, Direction::Down);
   if (!conceptAcross.empty()) out << square << '=' << conceptAcross << '\n';
   if (!conceptDown.empty()) out << square << ':' << conceptDown << '\n';
   if (!anagramAcross.empty()) out << square << '&' << anagramAcross << '\n';
@@ -173,16 +174,16 @@ void CrossWord::ReadAttributeLine(std::string_view line) {
   const std::string_view text = line.substr(1);
   switch (code) {
     case '=':
-      SetConceptAcross(r, c, text);
+      grid_.clues.SetConcept(r, c, Direction::Across, text);
       break;
     case ':':
-      SetConceptDown(r, c, text);
+      grid_.clues.SetConcept(r, c, Direction::Down, text);
       break;
     case '&':
-      SetAnagramAcross(r, c, text);
+      grid_.clues.SetAnagram(r, c, Direction::Across, text);
       break;
     case '*':
-      SetAnagramDown(r, c, text);
+      grid_.clues.SetAnagram(r, c, Direction::Down, text);
       break;
     default:
       ApplyCode(r, c, code);

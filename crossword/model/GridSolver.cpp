@@ -150,7 +150,7 @@ void GridSolver::ConstrainDirection(Square square, std::optional<Direction> only
     found[at] = grid_.candMask[at];
     return;
   }
-  const std::string& anagram = grid_.anagrams[dir][SlotSquare(0)];
+  const std::string& anagram = WordAnagram(word_);
   const bool useAnagram = !anagram.empty() && AnagramFits(anagram);
   if (!anagram.empty() && !useAnagram) NoteLeftOutAnagram();
   BuildWordMasks(useAnagram);
@@ -183,7 +183,7 @@ bool GridSolver::LetterLeavesOutAnagram(Square square, char letter) const {
   for (const Direction dir : kBothDirections) {
     const Slot slot = FindSlot(square, dir);
     if (slot.length < 2 || slot.length > maxLen_) continue;
-    const std::string& anagram = grid_.anagrams[dir][grid_.At(slot.line.start)];
+    const std::string& anagram = WordAnagram(slot);
     if (anagram.empty()) continue;
     const LetterCounts left = AnagramLeft(slot, anagram);
     if (Fits(left) && left[static_cast<std::size_t>(letter - 'A')] <= 0) return true;
@@ -214,7 +214,7 @@ void GridSolver::BuildWordMasks(bool useAnagram) {
     walkLetters_.resize(length);
   }
   LetterCounts counts{};
-  if (useAnagram) CountLetters(grid_.anagrams[word_.line.dir][SlotSquare(0)], counts);
+  if (useAnagram) CountLetters(WordAnagram(word_), counts);
   for (int k = 0; k < word_.length; ++k) {
     const std::size_t at = SlotSquare(k);
     const char ch = grid_.cells[at];
@@ -229,10 +229,8 @@ void GridSolver::BuildWordMasks(bool useAnagram) {
 }
 
 void GridSolver::FindWords(bool useAnagram) {
-  const std::size_t first = SlotSquare(0);
-  const Direction dir = word_.line.dir;
-  const std::string& conceptKeys = grid_.concepts[dir][first];
-  const std::string& anagram = grid_.anagrams[dir][first];
+  const std::string& conceptKeys = WordConcept(word_);
+  const std::string& anagram = WordAnagram(word_);
   dictionary_->SetAnagramLetters(useAnagram ? std::string_view(anagram) : std::string_view());
   wordBuffer_.assign(static_cast<std::size_t>(word_.length), '?');
   if (dictionary_->GetNodeCount() < 2) return;

@@ -143,6 +143,13 @@ class GridSolver {
   };
 
   Slot FindSlot(Square square, Direction dir) const;
+  // A word's clue texts, kept at its first square.
+  const std::string& WordConcept(const Slot& slot) const {
+    return grid_.clues.Concept(slot.line.start.row, slot.line.start.col, slot.line.dir);
+  }
+  const std::string& WordAnagram(const Slot& slot) const {
+    return grid_.clues.Anagram(slot.line.start.row, slot.line.start.col, slot.line.dir);
+  }
   std::size_t SlotSquare(int k) const { return grid_.At(word_.line.At(k)); }
   void ConstrainDirection(Square square, std::optional<Direction> only, Direction dir);
   void BuildWordMasks(bool useAnagram);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "crossword/model/ClueTexts.h"
 #include "dictionary/LetterSet.h"
 #include "gamecore/Direction.h"
 
@@ -44,9 +45,7 @@ struct GridSquares {
             {std::vector<LetterSet>(cells.size(), 0), std::vector<LetterSet>(cells.size(), 0)}},
         userMask(cells.size(), 0),
         candMask(cells.size(), 0),
-        concepts{{std::vector<std::string>(cells.size()), std::vector<std::string>(cells.size())}},
-        anagrams{{std::vector<std::string>(cells.size()), std::vector<std::string>(cells.size())}} {
-  }
+        clues(cols, rows) {}
 
   std::size_t At(int row, int col) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) +
@@ -75,8 +74,7 @@ struct GridSquares {
   ByDirection<std::vector<LetterSet>> wayLetters;
   std::vector<LetterSet> userMask;  // the letters the user allows
   std::vector<LetterSet> candMask;  // the letters a square may still take
-  ByDirection<std::vector<std::string>> concepts;
-  ByDirection<std::vector<std::string>> anagrams;
+  ClueTexts clues;
 
  private:
   static std::size_t Count(int cols, int rows) {

@@ -78,9 +78,9 @@ TEST(CrossWordStorage, ModelWithoutStorageAnswersSafely) {
   EXPECT_FALSE(grid.IsEmpty(0, 0));
   EXPECT_FALSE(grid.IsAutoPlaced(0, 0));
   EXPECT_EQ(grid.Letter(0, 0), '?');
-  grid.SetConceptAcross(0, 0, "CAT");
-  EXPECT_EQ(grid.Concept(0, 0, Direction::Across), "");
-  EXPECT_EQ(grid.Anagram(0, 0, Direction::Down), "");
+  grid.Clues().SetConcept(0, 0, Direction::Across, "CAT");
+  EXPECT_EQ(grid.Clues().Concept(0, 0, Direction::Across), "");
+  EXPECT_EQ(grid.Clues().Anagram(0, 0, Direction::Down), "");
   grid.SetPossibleLetters(0, 0, "AB");
   EXPECT_EQ(grid.PossibleLetters(0, 0), "");
 }
@@ -591,17 +591,17 @@ TEST(CrossWordTransforms, SolvedGridTransformsLikeTheUnsolvedOne) {
 TEST(CrossWordTexts, CluesAreCopiedWithoutLineEnds) {
   Dictionary dictionary;
   CrossWord grid(2, 2, dictionary);
-  grid.SetConceptAcross(0, 1, "BIG, CAT");
-  grid.SetConceptDown(1, 0, "+animal");
-  grid.SetAnagramAcross(1, 1, "TA\r\nC\n");
-  grid.SetAnagramDown(0, 0, "XY");
-  EXPECT_EQ(grid.Concept(0, 1, Direction::Across), "BIG, CAT");
-  EXPECT_EQ(grid.Concept(1, 0, Direction::Down), "+animal");
-  EXPECT_EQ(grid.Anagram(1, 1, Direction::Across), "TAC");
-  EXPECT_EQ(grid.Anagram(0, 0, Direction::Down), "XY");
-  EXPECT_EQ(grid.Concept(0, 0, Direction::Across), "");
-  grid.SetAnagramDown(0, 0, "");
-  EXPECT_EQ(grid.Anagram(0, 0, Direction::Down), "");
+  grid.Clues().SetConcept(0, 1, Direction::Across, "BIG, CAT");
+  grid.Clues().SetConcept(1, 0, Direction::Down, "+animal");
+  grid.Clues().SetAnagram(1, 1, Direction::Across, "TA\r\nC\n");
+  grid.Clues().SetAnagram(0, 0, Direction::Down, "XY");
+  EXPECT_EQ(grid.Clues().Concept(0, 1, Direction::Across), "BIG, CAT");
+  EXPECT_EQ(grid.Clues().Concept(1, 0, Direction::Down), "+animal");
+  EXPECT_EQ(grid.Clues().Anagram(1, 1, Direction::Across), "TAC");
+  EXPECT_EQ(grid.Clues().Anagram(0, 0, Direction::Down), "XY");
+  EXPECT_EQ(grid.Clues().Concept(0, 0, Direction::Across), "");
+  grid.Clues().SetAnagram(0, 0, Direction::Down, "");
+  EXPECT_EQ(grid.Clues().Anagram(0, 0, Direction::Down), "");
 }
 
 TEST(CrossWordTexts, PossibleLettersAndResets) {

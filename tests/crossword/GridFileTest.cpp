@@ -51,15 +51,15 @@ const std::string kGolden =
 // Every attribute kind once: clue texts, flags, user sets.
 std::unique_ptr<CrossWord> GoldenGrid(Dictionary& dictionary) {
   auto grid = MakeGrid(dictionary, {"CA#.", "..T.", "#..."});
-  grid->SetConceptAcross(0, 0, "BIG, CAT");
+  grid->Clues().SetConcept(0, 0, Direction::Across, "BIG, CAT");
   grid->SetBypassAcross(0, 3);
   grid->SetBypassDown(0, 3);
-  grid->SetConceptDown(0, 3, "animal");
+  grid->Clues().SetConcept(0, 3, Direction::Down, "animal");
   grid->SetDownStart(1, 0);
   grid->SetAcrossStart(1, 0);
   grid->SetPossibleLetters(1, 1, "aeiou");
-  grid->SetAnagramAcross(1, 2, "TAC");
-  grid->SetAnagramDown(2, 1, "XY Z");
+  grid->Clues().SetAnagram(1, 2, Direction::Across, "TAC");
+  grid->Clues().SetAnagram(2, 1, Direction::Down, "XY Z");
   grid->SetPossibleLetters(2, 2, "");
   grid->SetPossibleLetters(2, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   return grid;
@@ -74,10 +74,10 @@ TEST(GridFile, WritesTheGoldenTextAndReadsItBack) {
   ASSERT_EQ(LoadText(loaded, kGolden), 0);
   EXPECT_EQ(Saved(loaded), kGolden);
   EXPECT_EQ(GridRows(loaded), (Rows{"CA#.", "..T.", "#..."}));
-  EXPECT_EQ(loaded.Concept(0, 0, Direction::Across), "BIG, CAT");
-  EXPECT_EQ(loaded.Concept(0, 3, Direction::Down), "animal");
-  EXPECT_EQ(loaded.Anagram(1, 2, Direction::Across), "TAC");
-  EXPECT_EQ(loaded.Anagram(2, 1, Direction::Down), "XY Z");
+  EXPECT_EQ(loaded.Clues().Concept(0, 0, Direction::Across), "BIG, CAT");
+  EXPECT_EQ(loaded.Clues().Concept(0, 3, Direction::Down), "animal");
+  EXPECT_EQ(loaded.Clues().Anagram(1, 2, Direction::Across), "TAC");
+  EXPECT_EQ(loaded.Clues().Anagram(2, 1, Direction::Down), "XY Z");
   EXPECT_EQ(loaded.Flags(0, 3), CrossWord::kBypassAcross | CrossWord::kBypassDown);
   EXPECT_EQ(loaded.Flags(1, 0), CrossWord::kAcrossStart | CrossWord::kDownStart);
   EXPECT_EQ(loaded.PossibleLetters(1, 1), "AEIOU");
@@ -121,13 +121,13 @@ TEST(GridFile, ClueTextsWithLineEndsReadBackTheSame) {
   Dictionary dictionary;
   CrossWord grid(2, 1, dictionary);
   grid.ApplyCode(0, 0, '.');
-  grid.SetConceptAcross(0, 0, "BIG\r\n3 4 #\nCAT");
-  grid.SetAnagramDown(0, 1, "\n");
+  grid.Clues().SetConcept(0, 0, Direction::Across, "BIG\r\n3 4 #\nCAT");
+  grid.Clues().SetAnagram(0, 1, Direction::Down, "\n");
   const std::string text = Saved(grid);
   CrossWord loaded(dictionary);
   ASSERT_EQ(LoadText(loaded, text), 0);
-  EXPECT_EQ(loaded.Concept(0, 0, Direction::Across), "BIG3 4 #CAT");
-  EXPECT_EQ(loaded.Anagram(0, 1, Direction::Down), "");
+  EXPECT_EQ(loaded.Clues().Concept(0, 0, Direction::Across), "BIG3 4 #CAT");
+  EXPECT_EQ(loaded.Clues().Anagram(0, 1, Direction::Down), "");
   EXPECT_EQ(Saved(loaded), text);
 }
 
@@ -185,7 +185,7 @@ TEST(GridFile, ReaderTakesTheBodyInManyForms) {
   }
   CrossWord grid(dictionary);
   ASSERT_EQ(LoadText(grid, "1 1\r\n.\r\n1 1 =BIG, CAT\r\n"), 0);
-  EXPECT_EQ(grid.Concept(0, 0, Direction::Across), "BIG, CAT");
+  EXPECT_EQ(grid.Clues().Concept(0, 0, Direction::Across), "BIG, CAT");
 }
 
 // Every cell of a loaded grid holds '#', '?' or a capital letter.
@@ -269,10 +269,10 @@ TEST(GridFile, LongClueTextIsReadWhole) {
   CrossWord grid(2, 1, dictionary);
   grid.ApplyCode(0, 0, '.');
   grid.ApplyCode(0, 1, '.');
-  grid.SetConceptAcross(0, 0, keys);
+  grid.Clues().SetConcept(0, 0, Direction::Across, keys);
   CrossWord loaded(dictionary);
   ASSERT_EQ(LoadText(loaded, Saved(grid)), 0);
-  EXPECT_EQ(loaded.Concept(0, 0, Direction::Across),
+  EXPECT_EQ(loaded.Clues().Concept(0, 0, Direction::Across),
             std::string(5000, 'A') + "2 1 #" + std::string(3000, 'B'));
   EXPECT_EQ(GridRows(loaded), (Rows{".."}));
 }
@@ -280,12 +280,12 @@ TEST(GridFile, LongClueTextIsReadWhole) {
 TEST(GridFile, FailedLoadLeavesTheGridAsItWas) {
   Dictionary dictionary;
   auto grid = MakeGrid(dictionary, {"AB", ".#"});
-  grid->SetConceptDown(0, 0, "CAT");
+  grid->Clues().SetConcept(0, 0, Direction::Down, "CAT");
   for (const std::string text : {"", "0 0\n", "2 300\n.."}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(LoadText(*grid, text), -1);
     EXPECT_EQ(GridRows(*grid), (Rows{"AB", ".#"}));
-    EXPECT_EQ(grid->Concept(0, 0, Direction::Down), "CAT");
+    EXPECT_EQ(grid->Clues().Concept(0, 0, Direction::Down), "CAT");
   }
 }
 

@@ -122,10 +122,10 @@ std::unique_ptr<CrossWord> BuildGrid(Dictionary& dictionary, const GridSpec& spe
       if (flags & CrossWord::kBypassAcross) grid->SetBypassAcross(row, col);
       if (flags & CrossWord::kBypassDown) grid->SetBypassDown(row, col);
       if (spec.userLetters[at] != "*") grid->SetPossibleLetters(row, col, spec.userLetters[at]);
-      grid->SetAnagramAcross(row, col, spec.anagramAcross[at]);
-      grid->SetAnagramDown(row, col, spec.anagramDown[at]);
-      grid->SetConceptAcross(row, col, spec.conceptAcross[at]);
-      grid->SetConceptDown(row, col, spec.conceptDown[at]);
+      grid->Clues().SetAnagram(row, col, Direction::Across, spec.anagramAcross[at]);
+      grid->Clues().SetAnagram(row, col, Direction::Down, spec.anagramDown[at]);
+      grid->Clues().SetConcept(row, col, Direction::Across, spec.conceptAcross[at]);
+      grid->Clues().SetConcept(row, col, Direction::Down, spec.conceptDown[at]);
     }
   }
   grid->ResetConstraints(true, false);
@@ -150,8 +150,8 @@ class PlainSolver {
         autoPlaced_.push_back(grid.IsAutoPlaced(row, col));
         flags_.push_back(grid.Flags(row, col));
         user_.push_back(grid.UserLetters(row, col));
-        anagramAcross_.push_back(grid.Anagram(row, col, Direction::Across));
-        anagramDown_.push_back(grid.Anagram(row, col, Direction::Down));
+        anagramAcross_.push_back(grid.Clues().Anagram(row, col, Direction::Across));
+        anagramDown_.push_back(grid.Clues().Anagram(row, col, Direction::Down));
         cand_.push_back(ch == '#' ? 0 : ch == '?' ? grid.Candidates(row, col) : Bit(ch));
       }
     }
@@ -338,10 +338,10 @@ void ExpectSameState(const CrossWord& walked, const CrossWord& cached) {
                 cached.WayLetters(row, col, Direction::Across));
       EXPECT_EQ(walked.WayLetters(row, col, Direction::Down),
                 cached.WayLetters(row, col, Direction::Down));
-      EXPECT_EQ(walked.Anagram(row, col, Direction::Across),
-                cached.Anagram(row, col, Direction::Across));
-      EXPECT_EQ(walked.Anagram(row, col, Direction::Down),
-                cached.Anagram(row, col, Direction::Down));
+      EXPECT_EQ(walked.Clues().Anagram(row, col, Direction::Across),
+                cached.Clues().Anagram(row, col, Direction::Across));
+      EXPECT_EQ(walked.Clues().Anagram(row, col, Direction::Down),
+                cached.Clues().Anagram(row, col, Direction::Down));
     }
   }
   EXPECT_EQ(walked.MatchCount(Direction::Across), cached.MatchCount(Direction::Across));

@@ -121,7 +121,7 @@ TEST(Solver, UpdateSquareOnBlocksLettersAndWithConstraintsOff) {
 TEST(Solver, AnagramNarrowsTheWord) {
   auto dictionary = MakeTestDictionary({"CAT", "TAC", "ACT", "CAR", "BAT", "TAT", "CAC"});
   auto grid = MakeGrid(*dictionary, {".A."});
-  grid->SetAnagramAcross(0, 0, "tac");
+  grid->Clues().SetAnagram(0, 0, Direction::Across, "tac");
   grid->SetConstraintsEnabled(true);
   const Choices choices = ValidChoicesAt(*grid, 0, 0);
   EXPECT_EQ(choices.letters, "CT");
@@ -152,7 +152,7 @@ TEST(Solver, FixedLetterOutsideTheAnagramKeepsTheClue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto grid = MakeGrid(*dictionary, {c.row});
-    grid->SetAnagramAcross(0, 0, c.anagram);
+    grid->Clues().SetAnagram(0, 0, Direction::Across, c.anagram);
     grid->SetConstraintsEnabled(true);
     const int square = c.row[0] == '.' ? 0 : 1;
     EXPECT_EQ(ValidChoicesAt(*grid, 0, square).letters, c.letters);
@@ -162,7 +162,7 @@ TEST(Solver, FixedLetterOutsideTheAnagramKeepsTheClue) {
     EXPECT_EQ(grid->LeftOutAnagrams(), leftOut);
     grid->Solve();
     EXPECT_EQ(grid->SolveLeftOutAnagrams(), leftOut);
-    EXPECT_EQ(grid->Anagram(0, 0, Direction::Across), c.anagram);
+    EXPECT_EQ(grid->Clues().Anagram(0, 0, Direction::Across), c.anagram);
     std::ostringstream saved;
     grid->Save(saved);
     EXPECT_NE(saved.str().find("1 1 &" + c.anagram + "\n"), std::string::npos);
@@ -206,12 +206,12 @@ TEST(Solver, AnagramLeftOutOnceAPlacedLetterBreaksIt) {
       SCOPED_TRACE(std::string(c.name) + (mode == SolveMode::Walk ? " walked" : " cached"));
       auto grid = MakeGrid(*dictionary, c.before);
       for (const auto& [row, col] : c.bypassed) grid->SetBypass(row, col, c.dir);
-      grid->SetAnagram(0, 0, c.dir, c.anagram);
+      grid->Clues().SetAnagram(0, 0, c.dir, c.anagram);
       grid->Solve(mode);
       EXPECT_EQ(GridRows(*grid), c.after);
       EXPECT_EQ(grid->SolveLeftOutAnagrams(),
                 (std::vector<CrossWord::LeftOutAnagram>{{{0, 0}, c.dir}}));
-      EXPECT_EQ(grid->Anagram(0, 0, c.dir), c.anagram);
+      EXPECT_EQ(grid->Clues().Anagram(0, 0, c.dir), c.anagram);
     }
   }
 }
@@ -224,7 +224,7 @@ TEST(Solver, ConceptKeysFilterTheWordsAndTheirLetters) {
   auto dictionary = MakeTestDictionary({"CAT", "COT", "COW", "CAR", "DOG", "DIG", "ANT"});
   dictionary->SetThesaurusPath(dir.Path("thes.dat"));
   auto grid = MakeGrid(*dictionary, {"..."});
-  grid->SetConceptAcross(0, 0, "animal");
+  grid->Clues().SetConcept(0, 0, Direction::Across, "animal");
   grid->SetConstraintsEnabled(true);
   const Choices choices = ValidChoicesAt(*grid, 0, 0);
   EXPECT_EQ(choices.letters, "CD");
@@ -240,10 +240,10 @@ TEST(Solver, ConceptKeysFilterTheWordsAndTheirLetters) {
     EXPECT_EQ(Letters(grid->Candidates(0, 2)), "GTW");
   }
 
-  grid->SetConceptAcross(0, 0, "UNKNOWN");  // no ids: no filter
+  grid->Clues().SetConcept(0, 0, Direction::Across, "UNKNOWN");  // no ids: no filter
   grid->ResetConstraints(true, false);
   EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).across, 7);
-  grid->SetConceptAcross(0, 0, "+cat,car");
+  grid->Clues().SetConcept(0, 0, Direction::Across, "+cat,car");
   grid->ResetConstraints(true, false);
   EXPECT_EQ(ValidChoicesAt(*grid, 0, 0).letters, "CD");  // CAR, CAT, COW, DOG
   EXPECT_EQ(grid->MatchCount(Direction::Across), 4);
@@ -517,8 +517,12 @@ TEST(Solver, AClueThatStopsCountingAnswersAsAFreshLoad) {
     Edit setup;
     Edit edit;
   };
-  const Edit stopAcross = [](CrossWord& grid) { grid.SetAnagram(0, 0, Direction::Across, "STOP"); };
-  const Edit topDown = [](CrossWord& grid) { grid.SetAnagram(0, 1, Direction::Down, "TOP"); };
+  const Edit stopAcross = [](CrossWord& grid) {
+    grid.Clues().SetAnagram(0, 0, Direction::Across, "STOP");
+  };
+  const Edit topDown = [](CrossWord& grid) {
+    grid.Clues().SetAnagram(0, 1, Direction::Down, "TOP");
+  };
   const Edit splitAt2 = [](CrossWord& grid) { grid.SetStart(0, 2, Direction::Across); };
   const Case cases[] = {
       {"a letter the across anagram lacks", stopAcross,
@@ -537,13 +541,13 @@ TEST(Solver, AClueThatStopsCountingAnswersAsAFreshLoad) {
       {"an anagram's word start taken away",
        [&](CrossWord& grid) {
          splitAt2(grid);
-         grid.SetAnagram(0, 2, Direction::Across, "OT");
+         grid.Clues().SetAnagram(0, 2, Direction::Across, "OT");
        },
        [](CrossWord& grid) { grid.KeyIn(0, 2, '>'); }},
       {"concept keys' word start taken away",
        [&](CrossWord& grid) {
          splitAt2(grid);
-         grid.SetConcept(0, 2, Direction::Across, "up");
+         grid.Clues().SetConcept(0, 2, Direction::Across, "up");
        },
        [](CrossWord& grid) { grid.KeyIn(0, 2, '>'); }},
   };

@@ -134,8 +134,8 @@ TEST_F(KestrixCanvasTest, SecondLeftClickOnAWordStartOpensClueSettings) {
   CrossWord& grid = Grid();
   EXPECT_TRUE(grid.StartsAcross(0, 2));
   EXPECT_TRUE(grid.StartsAcross(0, 0));
-  EXPECT_EQ(grid.Concept(0, 0, Direction::Across), "pets, animal");
-  EXPECT_EQ(grid.Anagram(0, 0, Direction::Down), "tac");
+  EXPECT_EQ(grid.Clues().Concept(0, 0, Direction::Across), "pets, animal");
+  EXPECT_EQ(grid.Clues().Anagram(0, 0, Direction::Down), "tac");
   EXPECT_TRUE(grid.AllBypassed(0, 0, Direction::Down));
   // Opened again, the dialog shows what OK stored.
   script.Then([](wxDialog& dialog) {

@@ -290,7 +290,7 @@ TEST_F(KestrixFrameTest, ViewAcrossListsEveryMatchAndLeavesNoFile) {
 
 TEST_F(KestrixFrameTest, SaveAndLoadThroughTheFrame) {
   NewGridOf({"CAT", ".#.", "..."});
-  Grid().SetConceptAcross(0, 0, "animal, pet");
+  Grid().Clues().SetConcept(0, 0, Direction::Across, "animal, pet");
   Grid().SetPossibleLetters(2, 2, "aeiou");
   Grid().SetBypassDown(1, 0);
   const std::string path = dir_.Path("mine.grd");
@@ -313,7 +313,7 @@ TEST_F(KestrixFrameTest, SaveAndLoadThroughTheFrame) {
   CrossWord& grid = Grid();
   EXPECT_EQ(grid.Letter(0, 0), 'C');
   EXPECT_TRUE(grid.IsBlock(1, 1));
-  EXPECT_EQ(grid.Concept(0, 0, Direction::Across), "animal, pet");
+  EXPECT_EQ(grid.Clues().Concept(0, 0, Direction::Across), "animal, pet");
   EXPECT_EQ(grid.UserLetters(2, 2), 1065233u);
   EXPECT_TRUE(grid.BypassDown(1, 0));
   EXPECT_FALSE(grid.IsLocked());
@@ -459,7 +459,7 @@ TEST_F(KestrixFrameTest, DefaultOptionsWithABadThenAGoodDictionary) {
 // the search without a word.
 TEST_F(KestrixFrameTest, AnAnagramLeftOutIsNamedInTheStatusLine) {
   NewGridOf({"CO."});
-  Grid().SetAnagramAcross(0, 0, "tac");  // the O does not come out of it
+  Grid().Clues().SetAnagram(0, 0, Direction::Across, "tac");  // the O does not come out of it
   const wxString notice =
       "Anagram across at row 1, column 1 does not fit the word's letters: kept, but left out of "
       "the search";
@@ -472,7 +472,7 @@ TEST_F(KestrixFrameTest, AnAnagramLeftOutIsNamedInTheStatusLine) {
   EXPECT_EQ(Status(), "");
   Click(0, 2);
   EXPECT_EQ(Status(), "Valid choices: T   " + notice);
-  EXPECT_EQ(Grid().Anagram(0, 0, Direction::Across), "tac");
+  EXPECT_EQ(Grid().Clues().Anagram(0, 0, Direction::Across), "tac");
 }
 
 // Fault: an unknown concept key in an intersection emptied the word, and a
@@ -481,15 +481,15 @@ TEST_F(KestrixFrameTest, AnAnagramLeftOutIsNamedInTheStatusLine) {
 TEST_F(KestrixFrameTest, UnknownConceptKeysAreNamedInTheStatusLine) {
   WriteThesaurus(dir_.Path("thes.dat"), {{"FELINE", {1}}, {"CAT", {1}}, {"DOG", {2}}});
   NewGridOf({"..."});
-  Grid().SetConceptAcross(0, 0, "feline,zzzz");
+  Grid().Clues().SetConcept(0, 0, Direction::Across, "feline,zzzz");
   Command(Ids::kToggleConstraints);  // the cursor is on the word's first square
   EXPECT_EQ(Status(),
             "Valid choices: ACDRT   Concept keys across at row 1, column 1: ZZZZ unknown, none in "
             "common");
-  Grid().SetConceptAcross(0, 0, "feline");
+  Grid().Clues().SetConcept(0, 0, Direction::Across, "feline");
   Click(0, 1);
   EXPECT_EQ(Status(), "Valid choices: A");
-  Grid().SetConceptAcross(0, 0, "+cat,yak,zzzz");
+  Grid().Clues().SetConcept(0, 0, Direction::Across, "+cat,yak,zzzz");
   Command(Ids::kComputeConstraints);
   EXPECT_EQ(GridRows(Grid())[0].substr(0, 3), "cat");
   EXPECT_EQ(Status(), "Concept keys across at row 1, column 1: YAK unknown (and 1 more)");

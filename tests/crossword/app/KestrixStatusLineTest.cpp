@@ -48,7 +48,7 @@ class KestrixStatusLineTest : public KestrixFixture {
 TEST_F(KestrixStatusLineTest, CutNoticesAreTheStatusLinesTooltip) {
   ASSERT_EQ(frame_->GetSize().x, 650);
   NewGridOf({"CO.", "###", "....", "###T"});  // CART across; no two-letter word down
-  Grid().SetAnagramAcross(0, 0, "tac");       // the O does not come out of it
+  Grid().Clues().SetAnagram(0, 0, Direction::Across, "tac");  // the O does not come out of it
   Command(Ids::kComputeConstraints);
   const wxString both = Status();
   EXPECT_TRUE(both.StartsWith("Contradiction at row 3, column 4")) << both;
@@ -59,7 +59,7 @@ TEST_F(KestrixStatusLineTest, CutNoticesAreTheStatusLinesTooltip) {
   ScriptedPrompts prompts;
   prompts.AnswerMessage(wxYES);  // "Discard current game?"
   NewGridOf({"CO."});
-  Grid().SetAnagramAcross(0, 0, "tac");
+  Grid().Clues().SetAnagram(0, 0, Direction::Across, "tac");
   Command(Ids::kToggleConstraints);
   Command(Ids::kComputeConstraints);
   Command(Ids::kDiscardConstraints);
