@@ -50,8 +50,6 @@ std::unique_ptr<FuzzGame> MakeFuzzGame(int number, int players) {
 std::unique_ptr<FuzzGame> MakeFuzzGame(const GameRules& rules) {
   auto game = std::make_unique<FuzzGame>(rules, SmallDictionary());
   game->Turn().random.Seed(1);
-  for (int i = 0; i < game->NumPlayers(); ++i) game->AddPlayer(1, nullptr);
-  game->Reset();
   for (int i = 0; i < game->NumPlayers(); ++i) game->GetPlayer(i).SetRackType(rules.rackType);
   return game;
 }

@@ -76,9 +76,7 @@ std::unique_ptr<Game> VLFrame::CreateGame() {
 std::unique_ptr<WinVLGame> VLFrame::BuildGame(const VLSettings& settings, const GameRules& rules) {
   auto game =
       std::make_unique<WinVLGame>(*this, gameNumber_, allowCheating_, rules, *TheDictionary);
-  for (int i = 0; i < rules.numPlayers; ++i) game->AddPlayer(1, nullptr);
   gamePanel_->ClearPlayerFields();
-  game->Reset();
   for (int i = 0; i < game->NumPlayers(); ++i) {
     settings.LoadStrategy(*game, i);
     settings.LoadLetterWeights(*game, i);

@@ -30,8 +30,8 @@ struct GameRules {
   HotSquaresRule hotSquares = HotSquaresRule::NewTilesOnly;
   // Players choose the tiles they draw.
   bool pickTiles = false;
-  // Each player's rack type; the game's owner sets it on every player
-  // after Reset (Player::SetRackType fills or empties the rack).
+  // Each player's rack type; the game's owner sets it on every player once
+  // the game is built (Player::SetRackType fills or empties the rack).
   RackType rackType = RackType::Own;
   // The letter table, index 26 the blank.
   LetterTable counts = DefaultLetterCounts;

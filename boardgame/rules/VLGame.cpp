@@ -59,21 +59,15 @@ VLGame::VLGame(const GameRules& rules, Dictionary& dictionary)
   rules_.cols = board_->Cols();
   rules_.layout.clear();
   for (int r = 1; r <= rules_.rows; ++r) rules_.layout.push_back(board_->LayoutRow(r));
+  for (int i = 0; i < numPlayers_; ++i) {
+    players_[i] =
+        std::make_unique<Player>(i, 1, *dictionary_, *board_, *pool_, turn_, rackTiles_, nullptr);
+  }
   turn_.random.SeedFromClock();
+  Reset();
 }
 
 VLGame::~VLGame() = default;
-
-void VLGame::AddPlayer(int human, const LetterTable* weights) {
-  for (int i = 0; i < numPlayers_; ++i) {
-    if (players_[i] == nullptr) {
-      players_[i] = std::make_unique<Player>(i, human, *dictionary_, *board_, *pool_, turn_,
-                                             rackTiles_, weights);
-      return;
-    }
-  }
-  assert(false && "POOL: 0");
-}
 
 void VLGame::Reset() {
   for (int i = 0; i < numPlayers_; ++i) players_[i]->Reset();

@@ -42,7 +42,8 @@ class VLGame : public Game, public GameNotices {
 
   // The rule values as the application reads them (rules.rackType is the
   // caller's to set on each player). The dictionary is not owned and must
-  // outlive the game. Add the players, then Reset, before Start or Load.
+  // outlive the game. The game comes with its players, all human, and
+  // Reset: ready for Start or Load.
   VLGame(const GameRules& rules, Dictionary& dictionary);
   ~VLGame() override;
   VLGame(const VLGame&) = delete;
@@ -65,8 +66,6 @@ class VLGame : public Game, public GameNotices {
   // The game-over rule; once over, every player is human.
   virtual int IsOver();
 
-  // The first free slot gets a player; weights may be null.
-  void AddPlayer(int human, const LetterTable* weights);
   // Tiles back to the pool, empty board and history, first move, player 0.
   void Reset();
   // A new game: Reset and the initial draws.

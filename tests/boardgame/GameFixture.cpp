@@ -8,8 +8,6 @@ std::unique_ptr<ScriptedGame> MakeGame(Dictionary& dictionary, const GameRules& 
                                        std::uint32_t seed) {
   auto game = std::make_unique<ScriptedGame>(rules, dictionary);
   game->Turn().random.Seed(seed);
-  for (int i = 0; i < rules.numPlayers; ++i) game->AddPlayer(1, nullptr);
-  game->Reset();
   for (int i = 0; i < rules.numPlayers; ++i) game->GetPlayer(i).SetRackType(rules.rackType);
   return game;
 }

@@ -45,8 +45,8 @@ class ScriptedGame : public VLGame {
   std::vector<std::pair<int, int>> shown;
 };
 
-// The game as the application builds it: players added, Reset, each
-// player's rack type set; the random numbers seeded. Not started.
+// The game as the application builds it: each player's rack type set; the
+// random numbers seeded. Not started.
 std::unique_ptr<ScriptedGame> MakeGame(Dictionary& dictionary, const GameRules& rules,
                                        std::uint32_t seed = 1);
 

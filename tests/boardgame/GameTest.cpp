@@ -25,6 +25,32 @@ std::string LastSavedLine(VLGame& game) {
   return text.substr(start == std::string::npos ? 0 : start + 1, end - start - 1);
 }
 
+// A game right after its constructor counted two players whatever the
+// rules said, and Load before the players were added crashed.
+TEST(GameTest, BuiltGameIsReadyToPlay) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  for (int players = 1; players <= VLGame::MaxPlayers; ++players) {
+    SCOPED_TRACE(players);
+    GameRules rules;
+    rules.numPlayers = players;
+    ScriptedGame loaded(rules, *dictionary);
+    ASSERT_EQ(loaded.NumPlayers(), players);
+    for (int i = 0; i < players; ++i) {
+      EXPECT_EQ(loaded.GetPlayer(i).Index(), i);
+      EXPECT_FALSE(loaded.GetPlayer(i).IsComputer());
+    }
+    std::string history;
+    for (int i = 0; i < players; ++i) history += i % 2 == 0 ? "0 IAEHRST_\n" : "0 IDEILNOR\n";
+    EXPECT_EQ(LoadText(loaded, history), 0);
+    EXPECT_EQ(SavedText(loaded), history);
+
+    ScriptedGame started(rules, *dictionary);
+    started.Start();
+    for (int i = 0; i < players; ++i) EXPECT_EQ(started.GetPlayer(i).GetRack().Total(), 7);
+    EXPECT_EQ(CountTiles(started), rules.counts);
+  }
+}
+
 TEST(GameTest, StartDrawsAndCountsTurns) {
   const auto dictionary = MakeTestDictionary(SmallWordList());
   auto game = MakeGame(*dictionary, {});

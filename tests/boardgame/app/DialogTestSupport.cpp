@@ -49,10 +49,7 @@ void PressEscape(wxDialog& dialog) {
 std::unique_ptr<QuietGame> MakeQuietGame(Dictionary& dictionary, int players) {
   GameRules rules;
   rules.numPlayers = players;
-  auto game = std::make_unique<QuietGame>(rules, dictionary);
-  for (int i = 0; i < players; ++i) game->AddPlayer(1, nullptr);
-  game->Reset();
-  return game;
+  return std::make_unique<QuietGame>(rules, dictionary);
 }
 
 std::vector<std::string> SliderLabels(wxWindow& dialog) {
