@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -15,6 +16,13 @@ inline bool IsBlankLetter(char ch) { return ch >= 'a' && ch <= 'z'; }
 inline bool IsWordLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || IsBlankLetter(ch); }
 // The letter a word character plays, in upper case.
 inline char PlayedLetter(char ch) { return UpperLetter(ch); }
+
+// Scores of words and values of candidates are held within this, far
+// inside int even on boards of x26 squares throughout.
+inline constexpr std::int64_t kScoreLimit = 1'000'000'000;
+inline int ClampScore(std::int64_t value) {
+  return static_cast<int>(std::clamp(value, -kScoreLimit, kScoreLimit));
+}
 
 // total + points, held at the int range: a player's score may sum many
 // moves on boards of x26 squares.

@@ -14,6 +14,12 @@ namespace {
 // Letters of an Unlimited player never run out within one word.
 constexpr int kUnlimited = 1 << 30;
 
+// A graph node's letter index, 'A'-'Z' as 0-25; anything else is no letter
+// a square takes.
+bool IsGraphLetter(int letter) {
+  return static_cast<unsigned>(letter) < static_cast<unsigned>(kLetterCount);
+}
+
 bool IsTileState(int state) {
   return state == TavlorBoard::kStateTile || state == TavlorBoard::kStateBlankTile;
 }
@@ -58,7 +64,7 @@ int MoveGenerator::LastLetter(LetterSet letters) const {
   // Sibling lists run in ascending letters (the loader checks it), so a
   // walk without Fudge stops after the last letter it can use; Fudge
   // draws for every sibling.
-  if (fudge_ > 0) return 26;
+  if (fudge_ > 0) return kLetterCount;  // past every letter: the last sibling ends it
   return std::bit_width(letters) - 1;
 }
 
@@ -183,7 +189,7 @@ bool MoveGenerator::OpensAnchor(int node) const {
   const LetterSet allowed = needMasks_[0] & (available_[kBlankIndex] > 0 ? kAllLetters : have_);
   for (int i = node;; ++i) {
     const int letter = nodes_[i].GetLetter() - 1;
-    if (static_cast<unsigned>(letter) < 26u && ((allowed >> letter) & 1u) != 0) return true;
+    if (IsGraphLetter(letter) && ((allowed >> letter) & 1u) != 0) return true;
     if (nodes_[i].IsLastSibling()) return false;
   }
 }
@@ -195,7 +201,7 @@ bool MoveGenerator::NeedsFit(int node, int k) const {
   for (int i = node; last >= 0; ++i) {
     const DictNode& child = nodes_[i];
     const int letter = child.GetLetter() - 1;
-    if (static_cast<unsigned>(letter) < 26u && ((allowed >> letter) & 1u) != 0) {
+    if (IsGraphLetter(letter) && ((allowed >> letter) & 1u) != 0) {
       if (k + 1 == needCount_) return true;
       // Through the run of tiles up to the next square to fill.
       int next = child.GetFirstChild();
@@ -285,8 +291,8 @@ void MoveGenerator::LeftPart(int w, int node, int limit) {
     const int letter = child.GetLetter() - 1;
     bool blank = false;
     // A left part that ends a word with no longer one has no right part.
-    if ((!fudged || player_.FudgeAllows()) && static_cast<unsigned>(letter) < 26u &&
-        child.GetFirstChild() != 0 && (kPure || TakeLetter(letter, blank))) {
+    if ((!fudged || player_.FudgeAllows()) && IsGraphLetter(letter) && child.GetFirstChild() != 0 &&
+        (kPure || TakeLetter(letter, blank))) {
       const char ch = static_cast<char>((blank ? 'a' : 'A') + letter);
       word_[w] = pattern_[w] = ch;
       LeftPart<kPure>(w + 1, child.GetFirstChild(), limit - 1);
@@ -341,7 +347,7 @@ void MoveGenerator::ExtendRight(int w, int node, int pos) {
       const DictNode child = nodes[i];
       const int letter = child.GetLetter() - 1;
       bool blank = false;
-      if ((!fudged || player_.FudgeAllows()) && static_cast<unsigned>(letter) < 26u &&
+      if ((!fudged || player_.FudgeAllows()) && IsGraphLetter(letter) &&
           ((allowed >> letter) & 1u) != 0 && (kPure || TakeLetter(letter, blank))) {
         const char ch = static_cast<char>((blank ? 'a' : 'A') + letter);
         word_[w] = pattern_[w] = ch;

@@ -15,6 +15,7 @@ Player::Player(int index, int human, Dictionary& dictionary, TavlorBoard& board,
       dictionary_(&dictionary),
       pool_(&pool),
       turn_(&turn),
+      chooser_(strategy_, lead_, pool, turn),
       generator_(*this) {
   SetWeights(weights);
 }

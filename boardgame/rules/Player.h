@@ -7,6 +7,7 @@
 
 #include "boardgame/rules/LetterPool.h"
 #include "boardgame/rules/Move.h"
+#include "boardgame/rules/MoveChooser.h"
 #include "boardgame/rules/MoveGenerator.h"
 #include "boardgame/rules/PlaceResult.h"
 #include "boardgame/rules/RuleCodes.h"
@@ -27,8 +28,8 @@ inline constexpr Strategy kUnloadedStrategy{.lengthWeight = 1};
 
 // One participant: human or computer, score, rack, where its letters come
 // from (rack type) and the strategy values that steer its computer moves.
-// The game owns the players; a player owns its rack and move generator and
-// uses the game's dictionary, board, pool and turn state.
+// The game owns the players; a player owns its rack, move generator and
+// chooser, and uses the game's dictionary, board, pool and turn state.
 class Player {
  public:
   // weights: 27 letter weights or null (all 0).
@@ -86,6 +87,9 @@ class Player {
   // becomes the player's tile on the square.
   void PlaceTile(int r, int c, char letter);
   MoveGenerator& Generator() { return generator_; }
+  // The choice among the candidates by the strategy.
+  MoveChooser& Chooser() { return chooser_; }
+  const MoveChooser& Chooser() const { return chooser_; }
 
   // Typed moves and the console turn (defined in PlayerCommand.cpp).
   // Typed or replayed command ("AHDHEARTS", "PA_"); "" when carried out, else the message.
@@ -135,5 +139,6 @@ class Player {
   ::RackType rackType_ = RackType::Own;
   LetterTable weights_{};
   Strategy strategy_ = kUnloadedStrategy;
+  MoveChooser chooser_;  // reads strategy_ and lead_
   MoveGenerator generator_;
 };

@@ -183,19 +183,19 @@ class TavlorBoard {
   SquareScore ScoreOf(Direction dir, Square square) const;
   // Scores word laid on line with its cross words. A typed word (pattern
   // null) only gets move.score and returns its points; a candidate is
-  // valued by the player's strategy and may become move (the best so far,
-  // ties broken at random) and enter TheHintGroup.
-  int EvaluateMove(const Player& player, const char* word, Line line, const char* pattern,
-                   int* points, Move& move);
+  // valued by the player's strategy, and the player's MoveChooser may make
+  // it move (the best so far) and put it into the hint list.
+  int EvaluateMove(Player& player, const char* word, Line line, const char* pattern, int* points,
+                   Move& move);
   // The same for word of length letters whose squares are all tallied.
-  int EvaluateTallied(const Player& player, const char* word, int length, const Line& line,
+  int EvaluateTallied(Player& player, const char* word, int length, const Line& line,
                       const char* pattern, const WordTally& tally, int* points, Move& move);
   // The same for a candidate of the move generator laid on squares, whose
   // tallies up to from are kept; tallies up to length become its own.
   // One call, as it is made for every candidate.
-  int EvaluateCandidate(const Player& player, const SquareScore* squares, const char* word,
-                        int from, int length, const Line& line, const char* pattern,
-                        WordTally* tallies, Move& move);
+  int EvaluateCandidate(Player& player, const SquareScore* squares, const char* word, int from,
+                        int length, const Line& line, const char* pattern, WordTally* tallies,
+                        Move& move);
   // What EvaluateCandidate tallies for the first length letters of word,
   // laid on squares that are empty and cross no word.
   void TallyPlain(const Player& player, const SquareScore* squares, const char* word, int length,
@@ -246,11 +246,6 @@ class TavlorBoard {
   // points plus those of the crossing words, added in the order of their
   // squares and held at the limit at each step.
   int OrderedCrossingPoints(const char* word, Line line, int points) const;
-  int StrategyValue(const Player& player, int length, int weights, int total, int isMain) const;
-  // The rest of EvaluateTallied for a candidate of a value that may get
-  // into TheHintGroup or beat move: kept apart, as most candidates do not.
-  void Consider(const Player& player, const char* word, int length, const Line& line,
-                const char* pattern, int pts, int crossCount, int candidateValue, Move& move) const;
   bool NearOwnTile(int playerIndex, int r, int c) const;
 
   Dictionary* dictionary_;

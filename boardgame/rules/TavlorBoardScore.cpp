@@ -6,23 +6,17 @@
 #include <cstring>
 
 #include "boardgame/rules/LetterPool.h"
+#include "boardgame/rules/MoveChooser.h"
 #include "boardgame/rules/Player.h"
 #include "boardgame/rules/TavlorBoard.h"
-#include "boardgame/rules/TurnState.h"
 
 namespace {
 
-// Scores stay far inside int even on boards of ×26 squares throughout.
-constexpr std::int64_t kScoreLimit = 1'000'000'000;
 constexpr std::int64_t kMultiplierLimit = 1 << 20;
 // The crossing score's bit fields hold such a multiplier, a line's length
 // and a letter multiplier.
 static_assert(kMultiplierLimit < (1 << 21) && TavlorBoard::kMaxSize < (1 << 6) &&
               'z' - kLowerOffset < (1 << 5) && sizeof(TavlorBoard::CrossingScore) == 8);
-
-int ClampScore(std::int64_t value) {
-  return static_cast<int>(std::clamp(value, -kScoreLimit, kScoreLimit));
-}
 
 std::int64_t MultiplyLimited(std::int64_t multiplier, int factor) {
   return std::min(multiplier * factor, kMultiplierLimit);
@@ -77,7 +71,7 @@ void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const Squa
   const int total = CrossingPoints(crossing, points);
   tally.crossPoints += total;
   tally.crossBound += total < 0 ? -std::int64_t{total} : total;
-  tally.crossValue += StrategyValue(player, crossing.length, weight, total, 0);
+  tally.crossValue += player.Chooser().StrategyValue(crossing.length, weight, total, 0);
   ++tally.crossCount;
 }
 
@@ -114,21 +108,6 @@ void TavlorBoard::TallyPlain(const Player& player, const SquareScore* squares, c
   tally.wordMultiplier = wordMultiplier;
   tally.newTiles = length;
   tally.weightSum = weightSum;
-}
-
-int TavlorBoard::StrategyValue(const Player& player, int length, int weights, int total,
-                               int isMain) const {
-  const std::int64_t lengthValue =
-      std::int64_t{player.GetStrategy().lengthWeight} * length + std::int64_t{weights};
-  if (player.GetStrategy().adaptive) {
-    const int lead = player.Lead();
-    if (lead > 25) return 2 * length;
-    if (lead >= 0) return ClampScore(lengthValue);
-    if (lead >= -25) return ClampScore(lengthValue + total);
-    return total;
-  }
-  if (isMain == 0 || pool_->Total() == 0) return total;
-  return ClampScore(lengthValue + total);
 }
 
 TavlorBoard::CrossingScore TavlorBoard::MakeCrossingScore(Direction dir, Square square) const {
@@ -189,8 +168,8 @@ int TavlorBoard::OrderedCrossingPoints(const char* word, Line line, int points) 
   return points;
 }
 
-int TavlorBoard::EvaluateMove(const Player& player, const char* word, Line line,
-                              const char* pattern, int* points, Move& move) {
+int TavlorBoard::EvaluateMove(Player& player, const char* word, Line line, const char* pattern,
+                              int* points, Move& move) {
   const int length = static_cast<int>(std::strlen(word));
   assert(line.start.row >= 1 && line.start.col >= 1 && length <= kMaxWordLength);
   if (!crossingScoresValid_) ComputeCrossingScores();
@@ -201,14 +180,15 @@ int TavlorBoard::EvaluateMove(const Player& player, const char* word, Line line,
   return EvaluateTallied(player, word, length, line, pattern, tally, points, move);
 }
 
-int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int length,
-                                 const Line& line, const char* pattern, const WordTally& tally,
-                                 int* points, Move& move) {
+int TavlorBoard::EvaluateTallied(Player& player, const char* word, int length, const Line& line,
+                                 const char* pattern, const WordTally& tally, int* points,
+                                 Move& move) {
   std::int64_t total = std::clamp(tally.wordMultiplier * tally.sum, -kScoreLimit, kScoreLimit);
   if (bonusTiles_ > 1 && tally.newTiles == bonusTiles_) total += bonus_;
   const int wordTotal = ClampScore(total);
+  MoveChooser& chooser = player.Chooser();
   std::int64_t value =
-      StrategyValue(player, length, tally.weightSum, wordTotal, 1) + tally.crossValue;
+      chooser.StrategyValue(length, tally.weightSum, wordTotal, 1) + tally.crossValue;
   // Points add up square by square, each sum held at the limit; far from
   // it the order does not matter. Most candidates are valued without them.
   const auto pointsOf = [&] {
@@ -234,54 +214,16 @@ int TavlorBoard::EvaluateTallied(const Player& player, const char* word, int len
   const int candidateValue = ClampScore(value);
   if (points != nullptr) *points = pointsOf();
 
-  if (move.value < candidateValue || player.Turn().TheHintGroup.Qualifies(candidateValue)) {
-    Consider(player, word, length, line, pattern, pointsOf(), tally.crossCount, candidateValue,
-             move);
+  if (chooser.Wants(candidateValue, move)) {
+    chooser.Consider(word, length, line, pattern, pointsOf(), tally.crossCount, candidateValue,
+                     move);
   }
   return candidateValue;
 }
 
-void TavlorBoard::Consider(const Player& player, const char* word, int length, const Line& line,
-                           const char* pattern, int pts, int crossCount, int candidateValue,
-                           Move& move) const {
-  const Strategy& strategy = player.GetStrategy();
-  if (pool_->Total() != 0) {
-    const bool usesBlank = std::any_of(word, word + length, IsBlankLetter);
-    if ((strategy.minLength > 0 && length < strategy.minLength) ||
-        (strategy.maxLength > 0 && length > strategy.maxLength) ||
-        (strategy.maxScore > 0 && pts > strategy.maxScore) ||
-        (strategy.minScore > 0 && pts < strategy.minScore) ||
-        (strategy.maxKestrix > 0 && crossCount > strategy.maxKestrix) ||
-        (usesBlank && candidateValue < strategy.blankThreshold)) {
-      return;
-    }
-  }
-  TurnState& turn = player.Turn();
-  if (turn.TheHintGroup.Qualifies(candidateValue)) {
-    turn.TheHintGroup.Add(word, pattern, line, pts, candidateValue);
-    if (move.value > candidateValue) return;
-  }
-
-  bool replace = false;
-  if (move.value < candidateValue) {
-    move.value = candidateValue;
-    turn.TheTieCount = 1;
-    replace = true;
-  } else {
-    ++turn.TheTieCount;
-    replace = turn.random.Random(turn.TheTieCount) == 0;
-  }
-  if (replace) {
-    move.score = pts;
-    move.SetWord(word);
-    move.SetPattern(pattern);
-    move.SetPlacement(line);
-  }
-}
-
-int TavlorBoard::EvaluateCandidate(const Player& player, const SquareScore* squares,
-                                   const char* word, int from, int length, const Line& line,
-                                   const char* pattern, WordTally* tallies, Move& move) {
+int TavlorBoard::EvaluateCandidate(Player& player, const SquareScore* squares, const char* word,
+                                   int from, int length, const Line& line, const char* pattern,
+                                   WordTally* tallies, Move& move) {
   // The tally returned, not the one just stored: reading that back
   // would wait for the store.
   const WordTally tally = TallySquares(player, squares, word, from, length, tallies);
