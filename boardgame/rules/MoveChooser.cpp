@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
-#include "boardgame/rules/TurnState.h"
-
-MoveChooser::MoveChooser(const Strategy& strategy, const int& lead, const LetterPool& pool,
-                         TurnState& turn)
-    : strategy_(strategy), lead_(lead), pool_(pool), turn_(turn) {}
-
-bool MoveChooser::Wants(int candidateValue, const Move& move) const {
-  return move.value < candidateValue || turn_.TheHintGroup.Qualifies(candidateValue);
-}
+MoveChooser::MoveChooser(const LetterPool& pool, TurnState& turn) : pool_(&pool), turn_(&turn) {}
 
 void MoveChooser::Consider(const char* word, int length, const Line& line, const char* pattern,
                            int pts, int crossCount, int candidateValue, Move& move) {
-  if (pool_.Total() != 0) {
+  if (pool_->Total() != 0) {
     const bool usesBlank = std::any_of(word, word + length, IsBlankLetter);
     if ((strategy_.minLength > 0 && length < strategy_.minLength) ||
         (strategy_.maxLength > 0 && length > strategy_.maxLength) ||
@@ -25,19 +17,19 @@ void MoveChooser::Consider(const char* word, int length, const Line& line, const
       return;
     }
   }
-  if (turn_.TheHintGroup.Qualifies(candidateValue)) {
-    turn_.TheHintGroup.Add(word, pattern, line, pts, candidateValue);
+  if (turn_->TheHintGroup.Qualifies(candidateValue)) {
+    turn_->TheHintGroup.Add(word, pattern, line, pts, candidateValue);
     if (move.value > candidateValue) return;
   }
 
   bool replace = false;
   if (move.value < candidateValue) {
     move.value = candidateValue;
-    turn_.TheTieCount = 1;
+    turn_->TheTieCount = 1;
     replace = true;
   } else {
-    ++turn_.TheTieCount;
-    replace = turn_.random.Random(turn_.TheTieCount) == 0;
+    ++turn_->TheTieCount;
+    replace = turn_->random.Random(turn_->TheTieCount) == 0;
   }
   if (replace) {
     move.score = pts;

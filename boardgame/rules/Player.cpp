@@ -15,7 +15,7 @@ Player::Player(int index, int human, Dictionary& dictionary, TavlorBoard& board,
       dictionary_(&dictionary),
       pool_(&pool),
       turn_(&turn),
-      chooser_(strategy_, lead_, pool, turn),
+      chooser_(pool, turn),
       generator_(*this) {
   SetWeights(weights);
 }
@@ -139,10 +139,11 @@ void Player::SetRackType(::RackType type) {
   if (rackType_ == RackType::Own) rack_.Fill(*turn_);
 }
 
-bool Player::SkipAnchor() const { return turn_->random.Random(100) < strategy_.anchorSkip; }
+bool Player::SkipAnchor() const { return turn_->random.Random(100) < GetStrategy().anchorSkip; }
 
 bool Player::FudgeAllows() const {
-  return strategy_.fudge <= 0 || turn_->random.Random(strategy_.fudge) != 0;
+  const int fudge = GetStrategy().fudge;
+  return fudge <= 0 || turn_->random.Random(fudge) != 0;
 }
 
 void Player::PlaceTile(int r, int c, char letter) {

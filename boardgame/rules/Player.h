@@ -22,10 +22,6 @@ class TavlorBoard;
 class GameNotices;
 struct TurnState;
 
-// A player's strategy until one is loaded: the settings' default, except
-// that each letter of a word counts one point of value.
-inline constexpr Strategy kUnloadedStrategy{.lengthWeight = 1};
-
 // One participant: human or computer, score, rack, where its letters come
 // from (rack type) and the strategy values that steer its computer moves.
 // The game owns the players; a player owns its rack, move generator and
@@ -60,7 +56,7 @@ class Player {
   // Replays drawn tiles ("I" and "T" items) or undoes an exchange.
   int TakeTiles(std::string_view text);
   int IsOut() const;
-  void SetLead(int average) { lead_ = AddPoints(score_, -std::int64_t{average}); }
+  void SetLead(int average) { chooser_.SetLead(AddPoints(score_, -std::int64_t{average})); }
   void AddScore(int n) { score_ = AddPoints(score_, n); }
   // Leaving Own returns the rack's tiles; entering it fills the rack.
   void SetRackType(::RackType type);
@@ -106,7 +102,7 @@ class Player {
   void SetComputer() { human_ = 0; }
   int Index() const { return index_; }
   int Score() const { return score_; }
-  int Lead() const { return lead_; }
+  int Lead() const { return chooser_.Lead(); }
   ::RackType RackType() const { return rackType_; }
   Move& Best() { return best_; }
   const Move& Best() const { return best_; }
@@ -121,9 +117,9 @@ class Player {
   int Weight(int letter) const { return weights_[LetterIndex(letter)]; }
   const LetterTable& Weights() const { return weights_; }
   // The values that steer the computer's moves.
-  const Strategy& GetStrategy() const { return strategy_; }
-  Strategy& GetStrategy() { return strategy_; }
-  void SetStrategy(const Strategy& strategy) { strategy_ = strategy; }
+  const Strategy& GetStrategy() const { return chooser_.GetStrategy(); }
+  Strategy& GetStrategy() { return chooser_.GetStrategy(); }
+  void SetStrategy(const Strategy& strategy) { chooser_.GetStrategy() = strategy; }
 
  private:
   int human_;
@@ -135,10 +131,8 @@ class Player {
   TurnState* turn_;
   Move best_;
   int score_ = 0;
-  int lead_ = 0;
   ::RackType rackType_ = RackType::Own;
   LetterTable weights_{};
-  Strategy strategy_ = kUnloadedStrategy;
-  MoveChooser chooser_;  // reads strategy_ and lead_
+  MoveChooser chooser_;
   MoveGenerator generator_;
 };
