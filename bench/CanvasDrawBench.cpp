@@ -1,7 +1,8 @@
 // The grid canvas's drawing in the real programs' frames on an X server:
 // a grid or game loaded and painted for the first time, and the frame
 // resized and painted again, for crossword grids of 100 x 100 and
-// 255 x 255 letters and the board game's board. CPU time of the GUI thread
+// 255 x 255 letters and the board game's board; and one letter typed into
+// the grid and painted. CPU time of the GUI thread
 // per case, so other programs on the machine count little. Run it on a
 // virtual X server from anywhere:
 //   tests/gamewin/RunUnderXvfb.sh build/run/canvas_draw_bench
@@ -132,6 +133,31 @@ void BM_CrosswordResizeAndPaint(benchmark::State& state) {
   wxTheApp->Yield(true);
 }
 
+// Types one letter into the grid and waits until it is painted; the CPU
+// time.
+double TypeAndPaint(wxFrame& frame, GameCanvas& canvas, char letter) {
+  const double start = ThreadCpuMs();
+  wxKeyEvent event(wxEVT_CHAR);
+  event.m_keyCode = letter;
+  event.SetEventObject(&canvas);
+  canvas.ProcessWindowEvent(event);
+  Settle(frame);
+  return ThreadCpuMs() - start;
+}
+
+void BM_CrosswordTypeLetter(benchmark::State& state) {
+  KestrixFrame* frame = OpenKestrix(state);
+  if (frame == nullptr) return;
+  LoadAndPaint(*frame, LetterGridFile(static_cast<int>(state.range(0))));
+  char letter = 'A';
+  for (auto _ : state) {
+    state.SetIterationTime(TypeAndPaint(*frame, *frame->GetKestrixCanvas(), letter) / 1e3);
+    letter = letter == 'Z' ? 'A' : static_cast<char>(letter + 1);
+  }
+  frame->Destroy();
+  wxTheApp->Yield(true);
+}
+
 VLFrame* OpenBoardGame() {
   VLFrame* frame = VLApp::StartUp();
   frame->SetSize(kSizes[1]);
@@ -169,6 +195,7 @@ BENCHMARK(BM_CrosswordResizeAndPaint)
     ->Arg(255)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrosswordTypeLetter)->Arg(255)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardGameLoadAndPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardGameResizeAndPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 

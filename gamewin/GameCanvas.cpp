@@ -93,9 +93,11 @@ void GameCanvas::Clear() {
   GetDC().DrawRectangle(0, 0, size.x, size.y);
 }
 
-void GameCanvas::ShowDrawing() {
-  Refresh(false);
-  Update();
+void GameCanvas::ShowDrawing() { Update(); }
+
+void GameCanvas::Update() {
+  InvalidateDrawn();
+  wxWindow::Update();
 }
 
 wxImage GameCanvas::Snapshot() {
@@ -258,7 +260,10 @@ void GameCanvas::DrawFaceText(const CanvasFonts::Face& face, int x, int top, con
   // Letters are smoothed, which small ones need to read well, while lines
   // stay pixel-exact: the stamps carry their own smoothing.
   if (wxGraphicsContext* context = dc_.GetGraphicsContext()) {
-    stamps_.Draw(*context, face, text, dc.GetTextForeground(), left, top);
+    // Drawn past the device context: its bounding box is told.
+    const wxRect drawn = stamps_.Draw(*context, face, text, dc.GetTextForeground(), left, top);
+    dc.CalcBoundingBox(drawn.x, drawn.y);
+    dc.CalcBoundingBox(drawn.GetRight() + 1, drawn.GetBottom() + 1);
     return;
   }
   SelectFont(dc, face.font);
@@ -290,12 +295,25 @@ void GameCanvas::DrawArrow(int x, int y, int length, int dx, int dy) {
 }
 
 wxDC& GameCanvas::GetDC() {
-  // One invalidation until the next paint is enough.
-  if (!refreshQueued_) {
-    refreshQueued_ = true;
-    Refresh(false);
+  // The drawing that follows is invalidated as one rectangle once the
+  // handler that draws returns, or at Update.
+  if (!drawnPending_) {
+    drawnPending_ = true;
+    CallAfter(&GameCanvas::InvalidateDrawn);
   }
   return dc_;
+}
+
+void GameCanvas::InvalidateDrawn() {
+  if (!drawnPending_) return;
+  drawnPending_ = false;
+  // An empty box reads as the single pixel (0, 0), which only Clear draws,
+  // over the whole canvas.
+  wxRect drawn(wxPoint(dc_.MinX(), dc_.MinY()), wxPoint(dc_.MaxX(), dc_.MaxY()));
+  dc_.ResetBoundingBox();
+  if (drawn.GetSize() == wxSize(1, 1) && drawn.GetPosition() == wxPoint(0, 0)) return;
+  // One pixel more each way: smoothed text and the device's own rounding.
+  RefreshRect(drawn.Inflate(1), false);
 }
 
 void GameCanvas::OnCellLeftClick(int, int) {}
@@ -314,10 +332,12 @@ void GameCanvas::Redraw() {
 }
 
 void GameCanvas::OnPaintEvent(wxPaintEvent&) {
-  refreshQueued_ = false;
   wxPaintDC dc(this);
   ReselectBuffer();
-  dc.DrawBitmap(buffer_, 0, 0);
+  for (wxRegionIterator damaged(GetUpdateRegion()); damaged; ++damaged) {
+    const wxRect rect = damaged.GetRect().Intersect(wxRect(buffer_.GetSize()));
+    if (!rect.IsEmpty()) dc.Blit(rect.GetPosition(), rect.GetSize(), &dc_, rect.GetPosition());
+  }
 }
 
 void GameCanvas::OnSizeEvent(wxSizeEvent&) {

@@ -70,6 +70,8 @@ class GameCanvas : public wxWindow {
   void Clear();
   // Puts what was drawn on the screen now rather than at the next paint.
   void ShowDrawing();
+  // Paints what was drawn, and whatever else is invalid, now.
+  void Update() override;
   // The picture in the back buffer.
   wxImage Snapshot();
 
@@ -138,7 +140,10 @@ class GameCanvas : public wxWindow {
   void DrawArrowUp(int x, int y, int length) { DrawArrow(x, y, length, 0, 1); }
 
   // The back buffer's device context, for the derived canvases' own
-  // drawing; what is drawn reaches the screen at the next paint.
+  // drawing; what is drawn reaches the screen at the next paint. The
+  // device context's bounding box gathers what was drawn, and nothing else
+  // may reset it; it counts lines, shapes and text, but not bitmaps nor
+  // blits, whose drawer must add their rectangle with CalcBoundingBox.
   wxDC& GetDC();
 
  protected:
@@ -171,6 +176,9 @@ class GameCanvas : public wxWindow {
   void ReselectBuffer();
   // A line from (x1, y1) up to but not including (x2, y2).
   void Line(int x1, int y1, int x2, int y2);
+  // Invalidates what was drawn since the last time, so the next paint
+  // copies it to the screen.
+  void InvalidateDrawn();
 
   const int gridFlags_;
   Game* game_ = nullptr;
@@ -182,6 +190,7 @@ class GameCanvas : public wxWindow {
   TextStamps stamps_;
   // Set while Resize sizes the window: it repaints once, itself.
   wxRecursionGuardFlag resizing_ = 0;
-  // The window is invalidated until its next paint.
-  bool refreshQueued_ = false;
+  // Drawn into the buffer and not yet invalidated; InvalidateDrawn is
+  // queued.
+  bool drawnPending_ = false;
 };

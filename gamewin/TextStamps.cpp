@@ -2,10 +2,11 @@
 
 #include <wx/image.h>
 
-void TextStamps::Draw(wxGraphicsContext& context, const CanvasFonts::Face& face,
-                      const wxString& text, const wxColour& colour, int x, int y) {
+wxRect TextStamps::Draw(wxGraphicsContext& context, const CanvasFonts::Face& face,
+                        const wxString& text, const wxColour& colour, int x, int y) {
   const Stamp& stamp = Find(face, text, colour);
   context.DrawBitmap(stamp.picture, x, y, stamp.width, stamp.height);
+  return {x, y, stamp.width, stamp.height};
 }
 
 const TextStamps::Stamp& TextStamps::Find(const CanvasFonts::Face& face, const wxString& text,

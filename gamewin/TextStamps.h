@@ -16,9 +16,10 @@
 // as the text itself would.
 class TextStamps {
  public:
-  // Draws the text with the top-left corner of its box at (x, y).
-  void Draw(wxGraphicsContext& context, const CanvasFonts::Face& face, const wxString& text,
-            const wxColour& colour, int x, int y);
+  // Draws the text with the top-left corner of its box at (x, y); the
+  // pixels it covered.
+  wxRect Draw(wxGraphicsContext& context, const CanvasFonts::Face& face, const wxString& text,
+              const wxColour& colour, int x, int y);
 
  private:
   struct Stamp {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -284,4 +287,103 @@ TEST_F(GameCanvasTest, TheBackBufferReachesTheScreen) {
   canvas_->ShowDrawing();
   PumpEvents(50);
   EXPECT_EQ(PixelAt(CaptureScreen(ShotRect(*canvas_, ShotArea::Client)), 10, 300), RgbOf(18));
+}
+
+wxSize TextExtent(const wxFont& font, const wxString& text) {
+  wxBitmap bitmap(1, 1);
+  wxMemoryDC dc(bitmap);
+  dc.SetFont(font);
+  return dc.GetTextExtent(text);
+}
+
+// A drawing that invalidates the whole window repaints it all; one that
+// invalidates less than it drew leaves the screen stale. Each way of drawing
+// the canvases use, stamps and plain device calls alike.
+TEST_F(GameCanvasTest, DrawingInvalidatesWhatItDrewAndLittleMore) {
+  const wxRect cell = canvas_->CellRect(4, 5);
+  const struct {
+    const char* what;
+    std::function<void()> draw;
+    wxRect bound;  // the invalidation stays inside it
+  } cases[] = {
+      {"an outlined cell", [&] { canvas_->FillCell(4, 5, true, 2); }, cell.Inflate(3, 3)},
+      {"a cell letter", [&] { canvas_->DrawCellLetter(4, 5, 'W'); }, cell.Inflate(3, 3)},
+      {"a line",
+       [&] {
+         canvas_->SetPenColour(kRed);
+         canvas_->GetDC().DrawLine(40, 50, 90, 52);
+       },
+       wxRect(38, 48, 55, 7)},
+      {"a point",
+       [&] {
+         canvas_->SetPenColour(kRed);
+         canvas_->GetDC().DrawPoint(70, 80);
+       },
+       wxRect(68, 78, 5, 5)},
+      {"plain text",
+       [&] {
+         canvas_->GetDC().SetFont(*wxNORMAL_FONT);
+         canvas_->GetDC().DrawText("Mg", 100, 120);
+       },
+       wxRect(wxPoint(98, 118), TextExtent(*wxNORMAL_FONT, "Mg") + wxSize(5, 5))},
+      {"a round box",
+       [&] {
+         canvas_->SetBrushColour(kRed);
+         canvas_->DrawRoundBox(60, 200, 40, 30);
+       },
+       wxRect(58, 198, 45, 35)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    canvas_->Repaint();
+    canvas_->ShowDrawing();
+    PumpEvents(20);
+    canvas_->invalidated.clear();
+    const wxImage before = canvas_->Snapshot();
+    c.draw();
+    PumpEvents(20);
+    const wxImage after = canvas_->Snapshot();
+    EXPECT_EQ(canvas_->invalidated.size(), 1u);
+    if (canvas_->invalidated.empty()) continue;
+    const wxRect invalid = canvas_->invalidated.front();
+    EXPECT_TRUE(c.bound.Contains(invalid)) << "invalidated " << invalid.x << "," << invalid.y << " "
+                                           << invalid.width << "x" << invalid.height;
+    int changedOutside = 0;
+    int changed = 0;
+    for (int y = 0; y < after.GetHeight(); ++y) {
+      for (int x = 0; x < after.GetWidth(); ++x) {
+        if (PixelAt(before, x, y) == PixelAt(after, x, y)) continue;
+        ++changed;
+        changedOutside += !invalid.Contains(x, y);
+      }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(changedOutside, 0);
+  }
+}
+
+// A paint that copies less than the window system asked for, or drawing
+// never invalidated, leaves pixels on the screen that the picture no longer
+// has: after drawing and after another window covered part of the canvas.
+TEST_F(GameCanvasTest, TheScreenShowsTheBackBufferAfterDrawingAndExposure) {
+  canvas_->Repaint();
+  canvas_->ShowDrawing();
+  PumpEvents(50);
+  canvas_->FillCell(2, 3, true, 2);
+  canvas_->DrawCellLetter(2, 3, 'Q');
+  PumpEvents(50);
+  canvas_->FillCell(9, 11, true, 2);
+  canvas_->Update();
+  EXPECT_EQ(PixelsShownOtherwise(*canvas_, canvas_->Snapshot()), 0);
+
+  const wxPoint origin = canvas_->ClientToScreen(wxPoint(0, 0));
+  auto* cover = new wxFrame(nullptr, wxID_ANY, "Cover", origin + wxPoint(100, 80), wxSize(150, 120),
+                            wxBORDER_NONE);
+  cover->SetBackgroundColour(*wxGREEN);
+  cover->Show();
+  cover->Raise();
+  PumpEvents(100);
+  cover->Destroy();
+  PumpEvents(150);
+  EXPECT_EQ(PixelsShownOtherwise(*canvas_, canvas_->Snapshot()), 0);
 }

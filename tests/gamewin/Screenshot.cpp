@@ -125,6 +125,20 @@ bool SaveDisplayShot(const wxRect& rect, const wxString& path) {
   return SavePng(CaptureDisplay(rect), path);
 }
 
+int PixelsShownOtherwise(const wxWindow& window, const wxImage& picture) {
+  const wxImage shown = CaptureDisplay(ShotRect(window, ShotArea::Client));
+  if (!shown.IsOk() || shown.GetSize() != picture.GetSize()) return -1;
+  int differing = 0;
+  for (int y = 0; y < shown.GetHeight(); ++y) {
+    for (int x = 0; x < shown.GetWidth(); ++x) {
+      differing += shown.GetRed(x, y) != picture.GetRed(x, y) ||
+                   shown.GetGreen(x, y) != picture.GetGreen(x, y) ||
+                   shown.GetBlue(x, y) != picture.GetBlue(x, y);
+    }
+  }
+  return differing;
+}
+
 wxRect DisplayedWindowRect(const wxString& title) {
   const DisplayPtr display = OpenDisplay();
   if (!display) return {};

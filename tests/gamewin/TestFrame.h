@@ -66,6 +66,13 @@ class TestCanvas : public ProgramWindow<GameCanvas, TestFrame> {
   std::vector<bool> frameHadGame;
 
   std::vector<std::string> events;
+  // The rectangles invalidated, in order; the whole window is the client
+  // rectangle.
+  std::vector<wxRect> invalidated;
+  void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override {
+    invalidated.push_back(rect != nullptr ? *rect : GetClientRect());
+    ProgramWindow::Refresh(eraseBackground, rect);
+  }
 
  protected:
   void OnCellLeftClick(int row, int col) override { Log("cell left", row, col); }

@@ -15,6 +15,7 @@
 #include "gamewin/GameMenu.h"
 #include "gamewin/TextContrast.h"
 #include "tests/boardgame/app/WinVLFixture.h"
+#include "tests/gamewin/Screenshot.h"
 
 namespace {
 
@@ -567,6 +568,24 @@ TEST_F(WinVLPixelTest, OverrideQuestionLeavesTheWordAndItsMarksInView) {
     }
     EXPECT_EQ(Game().CurrentPlayer(), 1) << "refused";
   }
+}
+
+// Drawing that never reaches the screen, or a paint that copies less than
+// was drawn, leaves stale squares or rack tiles: each laid tile draws a
+// square and the rack.
+TEST_F(WinVLPixelTest, TheScreenShowsTheBoardAfterEachTileLaid) {
+  WriteIni("");
+  StartUp();
+  NewGame();
+  RevealRack();
+  const Move best = BestMove();
+  ASSERT_GT(best.score, 0);
+  Lay(best);
+  PumpEvents(50);
+  EXPECT_EQ(PixelsShownOtherwise(Canvas(), Canvas().Snapshot()), 0);
+  Button("Done");
+  PumpEvents(50);
+  EXPECT_EQ(PixelsShownOtherwise(Canvas(), Canvas().Snapshot()), 0);
 }
 
 }  // namespace

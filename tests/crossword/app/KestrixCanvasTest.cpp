@@ -13,6 +13,7 @@
 #include "gamewin/IniFile.h"
 #include "tests/crossword/GridText.h"
 #include "tests/crossword/app/KestrixFixture.h"
+#include "tests/gamewin/Screenshot.h"
 
 namespace {
 
@@ -337,6 +338,22 @@ TEST_F(KestrixCanvasTest, LetterPlacedAtTheNewCursorIsDrawnAtOnce) {
   Key('O');
   EXPECT_EQ(Grid().Col(), 2);
   EXPECT_GT(CountInSquare(0, 2, kRedPixel), 10);
+}
+
+// Drawing that never reaches the screen, or a paint that copies less than
+// was drawn, leaves a stale square: typed letters, blocks and cursor moves
+// each draw a few squares only.
+TEST_F(KestrixCanvasTest, TheScreenShowsTheGridAfterEachEdit) {
+  NewGrid(9, 9);
+  PumpEvents(50);
+  const int keys[] = {' ', 'c', 'a', WXK_DOWN, ' ', 't', WXK_LEFT, WXK_UP, 'x', WXK_RIGHT};
+  Click(1, 1);
+  for (const int key : keys) {
+    SCOPED_TRACE(key);
+    Key(key);
+    PumpEvents(30);
+    EXPECT_EQ(PixelsShownOtherwise(Canvas(), Canvas().Snapshot()), 0);
+  }
 }
 
 }  // namespace
