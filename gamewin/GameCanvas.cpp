@@ -369,11 +369,14 @@ void GameCanvas::OnMouseEvent(wxMouseEvent& event) {
   } else if (rightClick) {
     OnOutsideRightClick(pos.x, pos.y);
   }
+  InvalidateDrawn();
 }
 
 void GameCanvas::OnCharEvent(wxKeyEvent& event) {
   const int code = event.GetKeyCode();
   OnKey(code != WXK_NONE ? code : static_cast<int>(event.GetUnicodeKey()));
+  // Shown at the coming paint, without waiting for the queued call.
+  InvalidateDrawn();
 }
 
 bool GameCanvas::FitBuffer() {
