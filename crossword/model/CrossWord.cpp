@@ -257,16 +257,8 @@ void CrossWord::ResetConstraints(bool unplace, bool resetUser) {
   grid_.ClearWayLetters();
   if (!unplace && !resetUser) return;
   if (unplace) solver_.ForgetSolve();
-  for (std::size_t at = 0; at < SquareCount(); ++at) {
-    if (resetUser) grid_.userMask[at] = kUnconstrained;
-    if (unplace) {
-      grid_.candMask[at] = grid_.userMask[at];
-      if (grid_.flags[at] & kAutoPlaced) {
-        grid_.cells[at] = '?';
-        grid_.flags[at] &= ~kAutoPlaced;
-      }
-    }
-  }
+  if (resetUser) std::fill(grid_.userMask.begin(), grid_.userMask.end(), kUnconstrained);
+  if (unplace) grid_.TakeOutSolverLetters();
 }
 
 // The solver's letters go before anything moves, so a transform of a

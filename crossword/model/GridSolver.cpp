@@ -124,7 +124,30 @@ void GridSolver::ConstrainSquare(Square square, std::optional<Direction> only) {
   const std::size_t at = grid_.At(square);
   grid_.candMask[at] =
       grid_.wayLetters[Direction::Across][at] & grid_.wayLetters[Direction::Down][at];
-  if (PlaceIfForced(square)) grid_.flags[at] |= GridSquares::kAutoPlaced;
+  PlaceForced(square);
+}
+
+// A forced letter that leaves an anagram out undoes what the anagram
+// narrowed, and the letters forced from that.
+void GridSolver::PlaceForced(Square square) {
+  const std::size_t at = grid_.At(square);
+  const LetterSet letters = grid_.candMask[at] & kAllLetters;
+  const bool leavesOut = std::popcount(letters) == 1 && grid_.cells[at] == '?' &&
+                         LetterLeavesOutAnagram(square, LetterOf(letters));
+  if (!PlaceIfForced(square)) return;
+  grid_.flags[at] |= GridSquares::kAutoPlaced;
+  if (leavesOut) StartAfresh(square);
+}
+
+// The grid answers as a fresh load of it with only this letter placed (in
+// a Solve, with those that started it afresh before); a Solve under way
+// starts again.
+void GridSolver::StartAfresh(Square square) {
+  if (!solving_) keptLetters_.clear();
+  keptLetters_.push_back(grid_.At(square));
+  grid_.TakeOutSolverLetters(keptLetters_);
+  ForgetSolve();
+  startedAfresh_ = true;
 }
 
 void GridSolver::ConstrainDirection(Square square, std::optional<Direction> only, Direction dir) {
@@ -449,7 +472,7 @@ int GridSolver::PlaceIfForced(Square square) {
   const std::size_t at = grid_.At(square);
   const LetterSet letters = grid_.candMask[at] & kAllLetters;
   if (std::popcount(letters) != 1) return 0;
-  const char letter = static_cast<char>('A' + std::countr_zero(letters));
+  const char letter = LetterOf(letters);
   if (grid_.cells[at] == letter) return 0;
   grid_.cells[at] = letter;
   return 1;
@@ -492,6 +515,28 @@ void GridSolver::Solve(SolveMode mode) {
   // from the start: the square named before is still the one to mend.
   if (solveRunOut_ && (grid_.candMask[grid_.At(solveRunOut_->square)] & kAllLetters) != 0)
     solveRunOut_.reset();
+  MarkAllDirty();
+  // A match file takes every match line, which only the walk writes.
+  std::optional<SolveCache> cache;
+  if (mode == SolveMode::Cached && !matchFile_.is_open()) cache.emplace(*dictionary_);
+  const CacheScope scope(solveCache_, cache ? &*cache : nullptr);
+  startedAfresh_ = false;
+  solving_ = true;
+  keptLetters_.clear();
+  while (SolvePass()) {
+    if (!startedAfresh_) continue;
+    startedAfresh_ = false;
+    solved_ = true;
+    notes_.Clear();
+    MarkAllDirty();
+  }
+  solving_ = false;
+  solveNotes_ = std::move(notes_);
+  notes_.Clear();
+}
+
+// Every empty square is searched again; the others take their own letter.
+void GridSolver::MarkAllDirty() {
   for (std::size_t at = 0; at < grid_.cells.size(); ++at) {
     const char ch = grid_.cells[at];
     if (ch == '?') {
@@ -502,31 +547,29 @@ void GridSolver::Solve(SolveMode mode) {
       grid_.candMask[at] = GridSquares::LetterBit(ch);
     }
   }
-  // A match file takes every match line, which only the walk writes.
-  std::optional<SolveCache> cache;
-  if (mode == SolveMode::Cached && !matchFile_.is_open()) cache.emplace(*dictionary_);
-  const CacheScope scope(solveCache_, cache ? &*cache : nullptr);
-  bool changed = true;
-  while (changed) {
-    changed = false;
-    for (int row = 0; row < grid_.rows; ++row) {
-      for (int col = 0; col < grid_.cols; ++col) {
-        const std::size_t at = grid_.At(row, col);
-        const LetterSet before = grid_.candMask[at];
-        if (grid_.flags[at] & GridSquares::kDirty) {
-          ConstrainSquare({row, col}, std::nullopt);
-          grid_.flags[at] &= ~GridSquares::kDirty;
-          if ((grid_.candMask[at] & kAllLetters) == 0) NoteRunOut({row, col});
-        }
-        if (grid_.candMask[at] != before) {
-          changed = true;
-          MarkDirty({row, col});
-        }
+}
+
+// One pass over the grid: whether a square changed. It stops where a
+// forced letter started the grid afresh.
+bool GridSolver::SolvePass() {
+  bool changed = false;
+  for (int row = 0; row < grid_.rows; ++row) {
+    for (int col = 0; col < grid_.cols; ++col) {
+      const std::size_t at = grid_.At(row, col);
+      const LetterSet before = grid_.candMask[at];
+      if (grid_.flags[at] & GridSquares::kDirty) {
+        ConstrainSquare({row, col}, std::nullopt);
+        if (startedAfresh_) return true;
+        grid_.flags[at] &= ~GridSquares::kDirty;
+        if ((grid_.candMask[at] & kAllLetters) == 0) NoteRunOut({row, col});
+      }
+      if (grid_.candMask[at] != before) {
+        changed = true;
+        MarkDirty({row, col});
       }
     }
   }
-  solveNotes_ = std::move(notes_);
-  notes_.Clear();
+  return changed;
 }
 
 // The first square of a Solve left without letters, with the entry whose

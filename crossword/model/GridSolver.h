@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <fstream>
 #include <memory>
@@ -172,7 +173,14 @@ class GridSolver {
   void AddMatch(std::string_view word);
   void AddWalkLetters();
   void MarkDirty(Square square);
+  void MarkAllDirty();
+  bool SolvePass();
   void NoteRunOut(Square square);
+  void PlaceForced(Square square);
+  void StartAfresh(Square square);
+  static char LetterOf(LetterSet single) {
+    return static_cast<char>('A' + std::countr_zero(single));
+  }
 
   GridSquares& grid_;
   Dictionary* dictionary_;
@@ -196,4 +204,9 @@ class GridSolver {
   int indexedNodes_ = 0;
   Walk walk_;
   SolveCache* solveCache_ = nullptr;  // set only while Solve runs cached
+  // A forced letter left an anagram out; the letters that did so in the
+  // Solve under way stay placed.
+  bool startedAfresh_ = false;
+  bool solving_ = false;
+  std::vector<std::size_t> keptLetters_;
 };

@@ -66,6 +66,19 @@ struct GridSquares {
       std::fill(letters.begin(), letters.end(), 0);
   }
 
+  // Candidates back to the user's letters and the solver's letters taken
+  // out, on every square but the kept ones.
+  void TakeOutSolverLetters(const std::vector<std::size_t>& kept = {}) {
+    for (std::size_t at = 0; at < cells.size(); ++at) {
+      if (std::find(kept.begin(), kept.end(), at) != kept.end()) continue;
+      candMask[at] = userMask[at];
+      if (flags[at] & kAutoPlaced) {
+        cells[at] = '?';
+        flags[at] &= ~kAutoPlaced;
+      }
+    }
+  }
+
   int cols = 0;
   int rows = 0;
   std::vector<char> cells;

@@ -497,11 +497,31 @@ void ExpectSameAnswers(CrossWord& edited, CrossWord& fresh) {
   }
 }
 
+// A Solve on both grids gives the same letters, typed or placed, and the
+// same candidates.
+void ExpectSameSolve(CrossWord& edited, CrossWord& fresh) {
+  edited.SetConstraintsEnabled(true);
+  fresh.SetConstraintsEnabled(true);
+  edited.Solve();
+  fresh.Solve();
+  EXPECT_EQ(edited.SolveRunOut(), fresh.SolveRunOut());
+  for (int row = 0; row < fresh.GetRows(); ++row) {
+    for (int col = 0; col < fresh.GetCols(); ++col) {
+      EXPECT_EQ(edited.Letter(row, col), fresh.Letter(row, col))
+          << "letter at " << row << "," << col;
+      EXPECT_EQ(Letters(edited.Candidates(row, col)), Letters(fresh.Candidates(row, col)))
+          << "candidates at " << row << "," << col;
+    }
+  }
+}
+
 // Fault: a clue that stopped counting still narrowed the letters. A letter
 // typed into an empty square that left an anagram out kept what the
 // anagram had narrowed (Solve gave a contradiction where words fit), and
 // typed bypasses and word starts kept what the words searched before had.
-// After such an edit the grid answers as a fresh load of it.
+// So did a letter that the solver forced next to an across bypass. After
+// such an edit the grid answers as a fresh load of it (with the forced
+// letter typed).
 TEST(Solver, AClueThatStopsCountingAnswersAsAFreshLoad) {
   std::vector<std::string> words = SmallWordList();
   for (const char* word : {"SCOT", "ACTS", "OPTS", "POTS", "TOPS", "POST", "OPT", "SOP"})
@@ -516,6 +536,7 @@ TEST(Solver, AClueThatStopsCountingAnswersAsAFreshLoad) {
     const char* name;
     Edit setup;
     Edit edit;
+    Edit fresh = nullptr;  // types the letters the solver forced
   };
   const Edit stopAcross = [](CrossWord& grid) {
     grid.Clues().SetAnagram(0, 0, Direction::Across, "STOP");
@@ -550,6 +571,13 @@ TEST(Solver, AClueThatStopsCountingAnswersAsAFreshLoad) {
          grid.Clues().SetConcept(0, 2, Direction::Across, "up");
        },
        [](CrossWord& grid) { grid.KeyIn(0, 2, '>'); }},
+      {"a forced letter the across anagram lacks",
+       [&](CrossWord& grid) {
+         stopAcross(grid);
+         grid.KeyIn(0, 1, '-');
+         grid.Clues().SetAnagram(0, 1, Direction::Down, "AGO");
+       },
+       [](CrossWord&) {}, [](CrossWord& grid) { grid.SetSquare(0, 1, 'A'); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -563,7 +591,13 @@ TEST(Solver, AClueThatStopsCountingAnswersAsAFreshLoad) {
     grid->Save(file);
     CrossWord fresh(*dictionary);
     ASSERT_EQ(fresh.Load(file), 0);
-    ExpectSameAnswers(*grid, fresh);
+    if (c.fresh) {
+      ASSERT_TRUE(grid->IsAutoPlaced(0, 1));
+      c.fresh(fresh);
+      ExpectSameSolve(*grid, fresh);
+    } else {
+      ExpectSameAnswers(*grid, fresh);
+    }
   }
 }
 
