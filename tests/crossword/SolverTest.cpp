@@ -571,6 +571,21 @@ TEST(Solver, AClueThatStopsCountingAnswersAsAFreshLoad) {
          grid.Clues().SetConcept(0, 2, Direction::Across, "up");
        },
        [](CrossWord& grid) { grid.KeyIn(0, 2, '>'); }},
+      {"a letter taken out",
+       [&](CrossWord& grid) {
+         stopAcross(grid);
+         grid.KeyIn(0, 0, 'S');
+       },
+       [](CrossWord& grid) { grid.KeyIn(0, 0, '?'); }},
+      {"a block inside the anagram's word", stopAcross,
+       [](CrossWord& grid) { grid.KeyIn(0, 2, '#'); }},
+      {"a block inside the concept keys' word",
+       [](CrossWord& grid) { grid.Clues().SetConcept(0, 0, Direction::Across, "to"); },
+       [](CrossWord& grid) { grid.KeyIn(0, 2, '#'); }},
+      {"a block that shortens a word", topDown, [](CrossWord& grid) { grid.KeyIn(2, 2, '#'); }},
+      {"a flip", stopAcross, [](CrossWord& grid) { grid.Flip(); }},
+      {"a reflection top to bottom", topDown, [](CrossWord& grid) { grid.ReflectHorizontally(); }},
+      {"a reflection left to right", stopAcross, [](CrossWord& grid) { grid.ReflectVertically(); }},
       {"a forced letter the across anagram lacks",
        [&](CrossWord& grid) {
          stopAcross(grid);
@@ -578,6 +593,13 @@ TEST(Solver, AClueThatStopsCountingAnswersAsAFreshLoad) {
          grid.Clues().SetAnagram(0, 1, Direction::Down, "AGO");
        },
        [](CrossWord&) {}, [](CrossWord& grid) { grid.SetSquare(0, 1, 'A'); }},
+      {"a letter forced in a Solve that the across anagram lacks",
+       [](CrossWord& grid) {
+         grid.Clues().SetAnagram(2, 0, Direction::Across, "STOP");
+         grid.KeyIn(2, 1, '-');
+         grid.Clues().SetAnagram(0, 1, Direction::Down, "AGE");
+       },
+       [](CrossWord&) {}, [](CrossWord& grid) { grid.SetSquare(2, 1, 'E'); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -592,7 +614,6 @@ TEST(Solver, AClueThatStopsCountingAnswersAsAFreshLoad) {
     CrossWord fresh(*dictionary);
     ASSERT_EQ(fresh.Load(file), 0);
     if (c.fresh) {
-      ASSERT_TRUE(grid->IsAutoPlaced(0, 1));
       c.fresh(fresh);
       ExpectSameSolve(*grid, fresh);
     } else {
