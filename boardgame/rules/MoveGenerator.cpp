@@ -113,7 +113,7 @@ void MoveGenerator::LoadLine(int number, int firstMove) {
   }
   if (!anchored) return;
   for (int pos = 1; pos <= length_; ++pos) {
-    scores_[pos] = board_.ScoreOf(line_.dir, line_.At(pos));
+    scores_[pos] = board_.Scoring().ScoreOf(line_.dir, line_.At(pos));
   }
 }
 
@@ -314,8 +314,8 @@ void MoveGenerator::Observe(const Line& start) const {
 // Inline in the walk: it runs for every candidate.
 inline void MoveGenerator::Evaluate(int w, int pos) {
   if (pendingLeft_ != 0) {
-    board_.TallyPlain(player_, &scores_[anchorPos_ - pendingLeft_], word_, pendingLeft_,
-                      tallies_[pendingLeft_]);
+    board_.Scoring().TallyPlain(player_, &scores_[anchorPos_ - pendingLeft_], word_, pendingLeft_,
+                                tallies_[pendingLeft_]);
     pendingLeft_ = 0;
   }
   word_[w + 1] = '\0';
@@ -323,8 +323,8 @@ inline void MoveGenerator::Evaluate(int w, int pos) {
   ++candidates_;
   const Line start{line_.At(pos - w), line_.dir};
   if (observer_) Observe(start);
-  board_.EvaluateCandidate(player_, &scores_[pos - w], word_, tallied_, w + 1, start, pattern_,
-                           tallies_, player_.Best());
+  board_.Scoring().EvaluateCandidate(player_, &scores_[pos - w], word_, tallied_, w + 1, start,
+                                     pattern_, tallies_, player_.Best());
   tallied_ = w + 1;
 }
 

@@ -17,7 +17,7 @@ class Player;
 // down, it walks the dictionary's word graph along the line, with the
 // player's letters and the board's cross-checks, and hands every complete
 // candidate, scored square by square on the way, to
-// TavlorBoard::EvaluateCandidate. Candidates come in the order of that walk
+// BoardScoring::EvaluateCandidate. Candidates come in the order of that walk
 // (the hint list, ties and the choice depend on it); the shortcuts below
 // only pass over parts of it that yield none. It reuses its buffers across
 // generations and allocates nothing during the walk. Owned by its player.
@@ -107,14 +107,14 @@ class MoveGenerator {
   LineSquare squares_[TavlorBoard::kStride];
   // What the line's squares score whatever the letter; read only on lines
   // with an anchor.
-  TavlorBoard::SquareScore scores_[TavlorBoard::kStride];
+  BoardScoring::SquareScore scores_[TavlorBoard::kStride];
   char word_[kMaxWordLength + 1] = {};
   char pattern_[kMaxWordLength + 1] = {};
   // tallies_[j] scores the first j letters of word_, for j up to
   // tallied_; a letter written at w lowers tallied_ to w, and a new left
   // part (which moves the squares) to 0, or to its length where that is
   // tallied at once (below). A candidate tallies what is left.
-  TavlorBoard::WordTally tallies_[kMaxWordLength + 1] = {};
+  BoardScoring::WordTally tallies_[kMaxWordLength + 1] = {};
   int tallied_ = 0;
   // Where the squares before the anchor cross no word (leftPlain_), a new
   // left part's tally is made in one step at its first candidate

@@ -10,8 +10,8 @@ TavlorBoard::TavlorBoard(Dictionary& dictionary, LetterPool& pool, int rows, int
                          int firstCol, FirstDirection firstDir, int bonus, int bonusTiles,
                          const std::vector<std::string>& layout, FreeFormRule freeForm,
                          HotSquaresRule hotSquares)
-    : dictionary_(&dictionary),
-      pool_(&pool),
+    : scoring_(*this, pool),
+      dictionary_(&dictionary),
       rows_(std::clamp(rows, 1, kMaxSize)),
       cols_(std::clamp(cols, 1, kMaxSize)),
       bonusTiles_(bonusTiles),
@@ -124,7 +124,7 @@ void TavlorBoard::SetDictionary(Dictionary& dictionary) {
 void TavlorBoard::MarkStale(int r, int c) {
   staleLines_[Direction::Across] |= 1u << c;
   staleLines_[Direction::Down] |= 1u << r;
-  crossingScoresValid_ = false;
+  scoring_.MarkStale();
 }
 
 void TavlorBoard::ComputeCrossChecks() {
@@ -141,7 +141,7 @@ void TavlorBoard::ComputeCrossChecks() {
     }
     stale = 0;
   }
-  ComputeCrossingScores();
+  scoring_.ComputeCrossingScores();
 }
 
 void TavlorBoard::PlaceTile(int playerIndex, int r, int c, char letter) {
@@ -171,5 +171,5 @@ void TavlorBoard::ResetCells() {
   }
   std::fill(std::begin(ownTiles_), std::end(ownTiles_), 0);
   staleLines_.ways.fill(~0u);
-  crossingScoresValid_ = false;
+  scoring_.MarkStale();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "boardgame/rules/BoardScoring.h"
 #include "boardgame/rules/Move.h"
 #include "boardgame/rules/PlaceResult.h"
 #include "boardgame/rules/RuleCodes.h"
@@ -52,6 +53,9 @@ class TavlorBoard {
               int firstCol, FirstDirection firstDir, int bonus, int bonusTiles,
               const std::vector<std::string>& layout, FreeFormRule freeForm,
               HotSquaresRule hotSquares);
+  // A copy's scoring reads the copy.
+  TavlorBoard(const TavlorBoard& other) : scoring_(*this, other.scoring_.Pool()) { *this = other; }
+  TavlorBoard& operator=(const TavlorBoard&) = default;
 
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }
@@ -72,7 +76,6 @@ class TavlorBoard {
   Dictionary& GetDictionary() const { return *dictionary_; }
   // Takes a newly loaded dictionary; the cross-check masks follow it.
   void SetDictionary(Dictionary& dictionary);
-  LetterPool& GetPool() const { return *pool_; }
 
   // Squares: playing squares, or the border squares just outside them.
   int State(int r, int c) const { return cells_[r][c] & kStateMask; }
@@ -132,7 +135,7 @@ class TavlorBoard {
   // typed words are tested without it.
   bool IsAnchor(Player& player, int r, int c, bool allowSkip = true) const;
 
-  // Masks and the crossing-score table for the whole board.
+  // Masks and the scoring's crossing scores for the whole board.
   void ComputeCrossChecks();
 
   // letter 'A'-'Z' for a tile, 'a'-'z' for a blank playing that letter; the
@@ -142,67 +145,9 @@ class TavlorBoard {
   // Every playing square blocked where the layout says '@', else empty.
   void ResetCells();
 
-  // Scoring; the move's new tiles are not on the board yet, so a square
-  // the move covers anew is still empty. A blank tile on the board scores
-  // as a blank in every word.
-  // A word's running score, square by square from its first: the move
-  // generator adds one square a step instead of scoring each candidate
-  // whole. Sums of the crossing words are kept unclamped.
-  struct WordTally {
-    std::int64_t sum = 0;  // letter points of the main word
-    // Held at the limit of 2^20; four bytes keep a tally at 48 bytes, as
-    // one is copied a square.
-    std::int32_t wordMultiplier = 1;
-    int newTiles = 0;
-    int weightSum = 0;
-    int crossCount = 0;
-    std::int64_t crossValue = 0;   // strategy values of the crossing words
-    std::int64_t crossPoints = 0;  // their points
-    std::int64_t crossBound = 0;   // their points' absolute values
-  };
-  // What a tile placed on an empty square by a move in one direction
-  // scores in the word of the tiles beside it the other way. Keyed on the
-  // board and the pool's scores; rebuilt by ComputeCrossChecks.
-  // Eight bytes: the board keeps one a square and direction.
-  struct CrossingScore {
-    int tileSum = 0;                         // points of the tiles already there
-    std::uint32_t wordMultiplier : 21 = 1;   // product over the whole crossing word
-    std::uint32_t length : 6 = 0;            // letters including the new tile; 0 none
-    std::uint32_t letterMultiplier : 5 = 1;  // of the new square
-  };
-  // What a square of a word in one direction scores whatever its letter,
-  // read once so that the move generator tallies a square by lookups.
-  struct SquareScore {
-    bool empty = true;
-    int tilePoints = 0;  // of the tile on it, multiplied
-    int letterMultiplier = 1;
-    int wordMultiplier = 1;
-    CrossingScore crossing;  // of an empty square
-  };
-  // Needs the crossing scores of ComputeCrossChecks.
-  SquareScore ScoreOf(Direction dir, Square square) const;
-  // Scores word laid on line with its cross words. A typed word (pattern
-  // null) only gets move.score and returns its points; a candidate is
-  // valued by the player's strategy, and the player's MoveChooser may make
-  // it move (the best so far) and put it into the hint list.
-  int EvaluateMove(Player& player, const char* word, Line line, const char* pattern, int* points,
-                   Move& move);
-  // The same for word of length letters whose squares are all tallied.
-  int EvaluateTallied(Player& player, const char* word, int length, const Line& line,
-                      const char* pattern, const WordTally& tally, int* points, Move& move);
-  // The same for a candidate of the move generator laid on squares, whose
-  // tallies up to from are kept; tallies up to length become its own.
-  // One call, as it is made for every candidate.
-  int EvaluateCandidate(Player& player, const SquareScore* squares, const char* word, int from,
-                        int length, const Line& line, const char* pattern, WordTally* tallies,
-                        Move& move);
-  // What EvaluateCandidate tallies for the first length letters of word,
-  // laid on squares that are empty and cross no word.
-  void TallyPlain(const Player& player, const SquareScore* squares, const char* word, int length,
-                  WordTally& tally) const;
-  // Penalty for the word-multiplier squares a move of length squares on
-  // line opens up to later words.
-  int SquarePenalty(Line line, int length) const;
+  // Scoring of words laid on the board.
+  BoardScoring& Scoring() { return scoring_; }
+  const BoardScoring& Scoring() const { return scoring_; }
 
   // While set, doubtful typed words are accepted without asking.
   void SetReplaying(int flag) { replaying_ = flag; }
@@ -232,24 +177,12 @@ class TavlorBoard {
   // The letters that make a word with the run of tiles through square in
   // direction run.
   LetterSet CrossCheck(Square square, Direction run) const;
-  CrossingScore MakeCrossingScore(Direction dir, Square square) const;
-  void ComputeCrossingScores();
-  // points: the new tile's letter points.
-  int CrossingPoints(const CrossingScore& crossing, int points) const;
-  // Tallies the squares from to to of word, laid on squares: tallies[k + 1]
-  // becomes tallies[k] with square k added. Returns tallies[to].
-  WordTally TallySquares(const Player& player, const SquareScore* squares, const char* word,
-                         int from, int to, WordTally* tallies) const;
-  // Adds a square of a word; letter is its character in the word.
-  void TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
-                   char letter) const;
-  // points plus those of the crossing words, added in the order of their
-  // squares and held at the limit at each step.
-  int OrderedCrossingPoints(const char* word, Line line, int points) const;
   bool NearOwnTile(int playerIndex, int r, int c) const;
 
+  // First, at the board's own address: the move generator reaches the
+  // scoring of every candidate without an offset.
+  BoardScoring scoring_;
   Dictionary* dictionary_;
-  LetterPool* pool_;
   int rows_;
   int cols_;
   int bonusTiles_;
@@ -263,9 +196,6 @@ class TavlorBoard {
   char layout_[kStride][kStride] = {};
   std::uint16_t cells_[kStride][kStride] = {};
   ByDirection<std::array<std::array<LetterSet, kStride>, kStride>> masks_;  // see MaskSlot
-  // [move dir][row][col]
-  ByDirection<std::array<std::array<CrossingScore, kStride>, kStride>> crossingScores_;
-  bool crossingScoresValid_ = false;
   // By move direction, the lines the other way (bit k the k-th) whose masks
   // are out of date.
   ByDirection<std::uint32_t> staleLines_{{~0u, ~0u}};

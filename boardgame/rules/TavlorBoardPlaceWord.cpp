@@ -179,7 +179,7 @@ PlacedWord TavlorBoard::PlaceWord(GameNotices& game, Player& player, std::string
   Move& move = placed.move;
   move.SetWord(word);
   move.SetPlacement(line);
-  EvaluateMove(player, move.word, line, nullptr, nullptr, move);
+  scoring_.EvaluateMove(player, move.word, line, nullptr, nullptr, move);
   for (int i = 0; i < static_cast<int>(word.size()); ++i) {
     const Square square = line.At(i);
     if (IsEmpty(square)) PlaceTile(player.Index(), square.row, square.col, move.word[i]);

@@ -26,7 +26,8 @@ int TypedPoints(BoardSetup& setup, const char* word, Direction dir, int endRow, 
   const int back = static_cast<int>(std::strlen(word)) - 1;
   const Line line = dir == Direction::Across ? Line{{endRow, endCol - back}, dir}
                                              : Line{{endRow - back, endCol}, dir};
-  const int result = setup.board.EvaluateMove(setup.player, word, line, nullptr, &points, move);
+  const int result =
+      setup.board.Scoring().EvaluateMove(setup.player, word, line, nullptr, &points, move);
   EXPECT_EQ(result, points);
   EXPECT_EQ(move.score, points);
   return points;
@@ -142,8 +143,8 @@ TEST_F(ScoringTest, AdaptiveValues) {
     setup.player.SetLead(-c.lead);
     Move move = NoBestYet();
     int points = 0;
-    const int value = setup.board.EvaluateMove(setup.player, "HELLO", {{8, 4}, Direction::Across},
-                                               "HELLO", &points, move);
+    const int value = setup.board.Scoring().EvaluateMove(
+        setup.player, "HELLO", {{8, 4}, Direction::Across}, "HELLO", &points, move);
     EXPECT_EQ(points, 4 + 1 + 1 + 1 + 1 + 1 + 1);
     EXPECT_EQ(value, c.value);
   }
@@ -161,17 +162,18 @@ TEST_F(ScoringTest, NonAdaptiveValues) {
   weights[LetterIndex('H')] = 3;
   player.SetWeights(&weights);
   Move move = NoBestYet();
-  EXPECT_EQ(
-      setup.board.EvaluateMove(player, "HE", {{8, 7}, Direction::Across}, "HE", nullptr, move),
-      2 * 2 + 3 + 5);
+  EXPECT_EQ(setup.board.Scoring().EvaluateMove(player, "HE", {{8, 7}, Direction::Across}, "HE",
+                                               nullptr, move),
+            2 * 2 + 3 + 5);
 
   // Pool empty with a bonus rule: the value is the points, and no filter applies.
   setup.pool.Set(&kNoTiles, nullptr);
   player.GetStrategy().minLength = 10;
   setup.turn.TheHintGroup.Clear();
   move = NoBestYet();
-  EXPECT_EQ(
-      setup.board.EvaluateMove(player, "HE", {{8, 7}, Direction::Across}, "HE", nullptr, move), 5);
+  EXPECT_EQ(setup.board.Scoring().EvaluateMove(player, "HE", {{8, 7}, Direction::Across}, "HE",
+                                               nullptr, move),
+            5);
   EXPECT_EQ(move.Word(), "HE");
   EXPECT_EQ(move.score, 5);
 }
@@ -199,8 +201,8 @@ TEST_F(ScoringTest, FiltersApplyWhileThePoolHoldsTiles) {
     c.set(setup.player);
     setup.turn.TheHintGroup.Clear();
     Move move = NoBestYet();
-    setup.board.EvaluateMove(setup.player, c.word, {{8, 1}, Direction::Across}, c.word, nullptr,
-                             move);
+    setup.board.Scoring().EvaluateMove(setup.player, c.word, {{8, 1}, Direction::Across}, c.word,
+                                       nullptr, move);
     EXPECT_EQ(move.Word() == c.word, c.accepted);
     EXPECT_EQ(setup.turn.TheHintGroup.Count(), c.accepted ? 1 : 0);
 
@@ -208,8 +210,8 @@ TEST_F(ScoringTest, FiltersApplyWhileThePoolHoldsTiles) {
     setup.pool.Set(&kNoTiles, nullptr);
     setup.turn.TheHintGroup.Clear();
     move = NoBestYet();
-    setup.board.EvaluateMove(setup.player, c.word, {{8, 1}, Direction::Across}, c.word, nullptr,
-                             move);
+    setup.board.Scoring().EvaluateMove(setup.player, c.word, {{8, 1}, Direction::Across}, c.word,
+                                       nullptr, move);
     EXPECT_EQ(move.Word(), c.word);
   }
 }
@@ -224,7 +226,8 @@ TEST_F(ScoringTest, CrossWordLimitAndBlankThreshold) {
   Player& player = setup.player;
   player.GetStrategy().maxKestrix = 1;
   Move move = NoBestYet();
-  setup.board.EvaluateMove(player, "ABA", {{8, 1}, Direction::Across}, "ABA", nullptr, move);
+  setup.board.Scoring().EvaluateMove(player, "ABA", {{8, 1}, Direction::Across}, "ABA", nullptr,
+                                     move);
   EXPECT_EQ(move.Word(), "") << "two cross words";
 
   // Non-adaptive, no length weight: the value is points plus the weights.
@@ -238,8 +241,8 @@ TEST_F(ScoringTest, CrossWordLimitAndBlankThreshold) {
     player.SetWeights(&weights);
     setup.turn.TheHintGroup.Clear();
     move = NoBestYet();
-    const int value =
-        setup.board.EvaluateMove(player, "aT", {{1, 1}, Direction::Across}, "aT", nullptr, move);
+    const int value = setup.board.Scoring().EvaluateMove(player, "aT", {{1, 1}, Direction::Across},
+                                                         "aT", nullptr, move);
     EXPECT_EQ(value, weight + 1);
     EXPECT_EQ(move.Word() == std::string("aT"), accepted) << "blank threshold 20";
   }
@@ -257,8 +260,8 @@ TEST_F(ScoringTest, TiesAreBrokenUniformly) {
     setup.turn.TheHintGroup.Clear();
     Move move = NoBestYet();
     for (const char* word : words) {
-      setup.board.EvaluateMove(setup.player, word, {{8, 1}, Direction::Across}, word, nullptr,
-                               move);
+      setup.board.Scoring().EvaluateMove(setup.player, word, {{8, 1}, Direction::Across}, word,
+                                         nullptr, move);
     }
     for (int i = 0; i < 3; ++i) kept[i] += move.Word() == words[i] ? 1 : 0;
     if (move.Word() == std::string("CD")) {
@@ -277,12 +280,13 @@ TEST_F(ScoringTest, NegativeValuesStayOutOfTheList) {
   weights.fill(-10);
   setup.player.SetWeights(&weights);
   Move move = NoBestYet();
-  EXPECT_EQ(setup.board.EvaluateMove(setup.player, "AB", {{8, 1}, Direction::Across}, "AB", nullptr,
-                                     move),
+  EXPECT_EQ(setup.board.Scoring().EvaluateMove(setup.player, "AB", {{8, 1}, Direction::Across},
+                                               "AB", nullptr, move),
             2 - 20);
   EXPECT_EQ(move.Word(), "AB");
   EXPECT_EQ(setup.turn.TheHintGroup.Count(), 0);
-  setup.board.EvaluateMove(setup.player, "BA", {{8, 1}, Direction::Across}, "BA", nullptr, move);
+  setup.board.Scoring().EvaluateMove(setup.player, "BA", {{8, 1}, Direction::Across}, "BA", nullptr,
+                                     move);
   EXPECT_EQ(move.Word(), "AB") << "a tie at a negative value keeps the first";
 }
 
@@ -313,7 +317,7 @@ TEST_F(ScoringTest, SquarePenalty) {
     setup.turn.random.Seed(5);
     if (c.tileRow != 0) setup.board.PlaceTile(1, c.tileRow, c.tileCol, 'A');
     // A three-letter word through the middle: row 4 columns 3-5, or column 4 rows 3-5.
-    const int penalty = setup.board.SquarePenalty(
+    const int penalty = setup.board.Scoring().SquarePenalty(
         c.dir == Direction::Across ? Line{{4, 3}, c.dir} : Line{{3, 4}, c.dir}, 3);
     EXPECT_EQ(penalty, c.penalty);
   }
@@ -329,7 +333,7 @@ TEST_F(ScoringTest, PenaltyLowersTheValue) {
   setup.player.GetStrategy().penaliseSquares = 5;
   Move move = NoBestYet();
   // Lead 0: value 3 for the length, minus 15 / 5.
-  EXPECT_EQ(setup.board.EvaluateMove(setup.player, "CAT", {{4, 3}, Direction::Across}, "CAT",
-                                     nullptr, move),
+  EXPECT_EQ(setup.board.Scoring().EvaluateMove(setup.player, "CAT", {{4, 3}, Direction::Across},
+                                               "CAT", nullptr, move),
             0);
 }

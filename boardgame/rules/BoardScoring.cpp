@@ -1,4 +1,5 @@
-// Scoring, candidate evaluation and the square penalty of TavlorBoard.
+#include "boardgame/rules/BoardScoring.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
@@ -16,7 +17,8 @@ constexpr std::int64_t kMultiplierLimit = 1 << 20;
 // The crossing score's bit fields hold such a multiplier, a line's length
 // and a letter multiplier.
 static_assert(kMultiplierLimit < (1 << 21) && TavlorBoard::kMaxSize < (1 << 6) &&
-              'z' - kLowerOffset < (1 << 5) && sizeof(TavlorBoard::CrossingScore) == 8);
+              'z' - kLowerOffset < (1 << 5) && sizeof(BoardScoring::CrossingScore) == 8);
+static_assert(BoardScoring::kStride == TavlorBoard::kStride);
 
 std::int64_t MultiplyLimited(std::int64_t multiplier, int factor) {
   return std::min(multiplier * factor, kMultiplierLimit);
@@ -34,26 +36,63 @@ void AddLetter(std::int64_t& sum, int& weightSum, int points, int weight, int le
   sum += ClampScore(std::int64_t{points} * letterMultiplier);
 }
 
+// What a tile on square scores in the crossing word of a move in dir.
+BoardScoring::CrossingScore MakeCrossingScore(const TavlorBoard& board, const LetterPool& pool,
+                                              Direction dir, Square square) {
+  // The crossing word of a tile on the square runs the other way; the
+  // border squares hold no tile.
+  const Line line{square, Other(dir)};
+  int first = 0;
+  while (board.HasTile(line.At(first - 1))) --first;
+  std::int64_t sum = 0;
+  std::int64_t wordMultiplier = 1;
+  int length = 0;
+  for (int i = first; i == 0 || board.HasTile(line.At(i)); ++i) {
+    const Square at = line.At(i);
+    ++length;
+    wordMultiplier = MultiplyLimited(wordMultiplier, board.WordMultiplier(at.row, at.col, 0));
+    if (i == 0) continue;
+    const int index = board.IsBlankTile(at) ? kBlankIndex : board.LetterIndex(at);
+    sum += std::int64_t{pool.Score(index)} * board.LetterMultiplier(at.row, at.col, 0);
+  }
+  BoardScoring::CrossingScore crossing;
+  if (length < 2) return crossing;
+  crossing.length = static_cast<std::uint32_t>(length);
+  crossing.tileSum = ClampScore(sum);
+  crossing.wordMultiplier = static_cast<std::uint32_t>(wordMultiplier);
+  crossing.letterMultiplier =
+      static_cast<std::uint32_t>(board.LetterMultiplier(square.row, square.col, 0));
+  return crossing;
+}
+
 }  // namespace
 
-TavlorBoard::SquareScore TavlorBoard::ScoreOf(Direction dir, Square square) const {
+BoardScoring& BoardScoring::operator=(const BoardScoring& other) {
+  pool_ = other.pool_;
+  crossingScores_ = other.crossingScores_;
+  crossingScoresValid_ = other.crossingScoresValid_;
+  return *this;
+}
+
+BoardScoring::SquareScore BoardScoring::ScoreOf(Direction dir, Square square) const {
+  const TavlorBoard& board = *board_;
   const auto [r, c] = square;
   SquareScore score;
-  score.empty = IsEmpty(r, c);
-  score.letterMultiplier = LetterMultiplier(r, c, 1);
-  score.wordMultiplier = WordMultiplier(r, c, 1);
+  score.empty = board.IsEmpty(r, c);
+  score.letterMultiplier = board.LetterMultiplier(r, c, 1);
+  score.wordMultiplier = board.WordMultiplier(r, c, 1);
   if (score.empty) {
     score.crossing = crossingScores_[dir][r][c];
   } else {
     // A blank tile on the board scores as a blank.
-    const int index = IsBlankTile(r, c) ? kBlankIndex : LetterIndex(r, c);
+    const int index = board.IsBlankTile(r, c) ? kBlankIndex : board.LetterIndex(r, c);
     score.tilePoints = ClampScore(std::int64_t{pool_->Score(index)} * score.letterMultiplier);
   }
   return score;
 }
 
-void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
-                              char letter) const {
+void BoardScoring::TallySquare(const Player& player, WordTally& tally, const SquareScore& square,
+                               char letter) const {
   MultiplyWord(tally.wordMultiplier, square.wordMultiplier);
   if (!square.empty) {
     tally.sum += square.tilePoints;
@@ -75,9 +114,9 @@ void TavlorBoard::TallySquare(const Player& player, WordTally& tally, const Squa
   ++tally.crossCount;
 }
 
-TavlorBoard::WordTally TavlorBoard::TallySquares(const Player& player, const SquareScore* squares,
-                                                 const char* word, int from, int to,
-                                                 WordTally* tallies) const {
+BoardScoring::WordTally BoardScoring::TallySquares(const Player& player, const SquareScore* squares,
+                                                   const char* word, int from, int to,
+                                                   WordTally* tallies) const {
   // The running tally stays in registers: reading back the tally just
   // stored would wait for the store.
   WordTally tally = tallies[from];
@@ -88,8 +127,8 @@ TavlorBoard::WordTally TavlorBoard::TallySquares(const Player& player, const Squ
   return tally;
 }
 
-void TavlorBoard::TallyPlain(const Player& player, const SquareScore* squares, const char* word,
-                             int length, WordTally& tally) const {
+void BoardScoring::TallyPlain(const Player& player, const SquareScore* squares, const char* word,
+                              int length, WordTally& tally) const {
   // TallySquare's steps for such squares, in its order; only three sums
   // change, so they stay in registers.
   std::int64_t sum = 0;
@@ -110,57 +149,33 @@ void TavlorBoard::TallyPlain(const Player& player, const SquareScore* squares, c
   tally.weightSum = weightSum;
 }
 
-TavlorBoard::CrossingScore TavlorBoard::MakeCrossingScore(Direction dir, Square square) const {
-  // The crossing word of a tile on the square runs the other way; the
-  // border squares hold no tile.
-  const Line line{square, Other(dir)};
-  int first = 0;
-  while (HasTile(line.At(first - 1))) --first;
-  std::int64_t sum = 0;
-  std::int64_t wordMultiplier = 1;
-  int length = 0;
-  for (int i = first; i == 0 || HasTile(line.At(i)); ++i) {
-    const Square at = line.At(i);
-    ++length;
-    wordMultiplier = MultiplyLimited(wordMultiplier, WordMultiplier(at.row, at.col, 0));
-    if (i == 0) continue;
-    const int index = IsBlankTile(at) ? kBlankIndex : LetterIndex(at);
-    sum += std::int64_t{pool_->Score(index)} * LetterMultiplier(at.row, at.col, 0);
-  }
-  CrossingScore crossing;
-  if (length < 2) return crossing;
-  crossing.length = static_cast<std::uint32_t>(length);
-  crossing.tileSum = ClampScore(sum);
-  crossing.wordMultiplier = static_cast<std::uint32_t>(wordMultiplier);
-  crossing.letterMultiplier =
-      static_cast<std::uint32_t>(LetterMultiplier(square.row, square.col, 0));
-  return crossing;
-}
-
-void TavlorBoard::ComputeCrossingScores() {
+void BoardScoring::ComputeCrossingScores() {
+  const TavlorBoard& board = *board_;
+  const int rows = board.Rows();
+  const int cols = board.Cols();
   for (const Direction dir : {Direction::Across, Direction::Down}) {
-    for (int r = 1; r <= rows_; ++r) {
-      for (int c = 1; c <= cols_; ++c) {
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= cols; ++c) {
         crossingScores_[dir][r][c] =
-            IsEmpty(r, c) ? MakeCrossingScore(dir, {r, c}) : CrossingScore{};
+            board.IsEmpty(r, c) ? MakeCrossingScore(board, *pool_, dir, {r, c}) : CrossingScore{};
       }
     }
   }
   crossingScoresValid_ = true;
 }
 
-int TavlorBoard::CrossingPoints(const CrossingScore& crossing, int points) const {
+int BoardScoring::CrossingPoints(const CrossingScore& crossing, int points) const {
   const std::int64_t letterPoints = std::int64_t{points} * crossing.letterMultiplier;
   // One new tile: the bonus needs at least two.
   return ClampScore(std::clamp((crossing.tileSum + letterPoints) * crossing.wordMultiplier,
                                -kScoreLimit, kScoreLimit));
 }
 
-int TavlorBoard::OrderedCrossingPoints(const char* word, Line line, int points) const {
+int BoardScoring::OrderedCrossingPoints(const char* word, Line line, int points) const {
   const auto& crossings = crossingScores_[line.dir];
   for (int k = 0; word[k] != '\0'; ++k) {
     const Square square = line.At(k);
-    if (!IsEmpty(square)) continue;
+    if (!board_->IsEmpty(square)) continue;
     const CrossingScore& crossing = crossings[square.row][square.col];
     if (crossing.length != 0)
       points = ClampScore(std::int64_t{points} + CrossingPoints(crossing, pool_->Score(word[k])));
@@ -168,8 +183,8 @@ int TavlorBoard::OrderedCrossingPoints(const char* word, Line line, int points) 
   return points;
 }
 
-int TavlorBoard::EvaluateMove(Player& player, const char* word, Line line, const char* pattern,
-                              int* points, Move& move) {
+int BoardScoring::EvaluateMove(Player& player, const char* word, Line line, const char* pattern,
+                               int* points, Move& move) {
   const int length = static_cast<int>(std::strlen(word));
   assert(line.start.row >= 1 && line.start.col >= 1 && length <= kMaxWordLength);
   if (!crossingScoresValid_) ComputeCrossingScores();
@@ -180,11 +195,12 @@ int TavlorBoard::EvaluateMove(Player& player, const char* word, Line line, const
   return EvaluateTallied(player, word, length, line, pattern, tally, points, move);
 }
 
-int TavlorBoard::EvaluateTallied(Player& player, const char* word, int length, const Line& line,
-                                 const char* pattern, const WordTally& tally, int* points,
-                                 Move& move) {
+int BoardScoring::EvaluateTallied(Player& player, const char* word, int length, const Line& line,
+                                  const char* pattern, const WordTally& tally, int* points,
+                                  Move& move) const {
   std::int64_t total = std::clamp(tally.wordMultiplier * tally.sum, -kScoreLimit, kScoreLimit);
-  if (bonusTiles_ > 1 && tally.newTiles == bonusTiles_) total += bonus_;
+  const int bonusTiles = board_->BonusTiles();
+  if (bonusTiles > 1 && tally.newTiles == bonusTiles) total += board_->Bonus();
   const int wordTotal = ClampScore(total);
   MoveChooser& chooser = player.Chooser();
   std::int64_t value =
@@ -206,7 +222,7 @@ int TavlorBoard::EvaluateTallied(Player& player, const char* word, int length, c
 
   const Strategy& strategy = player.GetStrategy();
   const bool poolEmpty = pool_->Total() == 0;
-  if (poolEmpty && bonusTiles_ != 0) {
+  if (poolEmpty && bonusTiles != 0) {
     value = pointsOf();
   } else if (strategy.penaliseSquares != 0) {
     value -= SquarePenalty(line, length) / strategy.penaliseSquares;
@@ -221,28 +237,29 @@ int TavlorBoard::EvaluateTallied(Player& player, const char* word, int length, c
   return candidateValue;
 }
 
-int TavlorBoard::EvaluateCandidate(Player& player, const SquareScore* squares, const char* word,
-                                   int from, int length, const Line& line, const char* pattern,
-                                   WordTally* tallies, Move& move) {
+int BoardScoring::EvaluateCandidate(Player& player, const SquareScore* squares, const char* word,
+                                    int from, int length, const Line& line, const char* pattern,
+                                    WordTally* tallies, Move& move) const {
   // The tally returned, not the one just stored: reading that back
   // would wait for the store.
   const WordTally tally = TallySquares(player, squares, word, from, length, tallies);
   return EvaluateTallied(player, word, length, line, pattern, tally, nullptr, move);
 }
 
-int TavlorBoard::SquarePenalty(Line line, int length) const {
+int BoardScoring::SquarePenalty(Line line, int length) const {
   // In line coordinates: u runs along the word, v across it; the word lies
   // on line v0 from u0 to uLast.
   const Direction dir = line.dir;
-  const int uSize = LineLength(dir);
-  const int vSize = LineCount(dir);
+  const TavlorBoard& board = *board_;
+  const int uSize = board.LineLength(dir);
+  const int vSize = board.LineCount(dir);
   const int u0 = Line::Along(line.start, dir);
   const int v0 = Line::Along(line.start, Other(dir));
   const int uLast = u0 + length - 1;
-  auto empty = [&](int u, int v) { return IsEmpty(BoardLine(dir, v).At(u)); };
+  auto empty = [&](int u, int v) { return board.IsEmpty(TavlorBoard::BoardLine(dir, v).At(u)); };
   auto multiplier = [&](int u, int v) {
-    const Square square = BoardLine(dir, v).At(u);
-    const char code = layout_[square.row][square.col];
+    const Square square = TavlorBoard::BoardLine(dir, v).At(u);
+    const char code = board.SquareType(square.row, square.col);
     return code >= 'B' && code <= 'Z' ? code - kUpperOffset : 0;
   };
 
