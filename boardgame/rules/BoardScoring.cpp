@@ -69,6 +69,8 @@ BoardScoring::CrossingScore MakeCrossingScore(const TavlorBoard& board, const Le
 
 BoardScoring& BoardScoring::operator=(const BoardScoring& other) {
   pool_ = other.pool_;
+  bonus_ = other.bonus_;
+  bonusTiles_ = other.bonusTiles_;
   crossingScores_ = other.crossingScores_;
   crossingScoresValid_ = other.crossingScoresValid_;
   return *this;
@@ -199,8 +201,7 @@ int BoardScoring::EvaluateTallied(Player& player, const char* word, int length, 
                                   const char* pattern, const WordTally& tally, int* points,
                                   Move& move) const {
   std::int64_t total = std::clamp(tally.wordMultiplier * tally.sum, -kScoreLimit, kScoreLimit);
-  const int bonusTiles = board_->BonusTiles();
-  if (bonusTiles > 1 && tally.newTiles == bonusTiles) total += board_->Bonus();
+  if (bonusTiles_ > 1 && tally.newTiles == bonusTiles_) total += bonus_;
   const int wordTotal = ClampScore(total);
   MoveChooser& chooser = player.Chooser();
   std::int64_t value =
@@ -222,7 +223,7 @@ int BoardScoring::EvaluateTallied(Player& player, const char* word, int length, 
 
   const Strategy& strategy = player.GetStrategy();
   const bool poolEmpty = pool_->Total() == 0;
-  if (poolEmpty && bonusTiles != 0) {
+  if (poolEmpty && bonusTiles_ != 0) {
     value = pointsOf();
   } else if (strategy.penaliseSquares != 0) {
     value -= SquarePenalty(line, length) / strategy.penaliseSquares;

@@ -21,7 +21,9 @@ class BoardScoring {
   // The board's stride: a board of up to 21 squares a side and its border.
   static constexpr int kStride = 21 + 2;
 
-  BoardScoring(const TavlorBoard& board, const LetterPool& pool) : board_(&board), pool_(&pool) {}
+  // bonus: the points of a move that places exactly bonusTiles tiles.
+  BoardScoring(const TavlorBoard& board, const LetterPool& pool, int bonus, int bonusTiles)
+      : board_(&board), pool_(&pool), bonus_(bonus), bonusTiles_(bonusTiles) {}
   BoardScoring(const BoardScoring&) = delete;
   // The scores of another board; this one keeps its own board.
   BoardScoring& operator=(const BoardScoring& other);
@@ -62,6 +64,8 @@ class BoardScoring {
   };
 
   const LetterPool& Pool() const { return *pool_; }
+  int Bonus() const { return bonus_; }
+  int BonusTiles() const { return bonusTiles_; }
 
   // The board's tiles changed: the crossing scores are out of date.
   void MarkStale() { crossingScoresValid_ = false; }
@@ -109,6 +113,8 @@ class BoardScoring {
 
   const TavlorBoard* board_;
   const LetterPool* pool_;
+  int bonus_;
+  int bonusTiles_;
   // [move dir][row][col]
   ByDirection<std::array<std::array<CrossingScore, kStride>, kStride>> crossingScores_;
   bool crossingScoresValid_ = false;

@@ -10,12 +10,10 @@ TavlorBoard::TavlorBoard(Dictionary& dictionary, LetterPool& pool, int rows, int
                          int firstCol, FirstDirection firstDir, int bonus, int bonusTiles,
                          const std::vector<std::string>& layout, FreeFormRule freeForm,
                          HotSquaresRule hotSquares)
-    : scoring_(*this, pool),
+    : scoring_(*this, pool, bonus, bonusTiles),
       dictionary_(&dictionary),
       rows_(std::clamp(rows, 1, kMaxSize)),
       cols_(std::clamp(cols, 1, kMaxSize)),
-      bonusTiles_(bonusTiles),
-      bonus_(bonus),
       firstRow_(firstRow),
       firstCol_(firstCol),
       firstDir_(firstDir),

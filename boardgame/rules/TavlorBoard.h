@@ -54,7 +54,10 @@ class TavlorBoard {
               const std::vector<std::string>& layout, FreeFormRule freeForm,
               HotSquaresRule hotSquares);
   // A copy's scoring reads the copy.
-  TavlorBoard(const TavlorBoard& other) : scoring_(*this, other.scoring_.Pool()) { *this = other; }
+  TavlorBoard(const TavlorBoard& other)
+      : scoring_(*this, other.scoring_.Pool(), other.Bonus(), other.BonusTiles()) {
+    *this = other;
+  }
   TavlorBoard& operator=(const TavlorBoard&) = default;
 
   int Rows() const { return rows_; }
@@ -69,8 +72,8 @@ class TavlorBoard {
   bool FirstDirAllows(Direction dir) const {
     return firstDir_ != (dir == Direction::Across ? FirstDirection::Down : FirstDirection::Across);
   }
-  int Bonus() const { return bonus_; }
-  int BonusTiles() const { return bonusTiles_; }
+  int Bonus() const { return scoring_.Bonus(); }
+  int BonusTiles() const { return scoring_.BonusTiles(); }
   FreeFormRule FreeForm() const { return freeForm_; }
   HotSquaresRule HotSquares() const { return hotSquares_; }
   Dictionary& GetDictionary() const { return *dictionary_; }
@@ -185,8 +188,6 @@ class TavlorBoard {
   Dictionary* dictionary_;
   int rows_;
   int cols_;
-  int bonusTiles_;
-  int bonus_;
   int firstRow_;
   int firstCol_;
   FirstDirection firstDir_;
