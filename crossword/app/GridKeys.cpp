@@ -2,7 +2,7 @@
 
 #include <wx/defs.h>
 
-#include "crossword/model/CrossWord.h"
+#include "crossword/model/GridCursor.h"
 #include "gamecore/CharacterKey.h"
 
 GridKey ClassifyGridKey(int keyCode) {
@@ -36,31 +36,31 @@ GridKey ClassifyGridKey(int keyCode) {
   }
 }
 
-bool MoveCursorByKey(CrossWord& grid, GridKey key) {
+bool MoveCursorByKey(GridCursor& cursor, GridKey key) {
   switch (key) {
     case GridKey::Top:
-      grid.Top();
+      cursor.Top();
       return true;
     case GridKey::Bottom:
-      grid.Bottom();
+      cursor.Bottom();
       return true;
     case GridKey::Home:
-      grid.Home();
+      cursor.Home();
       return true;
     case GridKey::End:
-      grid.End();
+      cursor.End();
       return true;
     case GridKey::Left:
-      grid.MoveLeft();
+      cursor.MoveLeft();
       return true;
     case GridKey::Up:
-      grid.MoveUp();
+      cursor.MoveUp();
       return true;
     case GridKey::Right:
-      grid.MoveRight();
+      cursor.MoveRight();
       return true;
     case GridKey::Down:
-      grid.MoveDown();
+      cursor.MoveDown();
       return true;
     case GridKey::Ignored:
     case GridKey::Character:

@@ -1,6 +1,6 @@
 #pragma once
 
-class CrossWord;
+class GridCursor;
 
 // What a key code of the grid view does. wx 3.2 names the cursor keys
 // (WXK_LEFT is 314, not a character); only character keys
@@ -19,6 +19,6 @@ enum class GridKey {
 };
 
 GridKey ClassifyGridKey(int keyCode);
-// Moves the grid's cursor for the eight cursor keys; false (and nothing
+// Moves a grid's cursor for the eight cursor keys; false (and nothing
 // done) for any other.
-bool MoveCursorByKey(CrossWord& grid, GridKey key);
+bool MoveCursorByKey(GridCursor& cursor, GridKey key);

@@ -30,7 +30,7 @@ void KestrixCanvas::Redraw() {
   const CrossWord* grid = CurrentGame();
   if (grid == nullptr) return;
   DrawSquares(wxRect(0, 0, GetCols(), GetRows()));
-  DrawCursor(grid->Row(), grid->Col());
+  DrawCursor(grid->Cursor().Row(), grid->Cursor().Col());
 }
 
 void KestrixCanvas::DrawCell(int row, int col) { DrawSquares(wxRect(col, row, 1, 1)); }
@@ -129,18 +129,18 @@ void KestrixCanvas::DrawCursor(int row, int col) {
 }
 
 void KestrixCanvas::MoveCursor(int row, int col) {
-  CrossWord& grid = *CurrentGame();
-  DrawCell(grid.Row(), grid.Col());
-  grid.SetRow(row);
-  grid.SetCol(col);
+  GridCursor& cursor = CurrentGame()->Cursor();
+  DrawCell(cursor.Row(), cursor.Col());
+  cursor.SetRow(row);
+  cursor.SetCol(col);
   ShowCursorSquare();
 }
 
 void KestrixCanvas::ShowCursorSquare() {
-  const CrossWord& grid = *CurrentGame();
+  const GridCursor& cursor = CurrentGame()->Cursor();
   Frame().UpdatePanel();
-  DrawCell(grid.Row(), grid.Col());
-  DrawCursor(grid.Row(), grid.Col());
+  DrawCell(cursor.Row(), cursor.Col());
+  DrawCursor(cursor.Row(), cursor.Col());
 }
 
 namespace {
@@ -162,7 +162,7 @@ void KestrixCanvas::ClickSquare(int row, int col,
                                 bool (*takesSettings)(const CrossWord&, int, int)) {
   CrossWord* grid = CurrentGame();
   if (grid == nullptr) return;
-  if (row != grid->Row() || col != grid->Col()) {
+  if (Square{row, col} != grid->Cursor().At()) {
     MoveCursor(row, col);
     return;
   }
@@ -192,10 +192,10 @@ void KestrixCanvas::OnKey(int keyCode) {
   if (grid == nullptr) return;
   const GridKey key = ClassifyGridKey(keyCode);
   if (key == GridKey::Ignored) return;
-  const int row = grid->Row();
-  const int col = grid->Col();
+  const int row = grid->Cursor().Row();
+  const int col = grid->Cursor().Col();
   DrawCell(row, col);
-  if (!MoveCursorByKey(*grid, key)) {
+  if (!MoveCursorByKey(grid->Cursor(), key)) {
     grid->KeyIn(row, col, keyCode);
     DrawCell(row, col);
     for (const auto& [mirrorRow, mirrorCol] : grid->MirrorSquares(row, col)) {

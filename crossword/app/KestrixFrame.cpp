@@ -187,11 +187,11 @@ void KestrixFrame::UpdatePanel() {
   LeftOutAnagrams leftOut = grid->SolveLeftOutAnagrams();
   std::vector<ConceptNote> concepts = grid->SolveConceptNotes();
   wxString status;
-  if (grid->ConstraintsEnabled() && grid->IsEmpty(grid->Row(), grid->Col())) {
+  const Square cursor = grid->Cursor().At();
+  if (grid->ConstraintsEnabled() && grid->IsEmpty(cursor.row, cursor.col)) {
     long acrossCount = 0;
     long downCount = 0;
-    const std::string& choices =
-        grid->ValidChoices(grid->Row(), grid->Col(), acrossCount, downCount);
+    const std::string& choices = grid->ValidChoices(cursor.row, cursor.col, acrossCount, downCount);
     status = "Valid choices: " + wxString(choices);
     for (int i = 0; i < KestrixPanel::kShownMatches; ++i) {
       panel_->SetDownMatch(i, wxString(grid->DownMatch(i)));
@@ -216,7 +216,7 @@ void KestrixFrame::ViewMatches(Direction direction) {
     return;
   }
   grid->SetMatchFile(matches.GetPath());
-  grid->UpdateSquare(grid->Row(), grid->Col(), direction);
+  grid->UpdateSquare(grid->Cursor().Row(), grid->Cursor().Col(), direction);
   grid->SetMatchFile("");
   // The browser reads the whole file; it goes when matches does.
   OpenFileBrowser(kMatchesTitle[direction], matches.GetPath());

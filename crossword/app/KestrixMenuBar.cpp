@@ -166,7 +166,7 @@ void KestrixMenuBar::RunGridCommand(int id, CrossWord& grid) {
       Frame().ViewMatches(Direction::Down);
       break;
     case kToggleAutomove:
-      grid.ToggleAutomove();
+      grid.Cursor().ToggleAutomove();
       break;
     case kSetSymmetry:
       Frame().AskSymmetry();

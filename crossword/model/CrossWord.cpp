@@ -76,10 +76,7 @@ bool CrossWord::BlockedBefore(int row, int col, Direction dir) const {
   return !grid_.Contains(before) || IsBlock(before.row, before.col);
 }
 
-bool CrossWord::Ends(int row, int col, Direction dir) const {
-  const Square after = Line{{row, col}, dir}.At(1);
-  return !grid_.Contains(after) || IsBlock(after.row, after.col);
-}
+bool CrossWord::Ends(int row, int col, Direction dir) const { return grid_.Ends({row, col}, dir); }
 
 bool CrossWord::Starts(int row, int col, Direction dir) const {
   if (IsBlock(row, col)) return false;
@@ -114,23 +111,9 @@ bool CrossWord::AllBypassed(int row, int col, Direction dir) const {
   return anyEmpty ? emptyBypassed : anySquare && allBypassed;
 }
 
-void CrossWord::MoveUp() {
-  if (cursor_.row > 0) --cursor_.row;
-}
-
-void CrossWord::MoveLeft() {
-  if (cursor_.col > 0) --cursor_.col;
-}
-
-void CrossWord::MoveOn(Direction dir) {
-  const Square next = Line{cursor_, dir}.At(1);
-  if (grid_.Contains(next)) cursor_ = next;
-  if (automove_ == Other(dir)) automove_ = dir;
-}
-
 void CrossWord::KeyIn(int row, int col, int key) {
   if (!IsCharacterKey(key)) return;
-  cursor_ = {row, col};
+  cursor_.MoveTo({row, col});
   char ch = UpperLetter(static_cast<char>(key));
   if (ch == ' ') ch = '?';
   if (ch == '#' || ch == '?' || IsLetterChar(ch)) {
@@ -167,21 +150,6 @@ std::vector<std::pair<int, int>> CrossWord::MirrorSquares(int row, int col) cons
 void CrossWord::MirrorBlock(int row, int col, char ch) {
   for (const auto& [mirrorRow, mirrorCol] : MirrorSquares(row, col)) {
     SetSquare(mirrorRow, mirrorCol, ch);
-  }
-}
-
-// Unlocked, the cursor runs on to the grid's edge and then turns; locked,
-// to the end of the word and then along the crossing word, if any.
-void CrossWord::AutoMove() {
-  if (!automove_) return;
-  const Direction dir = *automove_;
-  const Direction other = Other(dir);
-  const bool atEnd =
-      locked_ ? Ends(cursor_.row, cursor_.col, dir) : !grid_.Contains(Line{cursor_, dir}.At(1));
-  if (!atEnd) {
-    MoveOn(dir);
-  } else if (!locked_ || !Ends(cursor_.row, cursor_.col, other)) {
-    MoveOn(other);
   }
 }
 

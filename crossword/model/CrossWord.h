@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "crossword/model/GridCursor.h"
 #include "crossword/model/GridSolver.h"
 #include "crossword/model/GridSquares.h"
 #include "dictionary/Dictionary.h"
@@ -29,7 +30,8 @@ GridSymmetry ToGridSymmetry(int number);
 
 // The crossword program's game object: a grid of squares ('#' block, '?'
 // empty, 'A'-'Z' a letter), per-square flags and letter sets, clue texts of
-// the words starting at a square, the cursor, and the editing rules; the
+// the words starting at a square (ClueTexts), the cursor (GridCursor), and
+// the editing rules; the
 // *.grd file is in CrossWordFile.cpp. The solver (GridSolver) works on the
 // same squares; its operations are forwarded here. Rows and columns are 0-based and must lie inside
 // the grid unless a query says otherwise. The dictionary is not owned and
@@ -116,34 +118,17 @@ class CrossWord : public Game {
   bool InDownRun(int row, int col) const { return InRun(row, col, Direction::Down); }
   std::uint32_t Flags(int row, int col) const { return grid_.flags[At(row, col)]; }
 
-  // Cursor.
-  int Row() const { return cursor_.row; }
-  int Col() const { return cursor_.col; }
-  void SetRow(int row) { cursor_.row = row; }
-  void SetCol(int col) { cursor_.col = col; }
-  bool AtTop() const { return cursor_.row == 0; }
-  bool AtBottom() const { return cursor_.row == grid_.rows - 1; }
-  bool AtLeft() const { return cursor_.col == 0; }
-  bool AtRight() const { return cursor_.col == grid_.cols - 1; }
-  void Top() { cursor_.row = 0; }
-  void Bottom() { cursor_.row = grid_.rows - 1; }
-  void Home() { cursor_.col = 0; }
-  void End() { cursor_.col = grid_.cols - 1; }
-  void MoveUp();
-  void MoveLeft();
-  // One square on in dir, inside the grid; also turns a typing direction
-  // the other way into dir. MoveDown and MoveRight are those of Down and
-  // Across.
-  void MoveOn(Direction dir);
-  void MoveDown() { MoveOn(Direction::Down); }
-  void MoveRight() { MoveOn(Direction::Across); }
+  // The cursor and the typing direction.
+  GridCursor& Cursor() { return cursor_; }
+  const GridCursor& Cursor() const { return cursor_; }
 
   // Editing. KeyIn takes a typed key (IsCharacterKey; others are ignored):
   // a letter; '?' or blank (empty) and '#' (block), which also go to the
   // mirror squares of an unlocked grid; or a square code, where a flag code
-  // discards the solver's results. AutoMove then moves the cursor on.
+  // discards the solver's results, and the cursor goes to the square.
+  // AutoMove then moves the cursor on, as the lock has it.
   void KeyIn(int row, int col, int key);
-  void AutoMove();
+  void AutoMove() { cursor_.AutoMove(locked_); }
   // Puts '#', '?' or a letter into the square; anything but a letter typed
   // into an empty square, or one that leaves an anagram out, discards the
   // solver's results.
@@ -171,13 +156,6 @@ class CrossWord : public Game {
   // goes to, in order; none for GridSymmetry::None.
   std::vector<std::pair<int, int>> MirrorSquares(int row, int col) const;
   void SetSymmetry(GridSymmetry type) { symmetry_ = type; }
-  // The direction in which the cursor moves on after a key; none: it
-  // stays.
-  std::optional<Direction> Automove() const { return automove_; }
-  // None becomes Across, anything else none.
-  void ToggleAutomove() {
-    automove_ = automove_ ? std::nullopt : std::optional<Direction>(Direction::Across);
-  }
   bool ConstraintsEnabled() const { return solver_.ConstraintsEnabled(); }
   void SetConstraintsEnabled(bool on) { solver_.SetConstraintsEnabled(on); }
 
@@ -284,9 +262,8 @@ class CrossWord : public Game {
   void SetLettersOf(std::string& out, LetterSet set);
 
   std::string choices_;
-  Square cursor_;
   GridSquares grid_;
-  std::optional<Direction> automove_ = Direction::Across;
+  GridCursor cursor_{grid_};  // in grid_
   bool locked_ = false;
   GridSymmetry symmetry_ = GridSymmetry::None;
   GridSolver solver_;  // works on grid_

@@ -107,7 +107,7 @@ int CrossWord::Load(std::istream& in) {
   }
   solver_.ClearResults();
   solver_.PrepareOpenWords();
-  cursor_ = {};
+  cursor_.MoveTo({});
   return 0;
 }
 

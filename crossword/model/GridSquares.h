@@ -60,6 +60,11 @@ struct GridSquares {
   bool IsBlock(Square square) const { return cells[At(square)] == '#'; }
   bool IsEmpty(Square square) const { return cells[At(square)] == '?'; }
   bool HasFlag(Square square, std::uint32_t flag) const { return (flags[At(square)] & flag) != 0; }
+  // The square after (right, below) is a block or off the grid.
+  bool Ends(Square square, Direction dir) const {
+    const Square after = Line{square, dir}.At(1);
+    return !Contains(after) || IsBlock(after);
+  }
   // Empties the scratch sets of the last square computation.
   void ClearWayLetters() {
     for (std::vector<LetterSet>& letters : wayLetters.ways)

@@ -25,14 +25,13 @@ std::string Name(TypingDirection direction) {
 
 // Sets the typing direction.
 void SetDirection(CrossWord& grid, TypingDirection direction) {
-  const int row = grid.Row();
-  const int col = grid.Col();
-  if (grid.Automove() == kOff) grid.ToggleAutomove();
-  if (direction == kDown) grid.MoveDown();
-  if (direction == kOff) grid.ToggleAutomove();
-  grid.SetRow(row);
-  grid.SetCol(col);
-  ASSERT_EQ(grid.Automove(), direction);
+  GridCursor& cursor = grid.Cursor();
+  const Square square = cursor.At();
+  if (cursor.Automove() == kOff) cursor.ToggleAutomove();
+  if (direction == kDown) cursor.MoveDown();
+  if (direction == kOff) cursor.ToggleAutomove();
+  cursor.MoveTo(square);
+  ASSERT_EQ(cursor.Automove(), direction);
 }
 
 TEST(CrossWordStorage, NewGridIsAllBlocksWithDefaults) {
@@ -41,9 +40,9 @@ TEST(CrossWordStorage, NewGridIsAllBlocksWithDefaults) {
   EXPECT_EQ(grid.GetRows(), 3);
   EXPECT_EQ(grid.GetCols(), 4);
   EXPECT_EQ(GridRows(grid), (Rows{"####", "####", "####"}));
-  EXPECT_EQ(grid.Row(), 0);
-  EXPECT_EQ(grid.Col(), 0);
-  EXPECT_EQ(grid.Automove(), kAcross);
+  EXPECT_EQ(grid.Cursor().Row(), 0);
+  EXPECT_EQ(grid.Cursor().Col(), 0);
+  EXPECT_EQ(grid.Cursor().Automove(), kAcross);
   EXPECT_FALSE(grid.IsLocked());
   EXPECT_EQ(grid.Symmetry(), GridSymmetry::None);
   EXPECT_FALSE(grid.ConstraintsEnabled());
@@ -160,38 +159,39 @@ TEST(CrossWordQueries, AllBypassedOfAFullyLetteredEntryAsksEverySquare) {
 TEST(CrossWordCursor, MovesStopAtTheEdgesAndTurnTheDirection) {
   Dictionary dictionary;
   CrossWord grid(3, 2, dictionary);
-  EXPECT_TRUE(grid.AtTop() && grid.AtLeft());
-  grid.MoveUp();
-  grid.MoveLeft();
-  EXPECT_EQ(grid.Row(), 0);
-  EXPECT_EQ(grid.Col(), 0);
-  grid.MoveRight();
-  EXPECT_EQ(grid.Col(), 1);
-  EXPECT_EQ(grid.Automove(), kAcross);
-  grid.MoveDown();
-  EXPECT_EQ(grid.Row(), 1);
-  EXPECT_EQ(grid.Automove(), kDown);  // across turns down
-  grid.MoveDown();
-  EXPECT_EQ(grid.Row(), 1);
-  EXPECT_TRUE(grid.AtBottom());
-  grid.MoveRight();
-  EXPECT_EQ(grid.Automove(), kAcross);  // down turns across
-  grid.End();
-  EXPECT_TRUE(grid.AtRight());
-  grid.MoveRight();
-  EXPECT_EQ(grid.Col(), 2);
-  grid.Top();
-  grid.Home();
-  EXPECT_TRUE(grid.AtTop() && grid.AtLeft());
-  grid.Bottom();
-  EXPECT_EQ(grid.Row(), 1);
-  grid.ToggleAutomove();
-  EXPECT_EQ(grid.Automove(), kOff);
-  grid.MoveDown();
-  grid.MoveRight();
-  EXPECT_EQ(grid.Automove(), kOff);  // off stays off
-  grid.ToggleAutomove();
-  EXPECT_EQ(grid.Automove(), kAcross);
+  GridCursor& cursor = grid.Cursor();
+  EXPECT_TRUE(cursor.AtTop() && cursor.AtLeft());
+  cursor.MoveUp();
+  cursor.MoveLeft();
+  EXPECT_EQ(cursor.Row(), 0);
+  EXPECT_EQ(cursor.Col(), 0);
+  cursor.MoveRight();
+  EXPECT_EQ(cursor.Col(), 1);
+  EXPECT_EQ(cursor.Automove(), kAcross);
+  cursor.MoveDown();
+  EXPECT_EQ(cursor.Row(), 1);
+  EXPECT_EQ(cursor.Automove(), kDown);  // across turns down
+  cursor.MoveDown();
+  EXPECT_EQ(cursor.Row(), 1);
+  EXPECT_TRUE(cursor.AtBottom());
+  cursor.MoveRight();
+  EXPECT_EQ(cursor.Automove(), kAcross);  // down turns across
+  cursor.End();
+  EXPECT_TRUE(cursor.AtRight());
+  cursor.MoveRight();
+  EXPECT_EQ(cursor.Col(), 2);
+  cursor.Top();
+  cursor.Home();
+  EXPECT_TRUE(cursor.AtTop() && cursor.AtLeft());
+  cursor.Bottom();
+  EXPECT_EQ(cursor.Row(), 1);
+  cursor.ToggleAutomove();
+  EXPECT_EQ(cursor.Automove(), kOff);
+  cursor.MoveDown();
+  cursor.MoveRight();
+  EXPECT_EQ(cursor.Automove(), kOff);  // off stays off
+  cursor.ToggleAutomove();
+  EXPECT_EQ(cursor.Automove(), kAcross);
 }
 
 TEST(CrossWordCursor, AutoMoveFollowsRowsUnlockedAndWordsLocked) {
@@ -228,13 +228,13 @@ TEST(CrossWordCursor, AutoMoveFollowsRowsUnlockedAndWordsLocked) {
                  " from " + std::to_string(c.row) + "," + std::to_string(c.col));
     auto grid = MakeGrid(dictionary, layout);
     if (c.locked) grid->Lock();
-    grid->SetRow(c.row);
-    grid->SetCol(c.col);
+    grid->Cursor().SetRow(c.row);
+    grid->Cursor().SetCol(c.col);
     SetDirection(*grid, c.direction);
     grid->AutoMove();
-    EXPECT_EQ(grid->Row(), c.wantRow);
-    EXPECT_EQ(grid->Col(), c.wantCol);
-    EXPECT_EQ(grid->Automove(), c.wantDirection);
+    EXPECT_EQ(grid->Cursor().Row(), c.wantRow);
+    EXPECT_EQ(grid->Cursor().Col(), c.wantCol);
+    EXPECT_EQ(grid->Cursor().Automove(), c.wantDirection);
   }
 }
 
@@ -269,8 +269,8 @@ TEST(CrossWordKeys, BlocksAndEmptySquaresAreMirroredBySymmetryType) {
     grid.SetSymmetry(static_cast<GridSymmetry>(c.symmetry));
     grid.KeyIn(c.row, c.col, c.key);
     EXPECT_EQ(GridRows(grid), c.want);
-    EXPECT_EQ(grid.Row(), c.row);
-    EXPECT_EQ(grid.Col(), c.col);
+    EXPECT_EQ(grid.Cursor().Row(), c.row);
+    EXPECT_EQ(grid.Cursor().Col(), c.col);
   }
 }
 
@@ -325,14 +325,14 @@ TEST(CrossWordKeys, LockedGridKeepsItsBlocks) {
 TEST(CrossWordKeys, KeysOutsideTheCharacterRangeAreIgnored) {
   Dictionary dictionary;
   auto grid = MakeGrid(dictionary, {"...", "..."});
-  grid->SetRow(1);
-  grid->SetCol(2);
+  grid->Cursor().SetRow(1);
+  grid->Cursor().SetCol(2);
   for (const int key : {'A' + 256, 31, 0, -1, 'a' - 256, 0x10000 + '#'}) {
     SCOPED_TRACE(key);
     grid->KeyIn(0, 0, key);
     EXPECT_EQ(GridRows(*grid), (Rows{"...", "..."}));
-    EXPECT_EQ(grid->Row(), 1);
-    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(grid->Cursor().Row(), 1);
+    EXPECT_EQ(grid->Cursor().Col(), 2);
   }
   for (const int key : {127, 200, 255, int{'!'}}) {
     grid->KeyIn(0, 0, key);  // characters that are no code

@@ -298,13 +298,13 @@ TEST(GridFile, LoadResetsCursorAndMatchesButKeepsTheLock) {
   grid->ValidChoices(0, 1, across, down);
   ASSERT_EQ(across, 2);
   ASSERT_EQ(grid->AcrossMatch(0), "AB");
-  grid->SetRow(1);
-  grid->SetCol(1);
+  grid->Cursor().SetRow(1);
+  grid->Cursor().SetCol(1);
   grid->Lock();
   ASSERT_EQ(LoadText(*grid, "1 3\n#.#\n"), 0);
   EXPECT_EQ(GridRows(*grid), (Rows{"#.#"}));
-  EXPECT_EQ(grid->Row(), 0);
-  EXPECT_EQ(grid->Col(), 0);
+  EXPECT_EQ(grid->Cursor().Row(), 0);
+  EXPECT_EQ(grid->Cursor().Col(), 0);
   EXPECT_EQ(grid->MatchCount(Direction::Across), 0);
   EXPECT_EQ(grid->MatchCount(Direction::Down), 0);
   EXPECT_EQ(grid->AcrossMatch(0), "");  // no words of the grid that was there

@@ -35,12 +35,12 @@ TEST(GridKeys, CursorKeysMoveByTheirNames) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ClassifyGridKey(c.keyCode), c.key);
     CrossWord grid(5, 5, dictionary);
-    grid.SetRow(2);
-    grid.SetCol(2);
-    EXPECT_TRUE(MoveCursorByKey(grid, c.key));
-    EXPECT_EQ(grid.Row(), c.wantRow);
-    EXPECT_EQ(grid.Col(), c.wantCol);
-    EXPECT_EQ(grid.Automove(), c.wantDirection);
+    grid.Cursor().SetRow(2);
+    grid.Cursor().SetCol(2);
+    EXPECT_TRUE(MoveCursorByKey(grid.Cursor(), c.key));
+    EXPECT_EQ(grid.Cursor().Row(), c.wantRow);
+    EXPECT_EQ(grid.Cursor().Col(), c.wantCol);
+    EXPECT_EQ(grid.Cursor().Automove(), c.wantDirection);
   }
 }
 
@@ -71,10 +71,10 @@ TEST(GridKeys, OnlyCharacterCodesAreTyped) {
   }
   Dictionary dictionary;
   CrossWord grid(3, 3, dictionary);
-  EXPECT_FALSE(MoveCursorByKey(grid, GridKey::Character));
-  EXPECT_FALSE(MoveCursorByKey(grid, GridKey::Ignored));
-  EXPECT_EQ(grid.Row(), 0);
-  EXPECT_EQ(grid.Col(), 0);
+  EXPECT_FALSE(MoveCursorByKey(grid.Cursor(), GridKey::Character));
+  EXPECT_FALSE(MoveCursorByKey(grid.Cursor(), GridKey::Ignored));
+  EXPECT_EQ(grid.Cursor().Row(), 0);
+  EXPECT_EQ(grid.Cursor().Col(), 0);
 }
 
 }  // namespace

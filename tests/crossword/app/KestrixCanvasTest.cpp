@@ -81,8 +81,8 @@ TEST_F(KestrixCanvasTest, TypingMirrorsBlocksAndEmptySquaresBySymmetry) {
       // Drawn at once, not at the next whole repaint.
       EXPECT_EQ(Named(Pixel(Left(col) + Cell() / 2, Top(row) + Cell() / 2)), Named(kWhitePixel));
     }
-    EXPECT_EQ(grid.Row(), 0);
-    EXPECT_EQ(grid.Col(), 3);  // typing moves across
+    EXPECT_EQ(grid.Cursor().Row(), 0);
+    EXPECT_EQ(grid.Cursor().Col(), 3);  // typing moves across
   }
 }
 
@@ -91,18 +91,18 @@ TEST_F(KestrixCanvasTest, CursorKeysMoveAndOtherSpecialKeysDoNothing) {
   Key(WXK_DOWN);
   Key(WXK_RIGHT);
   Key(WXK_END);
-  EXPECT_EQ(Grid().Row(), 1);
-  EXPECT_EQ(Grid().Col(), 6);
+  EXPECT_EQ(Grid().Cursor().Row(), 1);
+  EXPECT_EQ(Grid().Cursor().Col(), 6);
   Key(WXK_PAGEUP);
   Key(WXK_HOME);
   Key(WXK_F5);
   Key(WXK_BACK);
-  EXPECT_EQ(Grid().Row(), 0);
-  EXPECT_EQ(Grid().Col(), 0);
+  EXPECT_EQ(Grid().Cursor().Row(), 0);
+  EXPECT_EQ(Grid().Cursor().Col(), 0);
   EXPECT_EQ(GridRows(Grid())[0], "...####");
   Key('#');
   EXPECT_TRUE(Grid().IsBlock(0, 0));
-  EXPECT_EQ(Grid().Col(), 1);
+  EXPECT_EQ(Grid().Cursor().Col(), 1);
 }
 
 TEST_F(KestrixCanvasTest, SecondLeftClickOnAWordStartOpensClueSettings) {
@@ -182,8 +182,8 @@ TEST_F(KestrixCanvasTest, ClueSettingsOkWithNothingChangedChangesNothing) {
     NewGridOf(c.rows);
     CrossWord& grid = Grid();
     for (const int col : c.bypassed) grid.SetBypassAcross(0, col);
-    grid.SetRow(0);
-    grid.SetCol(0);
+    grid.Cursor().SetRow(0);
+    grid.Cursor().SetCol(0);
     std::ostringstream before;
     grid.Save(before);
     ModalScript script;
@@ -262,8 +262,8 @@ TEST_F(KestrixCanvasTest, GridPixelsShowBlocksLettersMarksAndCursor) {
   grid.SetDownStart(1, 1);
   grid.SetBypassAcross(2, 3);
   grid.SetBypassDown(2, 3);
-  grid.SetRow(2);
-  grid.SetCol(1);
+  grid.Cursor().SetRow(2);
+  grid.Cursor().SetCol(1);
   frame_->RefreshGrid(true);
   const int w = Cell();
   ASSERT_GE(w, 20);
@@ -336,7 +336,7 @@ TEST_F(KestrixCanvasTest, LetterPlacedAtTheNewCursorIsDrawnAtOnce) {
   Command(KestrixMenuBar::kDiscardConstraints);
   Click(0, 1);
   Key('O');
-  EXPECT_EQ(Grid().Col(), 2);
+  EXPECT_EQ(Grid().Cursor().Col(), 2);
   EXPECT_GT(CountInSquare(0, 2, kRedPixel), 10);
 }
 
@@ -372,8 +372,8 @@ TEST_F(KestrixCanvasTest, RealKeyPressesReachTheGrid) {
   keys.Char(WXK_RIGHT);
   keys.Char('c');
   EXPECT_TRUE(PumpUntil([this] { return Grid().Letter(1, 1) == 'C'; }));
-  EXPECT_EQ(Grid().Row(), 1);
-  EXPECT_EQ(Grid().Col(), 2);
+  EXPECT_EQ(Grid().Cursor().Row(), 1);
+  EXPECT_EQ(Grid().Cursor().Col(), 2);
 }
 
 // Fault: after a closed dialog or a loaded grid, typed letters went
@@ -395,8 +395,8 @@ TEST_F(KestrixCanvasTest, RealKeysReachTheGridAfterADialogOrALoad) {
   };
   wxUIActionSimulator keys;
   auto typeAt = [&](int col, char letter) {
-    Grid().SetRow(0);
-    Grid().SetCol(col);
+    Grid().Cursor().SetRow(0);
+    Grid().Cursor().SetCol(col);
     keys.Char(letter);
     EXPECT_TRUE(PumpUntil([&] { return Grid().Letter(0, col) == letter - 'a' + 'A'; }))
         << "focus on " << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetName() : "nothing");

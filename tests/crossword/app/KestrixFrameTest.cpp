@@ -221,8 +221,8 @@ TEST_F(KestrixFrameTest, LockItemsFollowTheGridAfterEveryLoad) {
 
 TEST_F(KestrixFrameTest, ConstraintsShowCountsWordsAndValidChoices) {
   NewGridOf({"CA.", "O##", "T##"});
-  Grid().SetRow(0);
-  Grid().SetCol(2);
+  Grid().Cursor().SetRow(0);
+  Grid().Cursor().SetCol(2);
   Command(Ids::kToggleConstraints);
   EXPECT_EQ(Label(Ids::kToggleConstraints), "&Disable Constraints");
   EXPECT_TRUE(Grid().ConstraintsEnabled());
@@ -336,8 +336,8 @@ TEST_F(KestrixFrameTest, NewAndLoadShowTheNewGridAndAGiveUpKeepsTheOld) {
     Command(GameMenu::kSaveGame);
   }
   const auto showConstraints = [this] {
-    Grid().SetRow(0);
-    Grid().SetCol(2);
+    Grid().Cursor().SetRow(0);
+    Grid().Cursor().SetCol(2);
     Command(Ids::kToggleConstraints);
     ASSERT_EQ(Status(), "Valid choices: RT");
   };
@@ -449,8 +449,8 @@ TEST_F(KestrixFrameTest, DefaultOptionsWithABadThenAGoodDictionary) {
   // Solved again with the new words, as a fresh load would be.
   EXPECT_EQ(GridRows(Grid())[0].substr(0, 3), "DOt");
   Command(Ids::kDiscardConstraints);
-  Grid().SetRow(0);
-  Grid().SetCol(2);
+  Grid().Cursor().SetRow(0);
+  Grid().Cursor().SetCol(2);
   Command(Ids::kToggleConstraints);
   EXPECT_EQ(Status(), "Valid choices: T");
 }
@@ -576,8 +576,8 @@ namespace {
 TEST_F(KestrixFrameTest, WithoutAnyWordsEveryLetterStaysValid) {
   const auto words = ReplaceDictionary(std::make_unique<Dictionary>());
   NewGridOf({"CA.", "..."});
-  Grid().SetRow(0);
-  Grid().SetCol(2);
+  Grid().Cursor().SetRow(0);
+  Grid().Cursor().SetCol(2);
   Command(Ids::kToggleConstraints);
   EXPECT_EQ(Status(), "Valid choices: ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   EXPECT_EQ(Panel().GetMessage(0), "    0 ACROSS");

@@ -87,8 +87,8 @@ class KestrixScreenshotApp : public ProgramShotApp {
     CrossWord* grid = frame_->CurrentGame();
     if (grid == nullptr) return false;
     Command(*frame_, KestrixMenuBar::kToggleConstraints);
-    grid->SetRow(1);
-    grid->SetCol(1);
+    grid->Cursor().SetRow(1);
+    grid->Cursor().SetCol(1);
     frame_->RefreshGrid(true);
     ShootAfter(*frame_, 700);
     return true;
