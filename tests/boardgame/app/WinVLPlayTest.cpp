@@ -10,7 +10,6 @@
 #include <wx/uiaction.h>
 
 #include "boardgame/app/GameMenuBar.h"
-#include "boardgame/rules/HintGroup.h"
 #include "gamewin/GameMenu.h"
 #include "tests/boardgame/app/WinVLFixture.h"
 
