@@ -18,7 +18,6 @@ constexpr std::int64_t kMultiplierLimit = 1 << 20;
 // and a letter multiplier.
 static_assert(kMultiplierLimit < (1 << 21) && TavlorBoard::kMaxSize < (1 << 6) &&
               'z' - kLowerOffset < (1 << 5) && sizeof(BoardScoring::CrossingScore) == 8);
-static_assert(BoardScoring::kStride == TavlorBoard::kStride);
 
 std::int64_t MultiplyLimited(std::int64_t multiplier, int factor) {
   return std::min(multiplier * factor, kMultiplierLimit);

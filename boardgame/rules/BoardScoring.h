@@ -18,8 +18,9 @@ class TavlorBoard;
 // game's and outlives it.
 class BoardScoring {
  public:
-  // The board's stride: a board of up to 21 squares a side and its border.
-  static constexpr int kStride = 21 + 2;
+  // The board's stride: a line of the largest board and its two border
+  // squares.
+  static constexpr int kStride = kMaxWordLength + 2;
 
   // bonus: the points of a move that places exactly bonusTiles tiles.
   BoardScoring(const TavlorBoard& board, const LetterPool& pool, int bonus, int bonusTiles)

@@ -26,8 +26,8 @@ struct OverrideQuestion;
 // dictionary and the pool are the game's and outlive the board.
 class TavlorBoard {
  public:
-  static constexpr int kMaxSize = 21;
-  static constexpr int kStride = kMaxSize + 2;
+  static constexpr int kMaxSize = kMaxWordLength;
+  static constexpr int kStride = BoardScoring::kStride;
 
   // Row number across, column number down, from its border square 0.
   static constexpr Line BoardLine(Direction dir, int number) {
