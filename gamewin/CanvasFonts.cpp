@@ -99,11 +99,3 @@ wxImage CanvasFonts::TextPicture(const wxFont& font, const wxString& text) {
   dc.SelectObject(wxNullBitmap);
   return bitmap.ConvertToImage();
 }
-
-int CanvasFonts::TextWidth(const Face& face, const wxString& text) {
-  const auto key = std::make_pair(face.points, text);
-  if (const auto found = widths_.find(key); found != widths_.end()) return found->second;
-  wxMemoryDC dc;
-  dc.SetFont(face.font);
-  return widths_.emplace(key, dc.GetTextExtent(text).x).first->second;
-}

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <map>
 #include <tuple>
-#include <utility>
 
 // The fonts a canvas writes letters and numbers in: a bold sans-serif, whose
 // O and D, 1 and ), N and H, S and 5 stay apart at small sizes. One font per
@@ -41,8 +40,6 @@ class CanvasFonts {
   // high and whose widest capital is at most box.x wide; the 1-point font
   // when none is. Each box size is measured once.
   const Face& ForBox(wxSize box, Fit fit = Fit::Capitals);
-  // The width of the text's box in the face, measured once per text.
-  int TextWidth(const Face& face, const wxString& text);
   // The text in black on white, smoothed, in a picture as large as its box.
   static wxImage TextPicture(const wxFont& font, const wxString& text);
   // How many fonts the canvas holds.
@@ -53,5 +50,4 @@ class CanvasFonts {
 
   std::map<int, Face> faces_;                           // by point size
   std::map<std::tuple<int, int, Fit>, int> boxPoints_;  // (width, height, fit) -> points
-  std::map<std::pair<int, wxString>, int> widths_;      // (points, text) -> width
 };

@@ -255,19 +255,21 @@ const CanvasFonts::Face& GameCanvas::FaceForBox(wxSize box, CanvasFonts::Fit fit
 void GameCanvas::DrawFaceText(const CanvasFonts::Face& face, int x, int top, const wxString& text,
                               TextAlign align) {
   wxDC& dc = GetDC();
-  const int width = fonts_.TextWidth(face, text);
-  const int left = align == TextAlign::Centre ? x - width / 2 : x - width;
+  const auto leftOf = [x, align](int width) {
+    return align == TextAlign::Centre ? x - width / 2 : x - width;
+  };
   // Letters are smoothed, which small ones need to read well, while lines
   // stay pixel-exact: the stamps carry their own smoothing.
   if (wxGraphicsContext* context = dc_.GetGraphicsContext()) {
+    const TextStamps::Stamp& stamp = stamps_.Find(face, text, dc.GetTextForeground());
+    const wxRect drawn = TextStamps::Draw(*context, stamp, leftOf(stamp.width), top);
     // Drawn past the device context: its bounding box is told.
-    const wxRect drawn = stamps_.Draw(*context, face, text, dc.GetTextForeground(), left, top);
     dc.CalcBoundingBox(drawn.x, drawn.y);
     dc.CalcBoundingBox(drawn.GetRight() + 1, drawn.GetBottom() + 1);
     return;
   }
   SelectFont(dc, face.font);
-  dc.DrawText(text, left, top);
+  dc.DrawText(text, leftOf(dc.GetTextExtent(text).x), top);
 }
 
 void GameCanvas::DrawFittedChar(int x, int y, wxSize box, char character) {

@@ -2,9 +2,7 @@
 
 #include <wx/image.h>
 
-wxRect TextStamps::Draw(wxGraphicsContext& context, const CanvasFonts::Face& face,
-                        const wxString& text, const wxColour& colour, int x, int y) {
-  const Stamp& stamp = Find(face, text, colour);
+wxRect TextStamps::Draw(wxGraphicsContext& context, const Stamp& stamp, int x, int y) {
   context.DrawBitmap(stamp.picture, x, y, stamp.width, stamp.height);
   return {x, y, stamp.width, stamp.height};
 }

@@ -16,20 +16,21 @@
 // as the text itself would.
 class TextStamps {
  public:
-  // Draws the text with the top-left corner of its box at (x, y); the
-  // pixels it covered.
-  wxRect Draw(wxGraphicsContext& context, const CanvasFonts::Face& face, const wxString& text,
-              const wxColour& colour, int x, int y);
-
- private:
+  // The text's picture, as large as its box.
   struct Stamp {
     wxGraphicsBitmap picture;
     int width = 0;
     int height = 0;
   };
-  using Key = std::tuple<int, wxString, wxUint32>;  // points, text, RGB
 
+  // The stamp of the text in the face and colour, made at its first use.
   const Stamp& Find(const CanvasFonts::Face& face, const wxString& text, const wxColour& colour);
+  // Draws the stamp with the top-left corner of its box at (x, y); the
+  // pixels it covered.
+  static wxRect Draw(wxGraphicsContext& context, const Stamp& stamp, int x, int y);
+
+ private:
+  using Key = std::tuple<int, wxString, wxUint32>;  // points, text, RGB
 
   std::map<Key, Stamp> stamps_;
 };
