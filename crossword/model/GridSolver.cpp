@@ -509,27 +509,25 @@ bool GridSolver::SetMatchFile(const std::string& path) {
 
 void GridSolver::Solve(SolveMode mode) {
   grid_.ClearWayLetters();
-  solved_ = true;
-  notes_.Clear();
   // Solving a grid that is still contradicted again finds every square empty
   // from the start: the square named before is still the one to mend.
   if (solveRunOut_ && (grid_.candMask[grid_.At(solveRunOut_->square)] & kAllLetters) != 0)
     solveRunOut_.reset();
-  MarkAllDirty();
   // A match file takes every match line, which only the walk writes.
   std::optional<SolveCache> cache;
   if (mode == SolveMode::Cached && !matchFile_.is_open()) cache.emplace(*dictionary_);
   const CacheScope scope(solveCache_, cache ? &*cache : nullptr);
-  startedAfresh_ = false;
   solving_ = true;
   keptLetters_.clear();
-  while (SolvePass()) {
-    if (!startedAfresh_) continue;
+  // A forced letter that leaves an anagram out starts the grid afresh.
+  do {
     startedAfresh_ = false;
     solved_ = true;
     notes_.Clear();
     MarkAllDirty();
-  }
+    while (SolvePass() && !startedAfresh_) {
+    }
+  } while (startedAfresh_);
   solving_ = false;
   solveNotes_ = std::move(notes_);
   notes_.Clear();

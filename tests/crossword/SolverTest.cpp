@@ -469,6 +469,24 @@ TEST(Solver, DictionaryChangeAnswersAsAFreshLoad) {
 
 namespace {
 
+// A Solve on both grids gives the same letters, typed or placed, and the
+// same candidates.
+void ExpectSameSolve(CrossWord& edited, CrossWord& fresh) {
+  edited.SetConstraintsEnabled(true);
+  fresh.SetConstraintsEnabled(true);
+  edited.Solve();
+  fresh.Solve();
+  EXPECT_EQ(edited.SolveRunOut(), fresh.SolveRunOut());
+  for (int row = 0; row < fresh.GetRows(); ++row) {
+    for (int col = 0; col < fresh.GetCols(); ++col) {
+      EXPECT_EQ(edited.Letter(row, col), fresh.Letter(row, col))
+          << "letter at " << row << "," << col;
+      EXPECT_EQ(Letters(edited.Candidates(row, col)), Letters(fresh.Candidates(row, col)))
+          << "candidates at " << row << "," << col;
+    }
+  }
+}
+
 // Every empty square's valid choices in turn, then a Solve: the same on
 // both grids.
 void ExpectSameAnswers(CrossWord& edited, CrossWord& fresh) {
@@ -486,33 +504,8 @@ void ExpectSameAnswers(CrossWord& edited, CrossWord& fresh) {
       EXPECT_EQ(choices.down, expected.down);
     }
   }
-  edited.Solve();
-  fresh.Solve();
+  ExpectSameSolve(edited, fresh);
   EXPECT_EQ(GridRows(edited), GridRows(fresh));
-  EXPECT_EQ(edited.SolveRunOut(), fresh.SolveRunOut());
-  for (int row = 0; row < fresh.GetRows(); ++row) {
-    for (int col = 0; col < fresh.GetCols(); ++col)
-      EXPECT_EQ(Letters(edited.Candidates(row, col)), Letters(fresh.Candidates(row, col)))
-          << "candidates at " << row << "," << col;
-  }
-}
-
-// A Solve on both grids gives the same letters, typed or placed, and the
-// same candidates.
-void ExpectSameSolve(CrossWord& edited, CrossWord& fresh) {
-  edited.SetConstraintsEnabled(true);
-  fresh.SetConstraintsEnabled(true);
-  edited.Solve();
-  fresh.Solve();
-  EXPECT_EQ(edited.SolveRunOut(), fresh.SolveRunOut());
-  for (int row = 0; row < fresh.GetRows(); ++row) {
-    for (int col = 0; col < fresh.GetCols(); ++col) {
-      EXPECT_EQ(edited.Letter(row, col), fresh.Letter(row, col))
-          << "letter at " << row << "," << col;
-      EXPECT_EQ(Letters(edited.Candidates(row, col)), Letters(fresh.Candidates(row, col)))
-          << "candidates at " << row << "," << col;
-    }
-  }
 }
 
 // Fault: a clue that stopped counting still narrowed the letters. A letter
