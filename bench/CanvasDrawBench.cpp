@@ -23,23 +23,9 @@
 #include "crossword/app/KestrixCanvas.h"
 #include "crossword/app/KestrixFrame.h"
 #include "gamewin/GameCanvas.h"
-#include "gamewin/UserPrompts.h"
+#include "tests/gamewin/FilePrompts.h"
 
 namespace {
-
-// Answers the Load command's file selector with one file.
-class LoadPrompts : public UserPrompts {
- public:
-  explicit LoadPrompts(std::string path) : path_(std::move(path)) {}
-  int Message(const wxString&, const wxString&, long, wxWindow*) override { return wxYES; }
-  wxString SelectFile(const wxString&, const wxString&, long, wxWindow*) override {
-    return wxString::FromUTF8(path_);
-  }
-  bool AskText(const wxString&, const wxString&, wxString&, wxWindow*) override { return false; }
-
- private:
-  std::string path_;
-};
 
 // Runs the event loop until nothing is pending, paints included.
 void Settle(wxWindow& window) {
@@ -48,6 +34,13 @@ void Settle(wxWindow& window) {
     wxTheApp->Yield(true);
     if (!wxTheApp->Pending()) break;
   }
+}
+
+// Closes the frame as the program does, so that no callback of its (the
+// board game's computer turns) outlives it.
+void Close(wxFrame& frame) {
+  frame.Close(true);
+  wxTheApp->Yield(true);
 }
 
 // A size x size grid full of letters, every row a different shift of the
@@ -75,14 +68,11 @@ std::string BoardGameFile() {
 // Loads the file into the frame and paints it; the CPU time of both.
 template <class Frame>
 double LoadAndPaint(Frame& frame, const std::string& path) {
-  LoadPrompts prompts(path);
-  UserPrompts* const previous = SetPrompts(&prompts);
+  const FilePrompts prompts(path, wxYES);
   const double start = ThreadCpuMs();
   frame.LoadGame();
   Settle(frame);
-  const double used = ThreadCpuMs() - start;
-  SetPrompts(previous);
-  return used;
+  return ThreadCpuMs() - start;
 }
 
 // Resizes the frame and waits until the canvas has its new size and is
@@ -116,8 +106,7 @@ void BM_CrosswordLoadAndPaint(benchmark::State& state) {
   if (frame == nullptr) return;
   const std::string path = LetterGridFile(static_cast<int>(state.range(0)));
   for (auto _ : state) state.SetIterationTime(LoadAndPaint(*frame, path) / 1e3);
-  frame->Destroy();
-  wxTheApp->Yield(true);
+  Close(*frame);
 }
 
 void BM_CrosswordResizeAndPaint(benchmark::State& state) {
@@ -129,8 +118,7 @@ void BM_CrosswordResizeAndPaint(benchmark::State& state) {
     state.SetIterationTime(ResizeAndPaint(*frame, *frame->GetKestrixCanvas(), kSizes[turn]) / 1e3);
     turn = 1 - turn;
   }
-  frame->Destroy();
-  wxTheApp->Yield(true);
+  Close(*frame);
 }
 
 // Types one letter into the grid and waits until it is painted; the CPU
@@ -154,8 +142,7 @@ void BM_CrosswordTypeLetter(benchmark::State& state) {
     state.SetIterationTime(TypeAndPaint(*frame, *frame->GetKestrixCanvas(), letter) / 1e3);
     letter = letter == 'Z' ? 'A' : static_cast<char>(letter + 1);
   }
-  frame->Destroy();
-  wxTheApp->Yield(true);
+  Close(*frame);
 }
 
 VLFrame* OpenBoardGame() {
@@ -169,8 +156,7 @@ void BM_BoardGameLoadAndPaint(benchmark::State& state) {
   VLFrame* frame = OpenBoardGame();
   const std::string path = BoardGameFile();
   for (auto _ : state) state.SetIterationTime(LoadAndPaint(*frame, path) / 1e3);
-  frame->Destroy();
-  wxTheApp->Yield(true);
+  Close(*frame);
 }
 
 void BM_BoardGameResizeAndPaint(benchmark::State& state) {
@@ -181,8 +167,7 @@ void BM_BoardGameResizeAndPaint(benchmark::State& state) {
     state.SetIterationTime(ResizeAndPaint(*frame, frame->Canvas(), kSizes[turn]) / 1e3);
     turn = 1 - turn;
   }
-  frame->Destroy();
-  wxTheApp->Yield(true);
+  Close(*frame);
 }
 
 BENCHMARK(BM_CrosswordLoadAndPaint)

@@ -15,7 +15,7 @@
 #include "crossword/app/KestrixMenuBar.h"
 #include "crossword/model/CrossWord.h"
 #include "gamecore/TempFile.h"
-#include "gamewin/UserPrompts.h"
+#include "tests/gamewin/FilePrompts.h"
 #include "tests/gamewin/Screenshot.h"
 
 namespace {
@@ -43,23 +43,6 @@ const char kGrid[] =
     "3 6 -\n"
     "8 9 >\n";
 
-// Answers the Load command's file selector with the grid file.
-class LoadPrompts : public UserPrompts {
- public:
-  explicit LoadPrompts(std::string path) : path_(std::move(path)) {}
-  int Message(const wxString& message, const wxString&, long, wxWindow*) override {
-    std::cerr << message << "\n";
-    return wxOK;
-  }
-  wxString SelectFile(const wxString&, const wxString&, long, wxWindow*) override {
-    return wxString::FromUTF8(path_);
-  }
-  bool AskText(const wxString&, const wxString&, wxString&, wxWindow*) override { return false; }
-
- private:
-  std::string path_;
-};
-
 void Command(KestrixFrame& frame, int id) {
   wxCommandEvent event(wxEVT_MENU, id);
   frame.ProcessWindowEvent(event);
@@ -80,10 +63,10 @@ class KestrixScreenshotApp : public ProgramShotApp {
     Request().SizeFrame(*frame_);
     if (!grid_.Create("winkx-shot").empty()) return false;
     std::ofstream(grid_.GetPath()) << kGrid;
-    LoadPrompts prompts(grid_.GetPath());
-    UserPrompts* const previous = SetPrompts(&prompts);
-    frame_->LoadGame();
-    SetPrompts(previous);
+    {
+      const FilePrompts prompts(grid_.GetPath(), wxOK, &std::cerr);
+      frame_->LoadGame();
+    }
     CrossWord* grid = frame_->CurrentGame();
     if (grid == nullptr) return false;
     Command(*frame_, KestrixMenuBar::kToggleConstraints);
