@@ -56,6 +56,14 @@ newtop/Stray.cpp|"dictionary/Dawg.h"|fail
 newtop/Stray.h|-|fail
 Stray.cpp|"dictionary/Dawg.h"|fail
 dictionary/Stray.hh|"boardgame/rules/VLGame.h"|fail
+boardgame/rules/Stray.cpp|"boardgame/rules/../../gamewin/GameFrame.h"|fail
+boardgame/rules/Stray.cpp|<boardgame/rules/../../gamewin/GameFrame.h>|fail
+boardgame/rules/Stray.cpp|"boardgame/rules/./../play/MoveEntry.h"|fail
+boardgame/rules/Stray.cpp|"dictionary/../boardgame/play/MoveEntry.h"|fail
+boardgame/rules/Stray.cpp|"boardgame//rules/../../gamewin/GameFrame.h"|fail
+gamewin/Stray.cpp|"wx/../boardgame/rules/VLGame.h"|fail
+dictionary/Stray.cpp|"dictionary/../../dictionary/Dawg.h"|fail
+dictionary/Stray.cpp|"../dictionary/Dawg.h"|fail
 build-extra/Stray.cpp|"dictionary/Dawg.h"|fail
 build/gen/Stray.cpp|"boardgame/app/VLFrame.h"|pass|build/CMakeCache.txt
 build-asan/Stray.cpp|"boardgame/app/VLFrame.h"|pass|build-asan/CMakeCache.txt
@@ -69,6 +77,8 @@ boardgame/app/Stray.cpp|"boardgame/play/MoveEntry.h"|pass
 crossword/app/Stray.cpp|"crossword/model/CrossWord.h"|pass
 crossword/app/Stray.cpp|<wx/frame.h>|pass
 dictionary/Stray.cpp|<cstdint>|pass
+boardgame/rules/Stray.cpp|"boardgame/rules/../../dictionary/Dawg.h"|pass
+gamewin/Stray.cpp|"wx/../wx/string.h"|pass
 tests/boardgame/Stray.cpp|"boardgame/app/VLFrame.h"|pass
 CASES
 
