@@ -8,7 +8,7 @@
 
 // The one 100 ms timer that runs the periodic callbacks (computer moves, a
 // background consult search). Ticks also arrive inside modal dialogs and
-// message boxes.
+// message boxes, though under wxGTK not inside one that a tick opened.
 class CycleTimer : public wxTimer {
  public:
   // Starts at once, repeating every milliseconds.

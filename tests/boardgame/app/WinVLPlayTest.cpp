@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 
 #include "boardgame/app/GameMenuBar.h"
+#include "gamewin/CycleTimer.h"
 #include "gamewin/GameMenu.h"
 #include "tests/boardgame/app/WinVLFixture.h"
 
@@ -28,6 +29,8 @@ std::string SmallPool() {
 }
 
 using WinVLPlayTest = WinVLTest;
+
+void CountTick(void* data) { ++*static_cast<int*>(data); }
 
 std::string WordText(const Move& move) {
   return std::string(move.dir == Direction::Across ? "A" : "D") + static_cast<char>(move.row + 64) +
@@ -183,9 +186,13 @@ TEST_F(WinVLPlayTest, NothingElseRunsDuringAMove) {
     Button("Auto");
     Button("Undo");
     Button("Done");
-    // Ticks while the player to move is the computer.
+    // Ticks while the player to move is the computer; a callback of the
+    // test's own, after the program's in the table, shows they came.
     Game().GetPlayer(0).SetComputer();
-    PumpEvents(300);
+    int ticks = 0;
+    ASSERT_EQ(RegisterCycleCallback(CountTick, &ticks), 0);
+    EXPECT_TRUE(PumpUntil([&ticks] { return ticks >= 3; }));
+    UnregisterCycleCallback(CountTick);
     Game().GetPlayer(0).SetHuman();
     playerDuringQuestion = Game().CurrentPlayer();
     recordDuringQuestion = LastRecord();
