@@ -4,13 +4,13 @@
 // then a pattern with a fixed letter, its time against the same letters
 // all open and its peak memory against the dictionary alone.
 //
-//   anagram_peer_bench [--install-wordplay] [--runs N] [--dictionary FILE]
+//   anagram_peer_bench [--install-wordplay] [--runs N] [--dictionary FILE] [--only TEXT]
 //
 // Ours loads the dictionary and writes its result lines to /dev/null; so
 // does wordplay with the dictionary's words as its word list (-a repeated
 // words, -v words without vowels, -i the input itself, -s plain lines, as
 // our search finds them). --install-wordplay installs it with apt-get when
-// it is missing.
+// it is missing; --only runs just the cases whose name holds TEXT.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +41,11 @@ const Case kCases[] = {
     {"\"dictionary engine\", at most 3 words", "dictionaryengine", 3},
     {"\"conversation\", no word limit", "conversation", 0},
     {"\"the countryside\", no word limit", "thecountryside", 0},
+    // Hard: many distinct letters and few or no phrases, so that the same
+    // letters left over turn up again and again.
+    {"a to t, at most 3 words", "abcdefghijklmnopqrst", 3},
+    {"a to t, at most 4 words", "abcdefghijklmnopqrst", 4},
+    {"a to t, no word limit", "abcdefghijklmnopqrst", 0},
 };
 
 // The fixed-letter case and the same letters all open.
@@ -147,6 +152,7 @@ int main(int argc, char** argv) {
   std::string dictionaryPath = RunDirFile("vlmed.dic");
   int runs = 7;
   bool install = false;
+  std::string only;
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
     if (arg == "--install-wordplay") {
@@ -155,9 +161,11 @@ int main(int argc, char** argv) {
       runs = std::max(1, std::atoi(argv[++k]));
     } else if (arg == "--dictionary" && k + 1 < argc) {
       dictionaryPath = argv[++k];
+    } else if (arg == "--only" && k + 1 < argc) {
+      only = argv[++k];
     } else {
-      std::cerr
-          << "Usage: anagram_peer_bench [--install-wordplay] [--runs N] [--dictionary FILE]\n";
+      std::cerr << "Usage: anagram_peer_bench [--install-wordplay] [--runs N] [--dictionary FILE] "
+                   "[--only TEXT]\n";
       return 2;
     }
   }
@@ -189,10 +197,11 @@ int main(int argc, char** argv) {
 
   std::printf("Word list: %s, median CPU seconds of %d runs (loading included)\n\n",
               dictionaryPath.c_str(), runs);
-  std::printf("%-40s %9s %9s %9s %9s %9s %9s\n", "case", "phrases", "ours", "resumable", "wordplay",
-              "ratio", "res/rec");
+  std::printf("%-40s %9s %9s %9s %9s %9s %9s %9s\n", "case", "phrases", "ours", "resumable",
+              "wordplay", "ratio", "res/rec", "peak MiB");
   bool allHalf = !wordplay.empty();
   for (const Case& test : kCases) {
+    if (std::string(test.name).find(only) == std::string::npos) continue;
     std::vector<double> ours, resumable, theirs;
     long hits = 0;
     long wordplayLines = -1;
@@ -206,16 +215,21 @@ int main(int argc, char** argv) {
     }
     const double oursTime = Median(ours);
     const double resumableTime = Median(resumable);
+    const double peakMib = static_cast<double>(PeakKib([&] {
+                             long ignored = 0;
+                             RunOurs(dictionaryPath, test.letters, test.maxWords, true, ignored);
+                           })) /
+                           1024.0;
     if (theirs.empty()) {
-      std::printf("%-40s %9ld %9.4f %9.4f %9s %9s %9.2f\n", test.name, hits, oursTime,
-                  resumableTime, "-", "-", resumableTime / oursTime);
+      std::printf("%-40s %9ld %9.4f %9.4f %9s %9s %9.2f %9.1f\n", test.name, hits, oursTime,
+                  resumableTime, "-", "-", resumableTime / oursTime, peakMib);
       continue;
     }
     const double theirTime = Median(theirs);
     const double ratio = oursTime / theirTime;
     allHalf = allHalf && ratio <= 0.5 && resumableTime / theirTime <= 0.5;
-    std::printf("%-40s %9ld %9.4f %9.4f %9.4f %9.2f %9.2f\n", test.name, hits, oursTime,
-                resumableTime, theirTime, ratio, resumableTime / oursTime);
+    std::printf("%-40s %9ld %9.4f %9.4f %9.4f %9.2f %9.2f %9.1f\n", test.name, hits, oursTime,
+                resumableTime, theirTime, ratio, resumableTime / oursTime, peakMib);
     if (wordplayLines != hits) {
       std::printf("  (wordplay wrote %ld phrases, ours %ld)\n", wordplayLines, hits);
     }

@@ -154,6 +154,19 @@ void PhraseSearch::Pool::ReturnEach(const LetterTally& letters) {
   }
 }
 
+void PhraseSearch::WordLetters::Reset(const std::vector<Candidate>& open,
+                                      const std::vector<Candidate>& anchored) {
+  bits_.assign((std::size_t{1} << kBitsLog) / 64, 0);
+  const auto add = [this](std::uint64_t packed) {
+    const std::uint64_t bit = BitOf(packed);
+    bits_[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+  };
+  add(0);
+  for (const auto* words : {&open, &anchored}) {
+    for (const Candidate& word : *words) add(word.packed);
+  }
+}
+
 // ---- Set-up ----
 
 void PhraseSearch::Begin(const Dictionary& dictionary, const SearchPattern& pattern) {
@@ -179,6 +192,11 @@ void PhraseSearch::Begin(const Dictionary& dictionary, const SearchPattern& patt
   };
   entriesOf(open_, openList_);
   entriesOf(anchored_, anchoredList_);
+  openByLetters_ = openList_;
+  std::sort(openByLetters_.begin(), openByLetters_.end(), [](const Entry& a, const Entry& b) {
+    return a.packed != b.packed ? a.packed < b.packed : a.index < b.index;
+  });
+  if (!fullPool_.HasWildcards()) wordLetters_.Reset(open_, anchored_);
   openUsed_ = static_cast<std::uint32_t>(openList_.size());
   anchoredUsed_ = static_cast<std::uint32_t>(anchoredList_.size());
   shortest_ = pattern_.positionCount + 1;
@@ -194,6 +212,7 @@ void PhraseSearch::Begin(const Dictionary& dictionary, const SearchPattern& patt
     lastRun_[static_cast<std::size_t>(position)] = longestAfter < shortest_;
   }
   BuildCompletionTable();
+  deadEnds_.Clear();
   leftState_ = pool_.StateCount() - 1;
   if (count > 0 && dictionary.HasNodes()) PushFrame(0, nullptr);
 }
@@ -333,6 +352,8 @@ void PhraseSearch::Step(HitWriter& hits) {
   if (word == nullptr) {
     openUsed_ = frame.openBegin;
     anchoredUsed_ = frame.anchoredBegin;
+    if (frame.filled && depth_ > 0) frames_[static_cast<std::size_t>(depth_ - 1)].filled = true;
+    if (!frame.filled && !pool_.HasWildcards()) deadEnds_.MarkDead(frame.place, frame.from);
     --depth_;
     return;
   }
@@ -342,7 +363,10 @@ void PhraseSearch::Step(HitWriter& hits) {
   const int end = frame.offset + word->length;
   const int wordNumber = depth_ + 1;
   if (end == pattern_.positionCount) {
-    if (wordNumber >= pattern_.minCount) ReportPhrase(hits);
+    if (wordNumber >= pattern_.minCount) {
+      frame.filled = true;
+      ReportPhrase(hits);
+    }
   } else if (CanStartWord(end, wordNumber)) {
     PushFrame(end, &frame);
   }
@@ -397,24 +421,43 @@ void PhraseSearch::PushFrame(int offset, const Frame* parent) {
   Frame& frame = frames_[static_cast<std::size_t>(depth_ + 1)];
   frame.offset = offset;
   frame.chosen = nullptr;
+  frame.filled = false;
+  const bool afterOpen = parent != nullptr && parent->chosenOpen;
+  frame.from = afterOpen ? openList_[parent->openAt - 1].index : 0;
   const auto remaining = static_cast<std::uint32_t>(pattern_.positionCount - offset);
   const std::uint32_t exactLength = depth_ + 2 == pattern_.maxCount ? remaining : 0;
+  // The last word is looked up by its letters: without wildcards it takes
+  // all the pool left, and no place is cheaper to remember than to try.
+  const bool lookUpLast = exactLength != 0 && !pool_.HasWildcards();
+  const bool remembers = !pool_.HasWildcards() && !lookUpLast;
+  if (remembers) {
+    frame.place = PlaceOf(offset, depth_ + 1);
+    if (deadEnds_.IsDead(frame.place, frame.from)) return;
+  }
 
   // After an open word the words to come are not below it, and each of
   // them must leave what the others can spell.
   frame.openBegin = openUsed_;
-  const bool afterOpen = parent != nullptr && parent->chosenOpen;
-  const std::int32_t bound = afterOpen ? BoundOf(openList_[parent->openAt - 1], parent->offset) : 0;
-  Filter(openList_, openUsed_, afterOpen ? parent->openAt - 1 : 0,
-         afterOpen ? parent->openEnd : static_cast<std::uint32_t>(open_.size()), open_, exactLength,
-         bound);
+  if (lookUpLast) {
+    AppendWholeOpen(frame.from, exactLength);
+  } else {
+    const std::int32_t bound =
+        afterOpen ? BoundOf(openList_[parent->openAt - 1], parent->offset) : 0;
+    Filter(openList_, openUsed_, afterOpen ? parent->openAt - 1 : 0,
+           afterOpen ? parent->openEnd : static_cast<std::uint32_t>(open_.size()), open_,
+           {exactLength, bound, depth_ + 3 == pattern_.maxCount});
+  }
   frame.openAt = frame.openBegin;
   frame.openEnd = openUsed_;
 
   frame.anchoredBegin = anchoredUsed_;
   const auto group = static_cast<std::size_t>(offset);
-  Filter(anchoredList_, anchoredUsed_, anchoredStart_[group], finalStart_[group], anchored_,
-         exactLength, 0);
+  // Without wildcards a word that ends the pattern is one of the final
+  // words looked up below.
+  if (!lookUpLast) {
+    Filter(anchoredList_, anchoredUsed_, anchoredStart_[group], finalStart_[group], anchored_,
+           {exactLength, 0, depth_ + 3 == pattern_.maxCount});
+  }
   const std::uint32_t scanned = anchoredUsed_;
   const auto finalBegin = anchoredList_.begin() + finalStart_[group];
   const auto finalWords = std::equal_range(
@@ -438,17 +481,36 @@ void PhraseSearch::PushFrame(int offset, const Frame* parent) {
   if (frame.openBegin == frame.openEnd && frame.anchoredBegin == frame.anchoredEnd) {
     openUsed_ = frame.openBegin;
     anchoredUsed_ = frame.anchoredBegin;
+    if (remembers) deadEnds_.MarkDead(frame.place, frame.from);
     return;
   }
   ++depth_;
 }
 
-// Appends to list the entries of list[from, to) that fit the pool (and
-// have exactLength letters, unless it is 0); coverage gathers their
-// letters.
+// Appends to openList_ the open words from index from on whose letters
+// are all the pool left, with length letters.
+void PhraseSearch::AppendWholeOpen(std::uint32_t from, std::uint32_t length) {
+  const auto byLetters =
+      std::equal_range(openByLetters_.begin(), openByLetters_.end(), Entry{pool_.Left(), 0, 0, 0},
+                       [](const Entry& a, const Entry& b) { return a.packed < b.packed; });
+  const auto first = std::lower_bound(byLetters.first, byLetters.second, from,
+                                      [](const Entry& a, std::uint32_t b) { return a.index < b; });
+  for (auto entry = first; entry != byLetters.second; ++entry) {
+    if (entry->length != length) continue;
+    if (openList_.size() <= openUsed_) openList_.resize(openList_.size() * 2 + 1);
+    openList_[openUsed_++] = *entry;
+  }
+}
+
+// Appends to list the entries of list[from, to) that fit the pool and
+// the rule: exactLength letters unless it is 0; with the table, what an
+// entry leaves spelled by words from the bound on; before the last word,
+// what it leaves being the letters of a word.
 void PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used, std::uint32_t from,
                           std::uint32_t to, const std::vector<Candidate>& words,
-                          std::uint32_t exactLength, std::int32_t bound) {
+                          const FilterRule& rule) {
+  const std::uint32_t exactLength = rule.exactLength;
+  const std::int32_t bound = rule.bound;
   const std::uint32_t count = to - from;
   // With wildcards an entry is tried letter by letter: about a step each.
   filtered_ += pool_.HasWildcards() ? count * kEntriesPerStep : count;
@@ -472,6 +534,7 @@ void PhraseSearch::Filter(std::vector<Entry>& list, std::uint32_t& used, std::ui
       if (completion != nullptr) {
         keep = keep && completion[keep ? leftState_ - entry.state : 0] >= bound;
       }
+      if (rule.beforeLast) keep = keep && wordLetters_.MayHold(pool_.Left() - entry.packed);
       out[kept] = entry;
       kept += keep ? 1 : 0;
     }
@@ -523,6 +586,20 @@ bool PhraseSearch::CanStartWord(int nextPosition, int wordNumber) const {
   const long long most =
       static_cast<long long>(pattern_.maxCount - wordNumber) * pattern_.maxLength;
   return most >= remaining && wordNumber + remaining / shortest >= pattern_.minCount;
+}
+
+// The words that can fill the rest depend on the pool left, the position
+// and how many words may and must still come (past the positions left, a
+// limit allows nothing more).
+DeadEnds::Place PhraseSearch::PlaceOf(int offset, int wordNumber) const {
+  const int remaining = pattern_.positionCount - offset;
+  const auto allowed =
+      static_cast<std::uint32_t>(std::min(pattern_.maxCount - wordNumber, remaining));
+  const auto needed = static_cast<std::uint32_t>(std::max(pattern_.minCount - wordNumber, 0));
+  constexpr int kBits = 8;
+  static_assert(kMaxPositions < (1 << kBits));
+  return {pool_.Left(),
+          static_cast<std::uint32_t>(offset) | allowed << kBits | needed << 2 * kBits};
 }
 
 // "DOG ACT" is written as "ACT DOG ", once.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/DeadEnds.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/HitWriter.h"
 #include "dictionary/PatternTiles.h"
@@ -27,9 +28,13 @@
 // phrase is written only when no lower order of its words fits, which keeps
 // nothing but the walk's own stack.
 //
+// Without wildcards the walk also remembers the places it left without
+// filling them (DeadEnds), so that the same letters left over are tried
+// once, not again after every other way of taking the rest.
+//
 // Every step tries one word, so the walk can run in slices; the memory it
 // holds is bounded by the collected words and the pool (a table of at most
-// 2^20 entries), never by the phrases met.
+// 2^20 entries) and by DeadEnds' bound, never by the phrases met.
 class PhraseSearch {
  public:
   // Collects the words and starts the walk; the pattern's limits must have
@@ -132,8 +137,38 @@ class PhraseSearch {
     std::uint32_t length = 0;
   };
 
+  // What a frame's filter keeps besides the words that fit the pool.
+  struct FilterRule {
+    std::uint32_t exactLength = 0;  // 0: any length
+    std::int32_t bound = 0;
+    bool beforeLast = false;
+  };
+
+  // The pool letters of every word, packed, hashed into a set of bits: a
+  // pool left whose bit is clear is no word's letters.
+  class WordLetters {
+   public:
+    void Reset(const std::vector<Candidate>& open, const std::vector<Candidate>& anchored);
+    bool MayHold(std::uint64_t packed) const {
+      const std::uint64_t bit = BitOf(packed);
+      return (bits_[bit >> 6] >> (bit & 63) & 1) != 0;
+    }
+
+   private:
+    static constexpr int kBitsLog = 20;  // 128 KiB, a few words in a thousand bits
+    static std::uint64_t BitOf(std::uint64_t packed) {
+      return (packed * 0x9E3779B97F4A7C15ULL) >> (64 - kBitsLog);
+    }
+    std::vector<std::uint64_t> bits_;
+  };
+
   struct Frame {
     int offset = 0;
+    // What the frame's words are chosen for, and whether any of them led
+    // to a filled pattern.
+    DeadEnds::Place place;
+    std::uint32_t from = 0;  // the lowest open word allowed first
+    bool filled = false;
     std::uint32_t openBegin = 0, openAt = 0, openEnd = 0;
     std::uint32_t anchoredBegin = 0, anchoredAt = 0, anchoredEnd = 0;
     const Candidate* chosen = nullptr;
@@ -158,9 +193,11 @@ class PhraseSearch {
   bool Completes(const Entry& entry, std::int32_t bound) const;
   void PushFrame(int offset, const Frame* parent);
   void Filter(std::vector<Entry>& list, std::uint32_t& used, std::uint32_t from, std::uint32_t to,
-              const std::vector<Candidate>& words, std::uint32_t exactLength, std::int32_t bound);
+              const std::vector<Candidate>& words, const FilterRule& rule);
+  void AppendWholeOpen(std::uint32_t from, std::uint32_t length);
   const Candidate* NextChoice(Frame& frame, bool& open);
   bool CanStartWord(int nextPosition, int wordNumber) const;
+  DeadEnds::Place PlaceOf(int offset, int wordNumber) const;
   void ReportPhrase(HitWriter& hits);
 
   // Whether the words of the frames, in this order, are the lowest order
@@ -198,6 +235,9 @@ class PhraseSearch {
   // a frame's list begins where its parent's ends. The vectors only grow;
   // the used parts end at openUsed_ and anchoredUsed_.
   std::vector<Entry> openList_;
+  // The open words by their letters, then by index, to look up the last.
+  std::vector<Entry> openByLetters_;
+  WordLetters wordLetters_;
   std::vector<Entry> anchoredList_;
   std::uint32_t openUsed_ = 0;
   std::uint32_t anchoredUsed_ = 0;
@@ -211,6 +251,7 @@ class PhraseSearch {
   std::vector<std::int32_t> completion_;
   std::uint32_t leftState_ = 0;
   std::array<Frame, kMaxPositions> frames_{};
+  DeadEnds deadEnds_;
   int depth_ = -1;
   std::size_t filtered_ = 0;  // list entries filtered by the step under way
 

@@ -226,4 +226,53 @@ TEST(PatternSearchOracle, PoolPhrasesRise) {
   }
 }
 
+// Words over the 20 letters A to T that leave the walk many dead ends:
+// enough pairs that the table of what the pool left can spell would cost
+// too much to build, so the walk alone must find that the same letters
+// left over make no words. Two sets of words are laid as traps for a
+// walk that remembers too much: the letters C to R are left after AB TS,
+// where no words from TS on fill them, and then after AS BT, where
+// CDEFGHIJ KLMNOPQR do; the letters E to T are left after AB CD, where two
+// words cannot fill them, and then after DCBA, where three words do.
+std::vector<std::string> DeadEndWords() {
+  std::vector<std::string> words = {"AB", "AS",   "BT",     "TS",    "CDEFGHIJ", "KLMNOPQR",
+                                    "CD", "DCBA", "EFGHIJ", "KLMNO", "PQRST"};
+  std::mt19937 random(314);
+  std::string alphabet = "ABCDEFGHIJKLMNOPQRST";
+  for (int n = 0; n < 110; ++n) {
+    std::shuffle(alphabet.begin(), alphabet.end(), random);
+    words.push_back(alphabet.substr(0, 2));
+  }
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  return words;
+}
+
+// Remembering dead ends must not lose or add a phrase, nor change their
+// order: word limits, fixed letters and length limits, where the walk
+// meets the same letters left over after different words.
+TEST(PatternSearchOracle, PhrasesPastDeadEnds) {
+  const std::vector<std::string> words = DeadEndWords();
+  const auto dictionary = MakeTestDictionary(words);
+  const SearchQuery queries[] = {
+      {"abcdefghijklmnopqrst", SearchType::MultiWord, 0, 0, 0, 4},
+      {"tsrqponmlkjihgfedcba", SearchType::MultiWord, 0, 0, 4, 4},
+      {"abcdefghijklmnopqrst", SearchType::MultiWord, 0, 0, 0, 3},
+      {"abcdefghijklmnopqrsT", SearchType::MultiWord, 0, 0, 0, 4},
+      {"abcdEfghijklmnopqrst", SearchType::MultiWord, 2, 0, 0, 4},
+  };
+  long hits = 0;
+  for (const SearchQuery& query : queries) {
+    const std::vector<std::string> expected =
+        OracleSearch(words, query.pattern, query.type, query.minLength, query.maxLength,
+                     query.minCount, query.maxCount);
+    hits += static_cast<long>(expected.size());
+    for (const SearchForm& form : {kRecursive, kSlices}) {
+      SCOPED_TRACE(std::string(form.name) + ": " + Describe(query));
+      EXPECT_EQ(RunSearch(*dictionary, query, form), expected);
+    }
+  }
+  EXPECT_GT(hits, 2) << "the traps hold phrases";
+}
+
 }  // namespace

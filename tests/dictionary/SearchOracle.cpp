@@ -197,10 +197,13 @@ void Sequences(const std::vector<std::string>& words, const ParsedPattern& patte
     return;
   }
   if (static_cast<int>(chosen.size()) >= limits.maxCount) return;
+  // The last word allowed must fill the rest.
+  const bool last = static_cast<int>(chosen.size()) + 1 == limits.maxCount;
   for (const std::string& word : words) {
     const int length = static_cast<int>(word.size());
     if (length < limits.minLength || length > limits.maxLength) continue;
     if (offset + word.size() > pattern.positions.size()) continue;
+    if (last && offset + word.size() != pattern.positions.size()) continue;
     std::array<int, 26> next = used;
     if (!Place(pattern, word, offset, next)) continue;
     chosen.push_back(word);
