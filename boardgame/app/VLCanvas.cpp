@@ -25,10 +25,12 @@ constexpr int kBlankCode = 27;
 // The rack box stands this many pixels below its top edge, and its base
 // strip is as high.
 constexpr int kRackInset = 5;
-// The least heights of a tile's points and of its letter (with the tails
-// of J and Q) that still read.
-constexpr int kMinPointsHeight = 4;
-constexpr int kMinLetterHeight = 5;
+// The least heights of a tile's points (smaller digits smudge into grey:
+// 13 reads as 11) and of the letter above them (with the tails of J and
+// Q; lower, it would stand smaller than its points). A tile without room
+// for both shows the letter alone.
+constexpr int kMinPointsHeight = 7;
+constexpr int kMinLetterHeight = 10;
 
 // A tile's letter in black or white, a blank's letter in a dark or a light
 // red: whichever stands out more on the tile, so that every tile colour,
@@ -40,8 +42,9 @@ const wxColour& TileInk(const wxColour& tile, bool blank) {
                : ContrastingInk(tile, *wxBLACK, *wxWHITE);
 }
 
-// "Choose letter for blank in position 2 of 'CA_'"; Cancel and the close
-// box answer nothing.
+// "Choose letter for blank in position 3 of 'CA_'": the position counted
+// from 1, as a player counts letters. Cancel and the close box answer
+// nothing.
 std::optional<char> ChooseBlankLetter(LetterSet mask, int position, const std::string& word) {
   wxArrayString choices;
   for (int letter = 0; letter < kLetterCount; ++letter) {
@@ -49,7 +52,7 @@ std::optional<char> ChooseBlankLetter(LetterSet mask, int position, const std::s
   }
   if (choices.empty()) return std::nullopt;
   const wxString message =
-      wxString::Format("Choose letter for blank in position %d of '%s'", position, word);
+      wxString::Format("Choose letter for blank in position %d of '%s'", position + 1, word);
   wxSingleChoiceDialog dialog(nullptr, message, "Choose blank", choices);
   dialog.SetSize(200, 150);
   dialog.Centre();
@@ -211,7 +214,9 @@ void VLCanvas::DrawTile(int x, int y, int w, int h, char ch, int value) {
   // lower right corner, below the lowest ink of any letter (the tails of J
   // and Q), so that no letter meets even a two-digit value. Where a tile is
   // too small for both to read, it shows the letter alone.
-  const int margin = h / 25;  // blank rows between the outline and the ink
+  // Blank rows between the outline and the ink, one at least: ink on the
+  // outline's rounded corner does not read.
+  const int margin = std::max(1, h / 25);
   const int inkTop = y + 1 + margin;
   const int inkBottom = y + h - 2 - margin;
   const int inkWidth = w - 2 - 2 * margin;
@@ -436,8 +441,15 @@ void VLCanvas::OnOutsideLeftClick(int x, int y) {
 void VLCanvas::OnKey(int keyCode) {
   if (game_ == nullptr || mode_ != Mode::Play || Frame().IsBusy()) return;
   if (!IsCharacterKey(keyCode)) return;
+  const bool wasShown = entry_.RacksShown();
   entry_.Key(*game_, keyCode, VisibleRackTiles());
-  RefreshBoard(false);
+  // A key that reveals the rack changes the prompt as a click does; others
+  // leave the status line alone (it may say why Done was refused).
+  if (entry_.RacksShown() != wasShown) {
+    Changed();
+  } else {
+    RefreshBoard(false);
+  }
 }
 
 void VLCanvas::EditSquare(int row, int col) {

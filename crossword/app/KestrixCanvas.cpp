@@ -118,12 +118,23 @@ void KestrixCanvas::DrawCursor(int row, int col) {
   if (grid == nullptr) return;
   const wxPoint centre = CellCentre(row, col);
   const int half = GetCellHeight() / 2;
-  SetPenResource(kCursor);
-  DrawBox(centre.x, centre.y, half - 1);
-  SetPenResource(grid->IsBlock(row, col) ? kBlock : kSquare);
-  DrawBox(centre.x, centre.y, half - 2);
-  SetPenResource(kCursor);
-  DrawBox(centre.x, centre.y, half - 3);
+  // Every outline stays inside the square, so that drawing the square again
+  // wipes the cursor: an outline with no room is left out, and a square
+  // too small for any is filled in the cursor colour.
+  if (half - 1 < 1) {
+    FillCell(row, col, false, kCursor);
+  } else {
+    SetPenResource(kCursor);
+    DrawBox(centre.x, centre.y, half - 1);
+    if (half - 2 >= 1) {
+      SetPenResource(grid->IsBlock(row, col) ? kBlock : kSquare);
+      DrawBox(centre.x, centre.y, half - 2);
+    }
+    if (half - 3 >= 1) {
+      SetPenResource(kCursor);
+      DrawBox(centre.x, centre.y, half - 3);
+    }
+  }
   // The letter fills most of the square: it stays readable over the box.
   if (!grid->IsBlock(row, col) && !grid->IsEmpty(row, col)) DrawLetter(row, col);
 }

@@ -125,18 +125,21 @@ bool SaveDisplayShot(const wxRect& rect, const wxString& path) {
   return SavePng(CaptureDisplay(rect), path);
 }
 
-int PixelsShownOtherwise(const wxWindow& window, const wxImage& picture) {
-  const wxImage shown = CaptureDisplay(ShotRect(window, ShotArea::Client));
-  if (!shown.IsOk() || shown.GetSize() != picture.GetSize()) return -1;
+int PixelsDiffering(const wxImage& one, const wxImage& other) {
+  if (!one.IsOk() || !other.IsOk() || one.GetSize() != other.GetSize()) return -1;
   int differing = 0;
-  for (int y = 0; y < shown.GetHeight(); ++y) {
-    for (int x = 0; x < shown.GetWidth(); ++x) {
-      differing += shown.GetRed(x, y) != picture.GetRed(x, y) ||
-                   shown.GetGreen(x, y) != picture.GetGreen(x, y) ||
-                   shown.GetBlue(x, y) != picture.GetBlue(x, y);
+  for (int y = 0; y < one.GetHeight(); ++y) {
+    for (int x = 0; x < one.GetWidth(); ++x) {
+      differing += one.GetRed(x, y) != other.GetRed(x, y) ||
+                   one.GetGreen(x, y) != other.GetGreen(x, y) ||
+                   one.GetBlue(x, y) != other.GetBlue(x, y);
     }
   }
   return differing;
+}
+
+int PixelsShownOtherwise(const wxWindow& window, const wxImage& picture) {
+  return PixelsDiffering(CaptureDisplay(ShotRect(window, ShotArea::Client)), picture);
 }
 
 wxRect DisplayedWindowRect(const wxString& title) {

@@ -28,6 +28,9 @@ wxImage CaptureScreen(const wxRect& rect);
 // wx does not draw itself (the GTK file chooser, tooltips) included.
 wxImage CaptureDisplay(const wxRect& rect);
 bool SaveDisplayShot(const wxRect& rect, const wxString& path);
+// How many pixels of two pictures differ; -1 when they are not of one
+// size.
+int PixelsDiffering(const wxImage& one, const wxImage& other);
 // How many pixels of the window's client area the X server shows otherwise
 // than the picture holds, e.g. a canvas's back buffer.
 int PixelsShownOtherwise(const wxWindow& window, const wxImage& picture);

@@ -151,24 +151,26 @@ class WinVLPixelTest : public WinVLTest {
     }
     return ink;
   }
-  // The box of what a tile of cell x cell pixels shows beyond a blank tile
-  // when it bears ch (' ' none) and value (0 none).
-  wxRect TileDrawing(int cell, char ch, int value) {
+  // A player 1 tile of cell x cell pixels bearing ch (' ' none) and value
+  // (0 none).
+  wxImage TilePicture(int cell, char ch, int value) {
     const wxPoint corner(2, 2);
-    const auto draw = [&](char face, int points) {
-      Canvas().UseResource(VLCanvas::kPlayer1Tile);
-      Canvas().DrawTile(corner.x, corner.y, cell, cell, face, points);
-      return Canvas().Snapshot().GetSubImage(wxRect(corner, wxSize(cell, cell)));
-    };
-    const wxImage blank = draw(' ', 0);
-    const wxImage tile = draw(ch, value);
+    Canvas().UseResource(VLCanvas::kPlayer1Tile);
+    Canvas().DrawTile(corner.x, corner.y, cell, cell, ch, value);
+    return Canvas().Snapshot().GetSubImage(wxRect(corner, wxSize(cell, cell)));
+  }
+  // The box of what a tile shows beyond a blank tile when it bears ch and
+  // value; with least a contrast above 1, only the pixels that stand out
+  // that much on the blank tile.
+  wxRect TileDrawing(int cell, char ch, int value, double least = 1) {
+    const wxImage blank = TilePicture(cell, ' ', 0);
+    const wxImage tile = TilePicture(cell, ch, value);
     wxRect ink;
     for (int y = 0; y < cell; ++y) {
       for (int x = 0; x < cell; ++x) {
-        if (tile.GetRed(x, y) == blank.GetRed(x, y) &&
-            tile.GetGreen(x, y) == blank.GetGreen(x, y) &&
-            tile.GetBlue(x, y) == blank.GetBlue(x, y))
-          continue;
+        const wxColour pixel(tile.GetRed(x, y), tile.GetGreen(x, y), tile.GetBlue(x, y));
+        const wxColour under(blank.GetRed(x, y), blank.GetGreen(x, y), blank.GetBlue(x, y));
+        if (pixel == under || ContrastRatio(pixel, under) < least) continue;
         ink = ink.IsEmpty() ? wxRect(x, y, 1, 1) : ink.Union(wxRect(x, y, 1, 1));
       }
     }
@@ -321,8 +323,8 @@ TEST_F(WinVLPixelTest, TileLettersFillTheTileAndPointsRead) {
 // into Q's tail in the default window, the 10 into the foot of E and Z
 // with large cells, single digits into K, N and T in the least window.
 // Every letter, drawn apart from its points, leaves a clear row or column
-// between its ink and that of a one- or two-digit value, in the least
-// window, the default one and with large cells.
+// between its ink and that of a one- or two-digit value, on the least
+// tiles that show points, in the default window and with large cells.
 TEST_F(WinVLPixelTest, TilePointsStayClearOfEveryLetter) {
   WriteIni("");
   StartUp();
@@ -330,7 +332,8 @@ TEST_F(WinVLPixelTest, TilePointsStayClearOfEveryLetter) {
   const int defaultCell = Canvas().GetCellHeight();
   Frame().SetClientSize(Frame().GetMinClientSize());
   PumpEvents(50);
-  const int leastCell = Canvas().GetCellHeight();
+  int leastCell = Canvas().GetCellHeight();
+  while (leastCell < defaultCell && TileDrawing(leastCell, ' ', 1).IsEmpty()) ++leastCell;
   ASSERT_LT(leastCell, defaultCell);
   for (const int cell : {leastCell, defaultCell, 40}) {
     SCOPED_TRACE(testing::Message() << cell << " px cells");
@@ -350,22 +353,75 @@ TEST_F(WinVLPixelTest, TilePointsStayClearOfEveryLetter) {
   }
 }
 
-// With two humans each rack starts hidden: tiles without faces, until a
-// click in the rack band shows it.
-TEST_F(WinVLPixelTest, HiddenRack) {
+// Fault: in the least window a tile's points were digits 4 pixels high in
+// the grey of their smoothing: 13 read as 11. At every cell size from the
+// least window's up, a tile's points are left out (the letter alone) or
+// drawn at least 7 pixels high, in dark ink across the whole of their
+// digits, with a clear row above the tile's edge; the default window's
+// tiles show them.
+TEST_F(WinVLPixelTest, TilePointsReadOrAreLeftOut) {
   WriteIni("");
   StartUp();
   NewGame();
-  RevealRack();
-  Button("Pass");
-  Button("Done");
-  EXPECT_FALSE(Canvas().RacksShown());
-  EXPECT_EQ(StatusText(), "Player 2 get ready!");
-  EXPECT_EQ(RackLetterPixels(), 0) << "no letter";
-  ClickRackTile(0);
-  EXPECT_TRUE(Canvas().RacksShown());
-  EXPECT_EQ(StatusText(), "Player 2 make your move!");
-  EXPECT_GT(RackLetterPixels(), 5) << "the letter";
+  const int defaultCell = Canvas().GetCellHeight();
+  Frame().SetClientSize(Frame().GetMinClientSize());
+  PumpEvents(50);
+  const int leastCell = Canvas().GetCellHeight();
+  ASSERT_LT(leastCell, defaultCell);
+  for (int cell = leastCell; cell <= 40; ++cell) {
+    SCOPED_TRACE(testing::Message() << cell << " px cells");
+    for (const int value : {1, 3, 8, 10, 13}) {
+      SCOPED_TRACE(value);
+      const wxRect drawn = TileDrawing(cell, ' ', value);
+      if (drawn.IsEmpty()) {
+        EXPECT_LT(cell, defaultCell) << "left out";
+        continue;
+      }
+      const wxRect readable = TileDrawing(cell, ' ', value, 4.5);
+      const wxRect dark = TileDrawing(cell, ' ', value, 12);
+      EXPECT_GE(readable.height, 7) << drawn.width << " x " << drawn.height << " drawn";
+      // Smudged digits have grey strokes: the dark ink falls short of them.
+      EXPECT_GE(dark.width, drawn.width - 2) << dark.width << " of " << drawn.width << " wide";
+      EXPECT_GE(dark.height, drawn.height - 1) << dark.height << " of " << drawn.height << " high";
+      EXPECT_LE(drawn.GetBottom(), cell - 3) << "clear of the edge";
+    }
+  }
+}
+
+// With two humans each rack starts hidden: tiles without faces, until a
+// click in the rack band or a letter key shows it. Fault: a key showed the
+// tiles under "Player 2 get ready!"; the prompt follows the rack either way.
+TEST_F(WinVLPixelTest, HiddenRack) {
+  const struct {
+    const char* how;
+    bool key;  // a letter of the rack typed, or a click on its first tile
+  } reveals[] = {
+      {"a click", false},
+      {"a letter key", true},
+  };
+  for (const auto& c : reveals) {
+    SCOPED_TRACE(c.how);
+    WriteIni("");
+    StartUp();
+    NewGame();
+    RevealRack();
+    Button("Pass");
+    Button("Done");
+    EXPECT_FALSE(Canvas().RacksShown());
+    EXPECT_EQ(StatusText(), "Player 2 get ready!");
+    EXPECT_EQ(RackLetterPixels(), 0) << "no letter";
+    if (c.key) {
+      Type(Canvas().Entry().Rack().at(0));
+    } else {
+      ClickRackTile(0);
+    }
+    EXPECT_TRUE(Canvas().RacksShown());
+    EXPECT_EQ(StatusText(), "Player 2 make your move!");
+    EXPECT_GT(RackLetterPixels(), 5) << "the letter";
+    EXPECT_EQ(Canvas().Entry().SelectedTile(), -1) << "revealing selects nothing";
+    Frame().Close(true);
+    PumpEvents(10);
+  }
 }
 
 // Fault: a failed Load put the game back with its rack face up while the

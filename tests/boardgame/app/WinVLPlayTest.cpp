@@ -284,7 +284,7 @@ TEST_F(WinVLPlayTest, BlankLetters) {
   script.Then(answer("S"));
   Button("Done");
   EXPECT_EQ(script.CountShown(), 3);
-  EXPECT_EQ(messages, std::vector<wxString>{"Choose letter for blank in position 2 of 'HA_'"});
+  EXPECT_EQ(messages, std::vector<wxString>{"Choose letter for blank in position 3 of 'HA_'"});
   EXPECT_EQ(LastRecord().substr(0, 9), "1 AHGHAs ") << StatusText();
   EXPECT_EQ(Game().GetBoard().IsBlankTile(8, 9), true);
 }

@@ -24,6 +24,14 @@ const wxColour kWhitePixel(255, 255, 255);
 const wxColour kRedPixel(255, 0, 0);
 const wxColour kGreenPixel(0, 255, 0);
 
+// The grid file of a side x side grid of open squares.
+std::string OpenGridFile(int side) {
+  std::string text = std::to_string(side) + " " + std::to_string(side) + "\n";
+  for (int row = 0; row < side; ++row)
+    text += std::string(static_cast<std::size_t>(side), '.') + "\n";
+  return text;
+}
+
 class KestrixCanvasTest : public KestrixFixture {
  protected:
   int Cell() const { return Canvas().GetCellWidth(); }
@@ -340,19 +348,49 @@ TEST_F(KestrixCanvasTest, LetterPlacedAtTheNewCursorIsDrawnAtOnce) {
   EXPECT_GT(CountInSquare(0, 2, kRedPixel), 10);
 }
 
-// Drawing that never reaches the screen, or a paint that copies less than
-// was drawn, leaves a stale square: typed letters, blocks and cursor moves
-// each draw a few squares only.
+// Drawing that never reaches the screen, a paint that copies less than was
+// drawn, or drawing beyond the squares that are drawn again leaves a stale
+// square: typed letters, blocks and cursor moves each draw a few squares
+// only. Fault: on squares of 3 pixels or less the cursor's outlines lay
+// outside its square, and a move left them on the squares it had passed.
 TEST_F(KestrixCanvasTest, TheScreenShowsTheGridAfterEachEdit) {
-  NewGrid(9, 9);
-  PumpEvents(50);
-  const int keys[] = {' ', 'c', 'a', WXK_DOWN, ' ', 't', WXK_LEFT, WXK_UP, 'x', WXK_RIGHT};
-  Click(1, 1);
-  for (const int key : keys) {
-    SCOPED_TRACE(key);
-    Key(key);
-    PumpEvents(30);
-    EXPECT_EQ(PixelsShownOtherwise(Canvas(), Canvas().Snapshot()), 0);
+  const struct {
+    int side;  // rows and columns
+    int cell;  // pixels a square, 0 for the frame's size
+  } cases[] = {
+      {9, 0}, {255, 3}, {255, 2}, {150, 4}, {200, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.side << " x " << c.side << ", " << c.cell << " px");
+    if (c.cell > 0) {
+      // The canvas takes two thirds of the width beside the panel.
+      const int side = c.cell * (c.side + 2);
+      frame_->SetClientSize(side * 3 / 2 + 20, side);
+      PumpEvents(50);
+    }
+    // Grids larger than "Grid Size" offers come from a file.
+    const std::string path = dir_.Path("open.grd");
+    WriteBytes(path, OpenGridFile(c.side));
+    ScriptedPrompts prompts;
+    if (frame_->CurrentGame() != nullptr) prompts.AnswerMessage(wxYES);
+    prompts.AnswerFile(wxString(path));
+    Command(GameMenu::kLoadGame);
+    ASSERT_EQ(Grid().GetRows(), c.side);
+    PumpEvents(50);
+    if (c.cell > 0) {
+      ASSERT_EQ(Cell(), c.cell);
+    }
+    const int keys[] = {' ', 'c', 'a', WXK_DOWN, ' ', 't', WXK_LEFT, WXK_UP, 'x', WXK_RIGHT};
+    Click(1, 1);
+    for (const int key : keys) {
+      SCOPED_TRACE(key);
+      Key(key);
+      PumpEvents(30);
+      const wxImage drawn = Canvas().Snapshot();
+      EXPECT_EQ(PixelsShownOtherwise(Canvas(), drawn), 0);
+      Canvas().Repaint();
+      EXPECT_EQ(PixelsDiffering(drawn, Canvas().Snapshot()), 0) << "against a whole repaint";
+    }
   }
 }
 
