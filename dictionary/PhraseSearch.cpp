@@ -353,7 +353,7 @@ void PhraseSearch::Step(HitWriter& hits) {
     openUsed_ = frame.openBegin;
     anchoredUsed_ = frame.anchoredBegin;
     if (frame.filled && depth_ > 0) frames_[static_cast<std::size_t>(depth_ - 1)].filled = true;
-    if (!frame.filled && !pool_.HasWildcards()) deadEnds_.MarkDead(frame.place, frame.from);
+    if (!frame.filled) MarkDead(frame);
     --depth_;
     return;
   }
@@ -383,6 +383,7 @@ void PhraseSearch::BuildCompletionTable() {
   // About the work of a small fraction of a second.
   constexpr long kMostTableWork = 20'000'000;
   completion_.clear();
+  learnsTable_ = false;
   if (pool_.HasWildcards()) return;
   std::vector<const Candidate*> words;
   for (const auto* list : {&open_, &anchored_}) {
@@ -391,7 +392,10 @@ void PhraseSearch::BuildCompletionTable() {
   long work = 0;
   for (const Candidate* word : words) {
     work += pool_.SubsetCount(word->packed);
-    if (work > kMostTableWork) return;
+    if (work > kMostTableWork) {
+      LearnTable();
+      return;
+    }
   }
   completion_.assign(pool_.StateCount(), -1);
   completion_[0] = std::numeric_limits<std::int32_t>::max();
@@ -403,6 +407,20 @@ void PhraseSearch::BuildCompletionTable() {
       if (next < index) next = index;
     });
   }
+}
+
+// Where the table costs too much to build but not to hold, the walk fills
+// it in as it goes: all states may be spelled until a frame that no word
+// limit holds back finds no words for one. Only without fixed positions,
+// where the table's words and the walk's are the same.
+void PhraseSearch::LearnTable() {
+  constexpr std::uint32_t kMostLearntStates = std::uint32_t{1} << 22;  // 16 MiB
+  if (!allOpen_ || pattern_.maxCount < pattern_.positionCount ||
+      pool_.StateCount() > kMostLearntStates) {
+    return;
+  }
+  completion_.assign(pool_.StateCount(), std::numeric_limits<std::int32_t>::max());
+  learnsTable_ = true;
 }
 
 // The anchored words come after all open ones in the table, so in the last
@@ -429,8 +447,12 @@ void PhraseSearch::PushFrame(int offset, const Frame* parent) {
   // The last word is looked up by its letters: without wildcards it takes
   // all the pool left, and no place is cheaper to remember than to try.
   const bool lookUpLast = exactLength != 0 && !pool_.HasWildcards();
-  const bool remembers = !pool_.HasWildcards() && !lookUpLast;
-  if (remembers) {
+  frame.state = leftState_;
+  frame.recall = Recall::None;
+  if (learnsTable_ && CountsAreFree(offset, depth_ + 1)) {
+    frame.recall = Recall::Table;
+  } else if (!pool_.HasWildcards() && !lookUpLast) {
+    frame.recall = Recall::DeadEnds;
     frame.place = PlaceOf(offset, depth_ + 1);
     if (deadEnds_.IsDead(frame.place, frame.from)) return;
   }
@@ -481,7 +503,7 @@ void PhraseSearch::PushFrame(int offset, const Frame* parent) {
   if (frame.openBegin == frame.openEnd && frame.anchoredBegin == frame.anchoredEnd) {
     openUsed_ = frame.openBegin;
     anchoredUsed_ = frame.anchoredBegin;
-    if (remembers) deadEnds_.MarkDead(frame.place, frame.from);
+    MarkDead(frame);
     return;
   }
   ++depth_;
@@ -586,6 +608,23 @@ bool PhraseSearch::CanStartWord(int nextPosition, int wordNumber) const {
   const long long most =
       static_cast<long long>(pattern_.maxCount - wordNumber) * pattern_.maxLength;
   return most >= remaining && wordNumber + remaining / shortest >= pattern_.minCount;
+}
+
+// Whether no word limit holds back the words from offset on.
+bool PhraseSearch::CountsAreFree(int offset, int wordNumber) const {
+  return pattern_.maxCount - wordNumber >= pattern_.positionCount - offset &&
+         wordNumber >= pattern_.minCount;
+}
+
+// A frame left without a filled pattern: no words from its first allowed
+// one on fill what it was given.
+void PhraseSearch::MarkDead(const Frame& frame) {
+  if (frame.recall == Recall::Table) {
+    std::int32_t& completion = completion_[frame.state];
+    completion = std::min(completion, static_cast<std::int32_t>(frame.from) - 1);
+  } else if (frame.recall == Recall::DeadEnds) {
+    deadEnds_.MarkDead(frame.place, frame.from);
+  }
 }
 
 // The words that can fill the rest depend on the pool left, the position

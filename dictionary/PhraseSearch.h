@@ -162,13 +162,18 @@ class PhraseSearch {
     std::vector<std::uint64_t> bits_;
   };
 
+  // Where a frame that fills nothing is remembered.
+  enum class Recall : std::uint8_t { None, Table, DeadEnds };
+
   struct Frame {
     int offset = 0;
     // What the frame's words are chosen for, and whether any of them led
     // to a filled pattern.
     DeadEnds::Place place;
-    std::uint32_t from = 0;  // the lowest open word allowed first
+    std::uint32_t state = 0;  // of the pool left
+    std::uint32_t from = 0;   // the lowest open word allowed first
     bool filled = false;
+    Recall recall = Recall::None;
     std::uint32_t openBegin = 0, openAt = 0, openEnd = 0;
     std::uint32_t anchoredBegin = 0, anchoredAt = 0, anchoredEnd = 0;
     const Candidate* chosen = nullptr;
@@ -188,6 +193,7 @@ class PhraseSearch {
   // The walk.
   void Step(HitWriter& hits);
   void BuildCompletionTable();
+  void LearnTable();
   std::int32_t BoundOf(const Entry& entry, int offset) const;
   // Whether what entry leaves can be spelled by words from bound on.
   bool Completes(const Entry& entry, std::int32_t bound) const;
@@ -198,6 +204,8 @@ class PhraseSearch {
   const Candidate* NextChoice(Frame& frame, bool& open);
   bool CanStartWord(int nextPosition, int wordNumber) const;
   DeadEnds::Place PlaceOf(int offset, int wordNumber) const;
+  bool CountsAreFree(int offset, int wordNumber) const;
+  void MarkDead(const Frame& frame);
   void ReportPhrase(HitWriter& hits);
 
   // Whether the words of the frames, in this order, are the lowest order
@@ -247,8 +255,11 @@ class PhraseSearch {
   // it exactly, -1 when none can (empty when the table would cost too
   // much). Without fixed positions a word is listed only when what it
   // leaves can be completed by words not below it, so the walk never
-  // enters a dead end.
+  // enters a dead end. A table the walk fills in (learnsTable_) starts
+  // with every state spelled and holds at least the highest such i; the
+  // walk then enters each dead end about once.
   std::vector<std::int32_t> completion_;
+  bool learnsTable_ = false;
   std::uint32_t leftState_ = 0;
   std::array<Frame, kMaxPositions> frames_{};
   DeadEnds deadEnds_;

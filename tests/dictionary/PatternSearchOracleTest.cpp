@@ -275,4 +275,52 @@ TEST(PatternSearchOracle, PhrasesPastDeadEnds) {
   EXPECT_GT(hits, 2) << "the traps hold phrases";
 }
 
+// Pairs around the five letters A to E (AB to ET), as many as make the
+// table of what the pool left can spell cost too much to build, so that
+// the walk fills it in; words of three to six of the letters F to T, some
+// of which fill what the pairs leave. Few enough that the tile oracle
+// walks them in a moment.
+std::vector<std::string> LearntTableWords() {
+  std::vector<std::string> words;
+  for (char hub = 'A'; hub <= 'E'; ++hub) {
+    for (char other = static_cast<char>(hub + 1); other <= 'T'; ++other) {
+      words.push_back(std::string{hub, other});
+    }
+  }
+  std::mt19937 random(2718);
+  std::string letters = "FGHIJKLMNOPQRST";
+  for (int n = 0; n < 15; ++n) {
+    std::shuffle(letters.begin(), letters.end(), random);
+    std::string word = letters.substr(0, 3 + random() % 4);
+    std::sort(word.begin(), word.end());
+    words.push_back(word);
+  }
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  return words;
+}
+
+// What the walk learns about the pool left must not lose or add a phrase
+// when no word limit holds it back, from the first word or later on.
+TEST(PatternSearchOracle, PhrasesWithALearntTable) {
+  const std::vector<std::string> words = LearntTableWords();
+  const auto dictionary = MakeTestDictionary(words);
+  struct Case {
+    const char* pattern;
+    int minCount;
+  };
+  const Case cases[] = {{"abcdefghijklmnopqrst", 0}, {"tsrqponmlkjihgfedcba", 7}};
+  long hits = 0;
+  for (const Case& test : cases) {
+    const std::vector<std::string> expected = OracleTilePhrases(words, test.pattern, test.minCount);
+    hits += static_cast<long>(expected.size());
+    for (const SearchForm& form : {kRecursive, kSlices}) {
+      const SearchQuery query{test.pattern, SearchType::MultiWord, 0, 0, test.minCount, 0};
+      SCOPED_TRACE(std::string(form.name) + ": " + Describe(query));
+      EXPECT_EQ(RunSearch(*dictionary, query, form), expected);
+    }
+  }
+  EXPECT_GT(hits, 20) << "the words should make phrases";
+}
+
 }  // namespace

@@ -212,6 +212,31 @@ void Sequences(const std::vector<std::string>& words, const ParsedPattern& patte
   }
 }
 
+// Every rising sequence of words from words[first] on that takes exactly
+// the tiles left.
+void RisingSets(const std::vector<std::string>& words, std::size_t first, int lettersLeft,
+                std::array<int, 26>& left, std::vector<std::string>& chosen, int minCount,
+                std::vector<std::string>& phrases) {
+  if (lettersLeft == 0) {
+    if (static_cast<int>(chosen.size()) < minCount) return;
+    std::string phrase;
+    for (const std::string& word : chosen) phrase += word + " ";
+    phrases.push_back(phrase);
+    return;
+  }
+  for (std::size_t k = first; k < words.size(); ++k) {
+    const std::string& word = words[k];
+    std::array<int, 26> next = left;
+    bool fits = static_cast<int>(word.size()) <= lettersLeft;
+    for (const char c : word) fits = fits && --next[static_cast<std::size_t>(c - 'A')] >= 0;
+    if (!fits) continue;
+    chosen.push_back(word);
+    RisingSets(words, k, lettersLeft - static_cast<int>(word.size()), next, chosen, minCount,
+               phrases);
+    chosen.pop_back();
+  }
+}
+
 std::string SortedPhrase(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> parts;
@@ -289,6 +314,21 @@ std::vector<std::string> OracleRisingPhrases(const std::vector<std::string>& wor
     const std::string phrase = SortedPhrase(text);
     if (phrase <= last) continue;
     last = phrase;
+    lines.push_back(Line(static_cast<long>(lines.size()) + 1, phrase));
+  }
+  return lines;
+}
+
+std::vector<std::string> OracleTilePhrases(const std::vector<std::string>& words,
+                                           std::string_view patternText, int minCount) {
+  const ParsedPattern pattern = Parse(patternText);
+  std::array<int, 26> left = pattern.tiles;
+  std::vector<std::string> chosen;
+  std::vector<std::string> phrases;
+  const int count = static_cast<int>(pattern.positions.size());
+  if (count > 0) RisingSets(words, 0, count, left, chosen, minCount, phrases);
+  std::vector<std::string> lines;
+  for (const std::string& phrase : phrases) {
     lines.push_back(Line(static_cast<long>(lines.size()) + 1, phrase));
   }
   return lines;

@@ -24,3 +24,10 @@ std::vector<std::string> OracleSearch(const std::vector<std::string>& words,
 std::vector<std::string> OracleRisingPhrases(const std::vector<std::string>& words,
                                              std::string_view pattern, int minLength, int maxLength,
                                              int minCount, int maxCount);
+
+// For patterns of pool tiles only (no wildcards, no fixed positions): the
+// phrases of at least minCount words, each tried once with its words in
+// rising order, the lowest first; the engine writes these lines for such a
+// pattern without a word limit. Walks far fewer sequences than the above.
+std::vector<std::string> OracleTilePhrases(const std::vector<std::string>& words,
+                                           std::string_view pattern, int minCount);
