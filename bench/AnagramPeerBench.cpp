@@ -46,6 +46,7 @@ const Case kCases[] = {
     {"a to t, at most 3 words", "abcdefghijklmnopqrst", 3},
     {"a to t, at most 4 words", "abcdefghijklmnopqrst", 4},
     {"a to t, no word limit", "abcdefghijklmnopqrst", 0},
+    {"\"the quick brown fox jump\", no limit", "thequickbrownfoxjump", 0},
 };
 
 // The fixed-letter case and the same letters all open.
