@@ -22,8 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Written(bool written, const std::string& what) {
-  if (!written) FuzzFailure("cannot write the seed " + what);
+void Written(const std::string& error, const std::string& what) {
+  if (!error.empty()) FuzzFailure("cannot write the seed " + what + ": " + error);
 }
 
 template <typename Field>

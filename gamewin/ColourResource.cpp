@@ -19,8 +19,8 @@ void ColourResource::Load(const IniFile& ini, std::string_view section) {
   SetColour(ini.ReadInt(section, key_, colour_));
 }
 
-bool ColourResource::Save(IniFile& ini, std::string_view section) const {
-  return ini.WriteInt(section, key_, colour_);
+void ColourResource::Save(IniFile::Changes& changes, std::string_view section) const {
+  changes.SetInt(section, key_, colour_);
 }
 
 void ColourResource::SetColour(int colour) {

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-class IniFile;
+#include "gamewin/IniFile.h"
+
 class wxDC;
 
 // The ini section of every colour setting.
@@ -20,7 +21,9 @@ class ColourResource {
   // Reads the colour from the ini file; a missing key keeps the colour it
   // has, a value outside ColourNames gives the default.
   void Load(const IniFile& ini, std::string_view section = kColoursSection);
-  bool Save(IniFile& ini, std::string_view section = kColoursSection) const;
+  // Adds the colour to changes, for a dialog that saves all its colours in
+  // one write.
+  void Save(IniFile::Changes& changes, std::string_view section = kColoursSection) const;
 
   int GetColour() const { return colour_; }
   // An index outside ColourNames gives the default.

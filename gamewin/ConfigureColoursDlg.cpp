@@ -59,14 +59,11 @@ void ConfigureColoursDlg::Preview() {
 }
 
 void ConfigureColoursDlg::SaveColours() {
-  bool saved = true;
+  IniFile::Changes changes;
   for (std::size_t slot = 0; slot < choices_.size(); ++slot) {
     ColourResource& resource = canvas_.GetResource(static_cast<int>(slot));
     resource.SetColour(choices_[slot]->GetSelection());
-    saved &= resource.Save(ini_);
+    resource.Save(changes);
   }
-  if (!saved) {
-    Prompts().Message("Failed to save the colours to " + wxString::FromUTF8(ini_.GetPath()) + "!",
-                      "Save failed", wxOK | wxCENTRE | wxICON_ERROR, this);
-  }
+  CheckSettingsSaved(ini_.Write(changes), this);
 }

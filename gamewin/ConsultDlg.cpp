@@ -106,11 +106,7 @@ bool ConsultDlg::StartSearch(bool background) {
     return false;
   }
   // The search still runs: only the settings for the next time are lost.
-  if (!SaveConsultSettings(ini_, query)) {
-    Prompts().Message(
-        "Failed to save the consult settings to " + wxString::FromUTF8(ini_.GetPath()) + "!",
-        "Save failed", wxOK | wxCENTRE | wxICON_ERROR, this);
-  }
+  CheckSettingsSaved(SaveConsultSettings(ini_, query), this);
   if (background) {
     StartBackgroundSearch(std::move(search));
     return true;

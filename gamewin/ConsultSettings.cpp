@@ -28,13 +28,14 @@ ConsultQuery LoadConsultSettings(const IniFile& ini) {
   return query;
 }
 
-bool SaveConsultSettings(IniFile& ini, const ConsultQuery& query) {
-  bool saved = ini.WriteInt(kConsultSection, "Type", static_cast<int>(query.type));
-  saved &= ini.WriteInt(kConsultSection, "MinLen", query.minLength);
-  saved &= ini.WriteInt(kConsultSection, "MaxLen", query.maxLength);
-  saved &= ini.WriteInt(kConsultSection, "MinCnt", query.minCount);
-  saved &= ini.WriteInt(kConsultSection, "MaxCnt", query.maxCount);
-  saved &= ini.WriteText(kConsultSection, "Pattern", query.pattern);
-  saved &= ini.WriteText(kConsultSection, "Topic", query.conceptKeys);
-  return saved;
+std::string SaveConsultSettings(IniFile& ini, const ConsultQuery& query) {
+  IniFile::Changes changes;
+  changes.SetInt(kConsultSection, "Type", static_cast<int>(query.type));
+  changes.SetInt(kConsultSection, "MinLen", query.minLength);
+  changes.SetInt(kConsultSection, "MaxLen", query.maxLength);
+  changes.SetInt(kConsultSection, "MinCnt", query.minCount);
+  changes.SetInt(kConsultSection, "MaxCnt", query.maxCount);
+  changes.SetText(kConsultSection, "Pattern", query.pattern);
+  changes.SetText(kConsultSection, "Topic", query.conceptKeys);
+  return ini.Write(changes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gamecore/ConsultSearch.h"
 
 class IniFile;
@@ -22,9 +24,8 @@ inline constexpr SliderRange kMaxCountRange{0, 25};
 // gives 0, a limit outside its slider's range the nearest end, and the
 // texts are cut with CutConsultText.
 ConsultQuery LoadConsultSettings(const IniFile& ini);
-// Writes every key even after a failed one; false when any could not be
-// written.
-bool SaveConsultSettings(IniFile& ini, const ConsultQuery& query);
+// Writes every key in one save: "" on success, else why it failed.
+std::string SaveConsultSettings(IniFile& ini, const ConsultQuery& query);
 
 // The text as far as the dialog keeps it: at most kConsultTextLimit bytes,
 // never cutting a UTF-8 character in two.

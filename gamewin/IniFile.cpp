@@ -1,19 +1,34 @@
 #include "gamewin/IniFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/debug.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
+
+#include "gamecore/AtomicFile.h"
 
 namespace {
 
 constexpr long kStyle = wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_NO_ESCAPE_CHARACTERS;
+// How long after a change another change may get the same times: a clock
+// tick where times have fractions of a second, else up to two seconds
+// (FAT), each with room to spare.
+constexpr std::int64_t kFineTimesNs = 100'000'000;
+constexpr std::int64_t kCoarseTimesNs = 3'000'000'000;
 
 wxString ToWx(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
@@ -21,6 +36,10 @@ std::string FromWx(const wxString& text) { return std::string(text.utf8_str()); 
 
 wxString EntryPath(std::string_view section, std::string_view key) {
   return "/" + ToWx(section) + "/" + ToWx(key);
+}
+
+std::string ErrorText(const char* what, const std::string& path, int error) {
+  return std::string(what) + " " + path + ": " + std::strerror(error);
 }
 
 // wx's assertions held off for a while: wxFileConfig asserts on a section
@@ -37,69 +56,204 @@ class QuietAsserts {
   wxAssertHandler_t previous_;
 };
 
-// Opens the file as it stands on the disk now. A damaged line is skipped
-// quietly: the reader's default then holds.
-std::unique_ptr<wxFileConfig> OpenConfig(const std::string& path) {
+std::int64_t Nanoseconds(const timespec& time) {
+  return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+std::int64_t Now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now);
+}
+
+// What tells one state of a file from another without reading it: which
+// file it is, its size and its times to the nanosecond.
+struct FileStamp {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  mode_t type = 0;
+  off_t size = 0;
+  std::int64_t modified = 0;
+  std::int64_t changed = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const struct stat& status) {
+  return {true,
+          status.st_dev,
+          status.st_ino,
+          status.st_mode & S_IFMT,
+          status.st_size,
+          Nanoseconds(status.st_mtim),
+          Nanoseconds(status.st_ctim)};
+}
+
+FileStamp StampOf(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 ? StampOf(status) : FileStamp{};
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The file as read through one descriptor, opened without blocking: a FIFO
+// or a folder reads as no bytes.
+struct Snapshot {
+  Descriptor file;
+  FileStamp stamp;
+  std::string bytes;
+  // Why a file that is there could not be read.
+  std::string error;
+  // Whether any later change will show in the stamp: the file was last
+  // changed well before it was read, so a change after it gets other times.
+  bool settled = true;
+};
+
+Snapshot TakeSnapshot(const std::string& path) {
+  Snapshot shot;
+  const std::int64_t started = Now();
+  shot.file = Descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat before {};
+  if (shot.file.Get() < 0 || fstat(shot.file.Get(), &before) != 0) {
+    const int error = errno;
+    shot.stamp = StampOf(path);
+    if (shot.stamp.exists) shot.error = ErrorText("Cannot read", path, error);
+  } else if (S_ISREG(before.st_mode)) {
+    char buffer[65536];
+    ssize_t got = 0;
+    while ((got = read(shot.file.Get(), buffer, sizeof buffer)) != 0) {
+      if (got > 0) {
+        shot.bytes.append(buffer, static_cast<std::size_t>(got));
+      } else if (errno != EINTR && errno != EAGAIN) {
+        shot.error = ErrorText("Cannot read", path, errno);
+        break;
+      }
+    }
+    struct stat after {};
+    shot.stamp = fstat(shot.file.Get(), &after) == 0 ? StampOf(after) : FileStamp{};
+    if (!(StampOf(before) == shot.stamp)) shot.settled = false;
+  } else {
+    shot.stamp = StampOf(before);
+  }
+  // The change time, which no one can set back, of a change after the read
+  // would differ from the stamp's once the stamp is old enough.
+  const std::int64_t changed = shot.stamp.changed;
+  const std::int64_t wait = changed % 1'000'000'000 != 0 ? kFineTimesNs : kCoarseTimesNs;
+  if (shot.stamp.exists && changed > started - wait) shot.settled = false;
+  return shot;
+}
+
+std::size_t Hash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+
+// The snapshot parsed. wx reads the file by the descriptor's own name, so
+// that the parse is of the very file the stamp describes; the config has
+// no file of its own to flush to when it has none.
+std::unique_ptr<wxFileConfig> Parse(const Snapshot& shot, const std::string& path) {
   const wxLogNull quiet;
   const QuietAsserts merged;
-  auto config = std::make_unique<wxFileConfig>("", "", ToWx(path), "", kStyle);
+  std::unique_ptr<wxFileConfig> config;
+  if (shot.bytes.empty()) {
+    wxMemoryInputStream nothing("", 0);
+    config = std::make_unique<wxFileConfig>(nothing);
+    config->SetStyle(kStyle);
+  } else {
+    const std::string own = "/proc/self/fd/" + std::to_string(shot.file.Get());
+    const std::string& name = access(own.c_str(), R_OK) == 0 ? own : path;
+    config = std::make_unique<wxFileConfig>("", "", ToWx(name), "", kStyle);
+  }
   config->SetExpandEnvVars(false);
   return config;
 }
 
-// The file's bytes; none when it cannot be read (missing, a directory).
-std::string FileBytes(const std::string& path) {
-  std::string bytes;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
-  if (!file) return bytes;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
+// The file as wx writes it: UTF-8, one line a key. Saving also tells the
+// config that nothing is left to flush.
+std::string FileText(wxFileConfig& config) {
+  wxMemoryOutputStream out;
+  config.Save(out, wxConvUTF8);
+  std::string bytes(out.GetLength(), '\0');
+  out.CopyTo(bytes.data(), bytes.size());
   return bytes;
 }
 
-// The file as last parsed for reading, keyed on its bytes: a dialog reads
-// dozens of keys, and parsing costs far more than reading the few bytes
-// again. Any change on the disk, ours or a hand edit, gives other bytes and
-// a fresh parse, so a read always sees the file as it stands.
+// The file as last parsed, keyed on its path and stamp: a dialog reads
+// dozens of keys, and a parse of a large file takes seconds. A changed
+// stamp, ours or a hand edit's, gives a fresh parse; while the stamp could
+// still miss a change, the bytes are read again and compared by hash.
 class ReadCache {
  public:
-  const wxFileConfig& For(const std::string& path) {
-    std::string bytes = FileBytes(path);
-    if (!config_ || path != path_ || bytes != bytes_) {
-      config_ = OpenConfig(path);
-      path_ = path;
-      bytes_ = std::move(bytes);
+  wxFileConfig& For(const std::string& path) {
+    if (config_ && path == path_ && StampOf(path) == stamp_) {
+      if (settled_) return *config_;
+      Snapshot shot = TakeSnapshot(path);
+      if (shot.stamp == stamp_ && shot.error == error_ && Hash(shot.bytes) == hash_) {
+        settled_ = shot.settled;
+        return *config_;
+      }
+      Keep(path, shot);
+      return *config_;
     }
+    Keep(path, TakeSnapshot(path));
     return *config_;
   }
 
+  // Why the file of the last For could not be read; "" when it could.
+  const std::string& ReadError() const { return error_; }
+
+  // The parse now stands for bytes, just written to path.
+  void Wrote(const std::string& path, std::string_view bytes) {
+    stamp_ = StampOf(path);
+    hash_ = Hash(bytes);
+    settled_ = false;
+  }
+
+  void Forget() { config_.reset(); }
+
  private:
+  void Keep(const std::string& path, const Snapshot& shot) {
+    config_ = Parse(shot, path);
+    path_ = path;
+    stamp_ = shot.stamp;
+    hash_ = Hash(shot.bytes);
+    settled_ = shot.settled;
+    error_ = shot.error;
+  }
+
   std::string path_;
-  std::string bytes_;
+  FileStamp stamp_;
+  std::size_t hash_ = 0;
+  bool settled_ = false;
+  std::string error_;
   std::unique_ptr<wxFileConfig> config_;
 };
 
-const wxFileConfig& ConfigForReading(const std::string& path) {
+ReadCache& Cache() {
   static ReadCache cache;
-  return cache.For(path);
+  return cache;
 }
 
 std::optional<std::string> ReadValue(const std::string& path, std::string_view section,
                                      std::string_view key) {
-  const wxFileConfig& config = ConfigForReading(path);
+  const wxFileConfig& config = Cache().For(path);
   wxString value;
   if (!config.Read(EntryPath(section, key), &value) || value.empty()) return std::nullopt;
   return FromWx(value);
-}
-
-bool WriteValue(const std::string& path, std::string_view section, std::string_view key,
-                const wxString& value) {
-  // Declared first, so that it also covers the flush when config goes.
-  const wxLogNull quiet;
-  const auto config = OpenConfig(path);
-  return config->Write(EntryPath(section, key), value) && config->Flush();
 }
 
 }  // namespace
@@ -132,6 +286,19 @@ std::string CutText(std::string text, std::size_t maxBytes) {
   return text;
 }
 
+void IniFile::Changes::SetInt(std::string_view section, std::string_view key, int value) {
+  changes_.push_back({std::string(section), std::string(key), std::to_string(value)});
+}
+
+void IniFile::Changes::SetText(std::string_view section, std::string_view key,
+                               std::string_view value) {
+  std::string text(value);
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  changes_.push_back({std::string(section), std::string(key), std::move(text)});
+}
+
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
 std::string IniFile::GetPath() const {
@@ -141,7 +308,7 @@ std::string IniFile::GetPath() const {
 }
 
 bool IniFile::HasKey(std::string_view section, std::string_view key) const {
-  return ConfigForReading(GetPath()).HasEntry(EntryPath(section, key));
+  return Cache().For(GetPath()).HasEntry(EntryPath(section, key));
 }
 
 int IniFile::ReadInt(std::string_view section, std::string_view key, int defaultValue) const {
@@ -154,13 +321,38 @@ std::string IniFile::ReadText(std::string_view section, std::string_view key,
   return ReadValue(GetPath(), section, key).value_or(std::string(defaultValue));
 }
 
-bool IniFile::WriteInt(std::string_view section, std::string_view key, int value) {
-  return WriteValue(GetPath(), section, key, wxString::Format("%d", value));
+std::string IniFile::Write(const Changes& changes) {
+  const std::string path = GetPath();
+  ReadCache& cache = Cache();
+  wxFileConfig& config = cache.For(path);
+  // Writing over keys that could not be read would lose them.
+  if (!cache.ReadError().empty()) return cache.ReadError();
+  bool set = true;
+  {
+    const wxLogNull quiet;
+    for (const Changes::Change& change : changes.List()) {
+      set = config.Write(EntryPath(change.section, change.key), ToWx(change.value)) && set;
+    }
+  }
+  const std::string bytes = FileText(config);
+  const std::string error = set ? WriteFileAtomically(path, bytes) : "Cannot save to " + path;
+  if (error.empty()) {
+    cache.Wrote(path, bytes);
+  } else {
+    cache.Forget();
+  }
+  return error;
 }
 
-bool IniFile::WriteText(std::string_view section, std::string_view key, std::string_view value) {
-  wxString text = ToWx(value);
-  text.Replace("\r", " ");
-  text.Replace("\n", " ");
-  return WriteValue(GetPath(), section, key, text);
+std::string IniFile::WriteInt(std::string_view section, std::string_view key, int value) {
+  Changes changes;
+  changes.SetInt(section, key, value);
+  return Write(changes);
+}
+
+std::string IniFile::WriteText(std::string_view section, std::string_view key,
+                               std::string_view value) {
+  Changes changes;
+  changes.SetText(section, key, value);
+  return Write(changes);
 }

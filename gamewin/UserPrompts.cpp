@@ -128,3 +128,10 @@ UserPrompts* SetPrompts(UserPrompts* prompts) {
   CurrentPrompts = prompts != nullptr ? prompts : &TheWxPrompts;
   return previous;
 }
+
+bool CheckSettingsSaved(const std::string& error, wxWindow* parent) {
+  if (error.empty()) return true;
+  Prompts().Message("The settings could not be saved.\n\n" + wxString::FromUTF8(error),
+                    "Save failed", wxOK | wxCENTRE | wxICON_ERROR, parent);
+  return false;
+}

@@ -3,6 +3,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
 
 class wxWindow;
@@ -31,6 +32,11 @@ class UserPrompts {
   virtual bool AskText(const wxString& message, const wxString& caption, wxString& text,
                        wxWindow* parent) = 0;
 };
+
+// Tells the user in a "Save failed" box over parent that the settings could
+// not be written, and why (error, as IniFile::Write gives it); nothing
+// when error is "". True when they were written.
+bool CheckSettingsSaved(const std::string& error, wxWindow* parent);
 
 // The prompts in use: the wx dialogs unless a test installed others.
 UserPrompts& Prompts();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boardgame/app/DialogControls.h"
+#include "gamewin/UserPrompts.h"
 
 namespace {
 
@@ -99,5 +100,5 @@ void CfgGameDlg::SaveRuleSet() {
   rules.board = NumberOf(*boardChoice_, shown_.board);
   rules.pool = NumberOf(*poolChoice_, shown_.pool);
   rules.pickTiles = pickTilesBox_->GetValue();
-  CheckSaved(settings_.WriteRuleSet(gameNumber_, rules), settings_.Ini(), this);
+  CheckSettingsSaved(settings_.WriteRuleSet(gameNumber_, rules), this);
 }

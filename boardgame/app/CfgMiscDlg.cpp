@@ -77,7 +77,7 @@ MiscSettings CfgMiscDlg::ReadControls() const {
 }
 
 void CfgMiscDlg::SaveDefaults(const MiscSettings& misc) {
-  CheckSaved(settings_.WriteMisc(misc), settings_.Ini(), this);
+  CheckSettingsSaved(settings_.WriteMisc(misc), this);
 }
 
 void CfgMiscDlg::Browse() {

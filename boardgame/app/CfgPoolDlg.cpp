@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boardgame/app/DialogControls.h"
+#include "gamewin/UserPrompts.h"
 
 CfgPoolDlg::CfgPoolDlg(VLSettings settings, const wxString& title, std::string sectionStem,
                        int number, const IntKey& keyStem, Range range,
@@ -77,8 +78,8 @@ void CfgPoolDlg::ShowTable(int number) {
 }
 
 void CfgPoolDlg::SaveTable() {
-  bool saved = true;
-  if (nameText_ != nullptr) saved = settings_.WriteName(Section(), TextOf(*nameText_, kNameLimit));
-  saved &= settings_.WriteLetters(Section(), keyStem_, SliderValues());
-  CheckSaved(saved, settings_.Ini(), this);
+  IniFile::Changes changes;
+  if (nameText_ != nullptr) VLSettings::AddName(changes, Section(), TextOf(*nameText_, kNameLimit));
+  VLSettings::AddLetters(changes, Section(), keyStem_, SliderValues());
+  CheckSettingsSaved(settings_.Ini().Write(changes), this);
 }

@@ -9,6 +9,7 @@
 
 #include "boardgame/app/DialogControls.h"
 #include "boardgame/rules/VLGame.h"
+#include "gamewin/UserPrompts.h"
 
 namespace {
 
@@ -93,6 +94,6 @@ void CfgStrategyDlg::SaveStrategy() {
   for (std::size_t row = 0; row < kSliderRows.size(); ++row) {
     strategy.*kSliderRows[row].field = sliders_[row]->GetValue();
   }
-  CheckSaved(settings_.WriteStrategy(number_, strategy), settings_.Ini(), this);
+  CheckSettingsSaved(settings_.WriteStrategy(number_, strategy), this);
   if (game_ != nullptr) settings_.LoadStrategy(*game_, number_ - 1);
 }

@@ -2,7 +2,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
@@ -11,7 +10,6 @@
 
 #include "gamewin/DialogFlow.h"
 #include "gamewin/IniFile.h"
-#include "gamewin/UserPrompts.h"
 
 wxRadioBox* AddRadioBox(DialogFlow& flow, const wxString& label,
                         const std::vector<wxString>& options, Options layout) {
@@ -72,12 +70,4 @@ void WidenTo(wxWindow& control, int numerator, int denominator) {
 
 void SetSliderValue(wxSlider& slider, int value) {
   slider.SetValue(std::clamp(value, slider.GetMin(), slider.GetMax()));
-}
-
-bool CheckSaved(bool saved, const IniFile& ini, wxWindow* parent) {
-  if (!saved) {
-    Prompts().Message("Failed to save the settings to " + wxString::FromUTF8(ini.GetPath()) + "!",
-                      "Save failed", wxOK | wxCENTRE | wxICON_ERROR, parent);
-  }
-  return saved;
 }

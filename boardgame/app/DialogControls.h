@@ -37,11 +37,7 @@ std::string TextOf(const wxTextCtrl& text, std::size_t maxBytes);
 // the control's row needs it.
 void WidenTo(wxWindow& control, int numerator, int denominator);
 
-class IniFile;
 class wxSlider;
 
 // Sets a slider to value, kept within the slider's range.
 void SetSliderValue(wxSlider& slider, int value);
-// Tells the user that the settings could not be written to the file (a
-// message box over parent); returns saved.
-bool CheckSaved(bool saved, const IniFile& ini, wxWindow* parent);

@@ -7,7 +7,7 @@ VLEditBoard::VLEditBoard(const VLSettings& settings, int board, const BoardSetti
   rows_ = settings.ReadLayoutRows(board_, settings_.rows, settings_.cols, start);
 }
 
-bool VLEditBoard::Save(VLSettings& settings) const {
+std::string VLEditBoard::Save(VLSettings& settings) const {
   return settings.WriteBoard(board_, settings_, rows_);
 }
 

@@ -16,7 +16,7 @@ class VLEditBoard {
               LayoutStart start);
 
   // Writes the layout as VLSettings::WriteBoard does.
-  bool Save(VLSettings& settings) const;
+  std::string Save(VLSettings& settings) const;
 
   int BoardNumber() const { return board_; }
   const BoardSettings& Settings() const { return settings_; }

@@ -291,7 +291,7 @@ void VLFrame::SaveLayoutAndExit() {
   if (editBoard_ != nullptr) {
     VLSettings settings;
     // A layout that could not be written stays in the editor with its edits.
-    if (!CheckSaved(editBoard_->Save(settings), settings.Ini(), this)) return;
+    if (!CheckSettingsSaved(editBoard_->Save(settings), this)) return;
   }
   EnterGameMode();
 }

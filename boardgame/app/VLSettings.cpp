@@ -23,16 +23,26 @@ Record ReadFields(const VLSettings& settings, std::string_view section, const Ta
   return record;
 }
 
-// Writes every field; false when one could not be written (the others are
-// still tried).
+void AddValue(IniFile::Changes& changes, std::string_view section, const IntKey& key, int value) {
+  changes.SetInt(section, key.name, value);
+}
+
+void AddValue(IniFile::Changes& changes, std::string_view section, const FlagKey& key, bool value) {
+  changes.SetInt(section, key.name, value ? 1 : 0);
+}
+
+void AddValue(IniFile::Changes& changes, std::string_view section, const TextKey& key,
+              std::string_view value) {
+  changes.SetText(section, key.name, value);
+}
+
+// Every field of the record, in its table's order.
 template <typename Record, typename Table>
-bool WriteFields(VLSettings& settings, std::string_view section, const Table& fields,
-                 const Record& record) {
-  bool written = true;
+void AddFields(IniFile::Changes& changes, std::string_view section, const Table& fields,
+               const Record& record) {
   ForEachField(fields, [&](const auto& field) {
-    written &= settings.Write(section, field.key, StoredValue(field, record));
+    AddValue(changes, section, field.key, StoredValue(field, record));
   });
-  return written;
 }
 
 std::string RowKey(int row) { return VLKeys::kRowStem + std::to_string(row + 1); }
@@ -60,40 +70,37 @@ int VLSettings::Read(std::string_view section, const IntKey& key) const {
   return std::clamp(ini_.ReadInt(section, key.name, key.defaultValue), key.minimum, key.maximum);
 }
 
-bool VLSettings::Write(std::string_view section, const IntKey& key, int value) {
-  return ini_.WriteInt(section, key.name, value);
-}
-
 bool VLSettings::Read(std::string_view section, const FlagKey& key) const {
   return ini_.ReadInt(section, key.name, key.defaultValue ? 1 : 0) != 0;
-}
-
-bool VLSettings::Write(std::string_view section, const FlagKey& key, bool value) {
-  return ini_.WriteInt(section, key.name, value ? 1 : 0);
 }
 
 std::string VLSettings::Read(std::string_view section, const TextKey& key) const {
   return ini_.ReadText(section, key.name, key.defaultValue);
 }
 
-bool VLSettings::Write(std::string_view section, const TextKey& key, std::string_view value) {
-  return ini_.WriteText(section, key.name, value);
-}
-
 std::string VLSettings::ReadName(std::string_view section, std::string_view defaultName) const {
   return CutText(ini_.ReadText(section, VLKeys::kName, defaultName), kNameLimit);
 }
 
-bool VLSettings::WriteName(std::string_view section, std::string_view name) {
-  return ini_.WriteText(section, VLKeys::kName, CutText(std::string(name), kNameLimit));
+void VLSettings::AddName(IniFile::Changes& changes, std::string_view section,
+                         std::string_view name) {
+  changes.SetText(section, VLKeys::kName, CutText(std::string(name), kNameLimit));
+}
+
+std::string VLSettings::WriteName(std::string_view section, std::string_view name) {
+  IniFile::Changes changes;
+  AddName(changes, section, name);
+  return ini_.Write(changes);
 }
 
 MiscSettings VLSettings::ReadMisc() const {
   return ReadFields<MiscSettings>(*this, VLKeys::kMisc, VLKeys::kMiscFields);
 }
 
-bool VLSettings::WriteMisc(const MiscSettings& misc) {
-  return WriteFields(*this, VLKeys::kMisc, VLKeys::kMiscFields, misc);
+std::string VLSettings::WriteMisc(const MiscSettings& misc) {
+  IniFile::Changes changes;
+  AddFields(changes, VLKeys::kMisc, VLKeys::kMiscFields, misc);
+  return ini_.Write(changes);
 }
 
 std::vector<std::string> VLSettings::ReadNames(std::string_view stem,
@@ -126,11 +133,12 @@ RuleSet VLSettings::ReadRuleSet(int game, std::string_view defaultName) const {
   return rules;
 }
 
-bool VLSettings::WriteRuleSet(int game, const RuleSet& rules) {
+std::string VLSettings::WriteRuleSet(int game, const RuleSet& rules) {
   const std::string section = SectionName(VLKeys::kGame, game);
-  bool written = WriteName(section, rules.name);
-  written &= WriteFields(*this, section, VLKeys::kRuleSetFields, rules);
-  return written;
+  IniFile::Changes changes;
+  AddName(changes, section, rules.name);
+  AddFields(changes, section, VLKeys::kRuleSetFields, rules);
+  return ini_.Write(changes);
 }
 
 GameRules VLSettings::ReadGameRules(int game, int numPlayers) const {
@@ -187,15 +195,14 @@ std::vector<std::string> VLSettings::ReadLayoutRows(int board, int rows, int col
   return codes;
 }
 
-bool VLSettings::WriteBoard(int board, const BoardSettings& settings,
-                            const std::vector<std::string>& rows) {
+std::string VLSettings::WriteBoard(int board, const BoardSettings& settings,
+                                   const std::vector<std::string>& rows) {
   const std::string section = SectionName(VLKeys::kBoard, board);
-  bool written = WriteName(section, settings.name);
-  written &= WriteFields(*this, section, VLKeys::kBoardFields, settings);
-  for (int row = 0; row < settings.rows; ++row) {
-    written &= ini_.WriteText(section, RowKey(row), rows[row]);
-  }
-  return written;
+  IniFile::Changes changes;
+  AddName(changes, section, settings.name);
+  AddFields(changes, section, VLKeys::kBoardFields, settings);
+  for (int row = 0; row < settings.rows; ++row) changes.SetText(section, RowKey(row), rows[row]);
+  return ini_.Write(changes);
 }
 
 LetterTable VLSettings::ReadLetters(std::string_view section, const IntKey& stem,
@@ -208,13 +215,18 @@ LetterTable VLSettings::ReadLetters(std::string_view section, const IntKey& stem
   return values;
 }
 
-bool VLSettings::WriteLetters(std::string_view section, const IntKey& stem,
-                              const LetterTable& values) {
-  bool written = true;
+void VLSettings::AddLetters(IniFile::Changes& changes, std::string_view section, const IntKey& stem,
+                            const LetterTable& values) {
   for (int letter = 0; letter < kLetterKinds; ++letter) {
-    written &= ini_.WriteInt(section, LetterKey(stem.name, letter), values[letter]);
+    changes.SetInt(section, LetterKey(stem.name, letter), values[letter]);
   }
-  return written;
+}
+
+std::string VLSettings::WriteLetters(std::string_view section, const IntKey& stem,
+                                     const LetterTable& values) {
+  IniFile::Changes changes;
+  AddLetters(changes, section, stem, values);
+  return ini_.Write(changes);
 }
 
 Strategy VLSettings::ReadStrategy(int strategy) const {
@@ -222,9 +234,10 @@ Strategy VLSettings::ReadStrategy(int strategy) const {
                               VLKeys::kStrategyFields);
 }
 
-bool VLSettings::WriteStrategy(int strategy, const Strategy& values) {
-  return WriteFields(*this, SectionName(VLKeys::kStrategy, strategy), VLKeys::kStrategyFields,
-                     values);
+std::string VLSettings::WriteStrategy(int strategy, const Strategy& values) {
+  IniFile::Changes changes;
+  AddFields(changes, SectionName(VLKeys::kStrategy, strategy), VLKeys::kStrategyFields, values);
+  return ini_.Write(changes);
 }
 
 LetterTable VLSettings::ReadLetterWeights(int strategy) const {

@@ -169,8 +169,10 @@ inline constexpr std::tuple kStrategyFields{
 
 // The board game's view of "winvl.ini": every value read at the moment it
 // is needed, with its default and its clamp; "12abc" reads 12, text without
-// a number 0. Writers return false when a key could not be written (they
-// still try the others).
+// a number 0. Each writer saves its keys in one write of the file and
+// returns "" on success, else why the file could not be written (it is
+// then unchanged); the Add functions gather keys for a dialog that saves
+// more than one record at once.
 class VLGame;
 
 class VLSettings {
@@ -182,17 +184,15 @@ class VLSettings {
 
   // One key of a section, clamped to its range.
   int Read(std::string_view section, const IntKey& key) const;
-  bool Write(std::string_view section, const IntKey& key, int value);
   bool Read(std::string_view section, const FlagKey& key) const;
-  bool Write(std::string_view section, const FlagKey& key, bool value);
   std::string Read(std::string_view section, const TextKey& key) const;
-  bool Write(std::string_view section, const TextKey& key, std::string_view value);
   // A name, cut to kNameLimit; defaultName when the key is missing or empty.
   std::string ReadName(std::string_view section, std::string_view defaultName) const;
-  bool WriteName(std::string_view section, std::string_view name);
+  static void AddName(IniFile::Changes& changes, std::string_view section, std::string_view name);
+  std::string WriteName(std::string_view section, std::string_view name);
 
   MiscSettings ReadMisc() const;
-  bool WriteMisc(const MiscSettings& misc);
+  std::string WriteMisc(const MiscSettings& misc);
 
   // The names of "<stem>1", "<stem>2", ... up to the first section without
   // a "Name" key; an empty name shows as defaultName. Entry k stands for
@@ -207,7 +207,7 @@ class VLSettings {
   std::string ReadChoosableName(std::string_view stem, int number) const;
 
   RuleSet ReadRuleSet(int game, std::string_view defaultName) const;
-  bool WriteRuleSet(int game, const RuleSet& rules);
+  std::string WriteRuleSet(int game, const RuleSet& rules);
   // Everything a new game of rule set game needs: [Game<game>], then its
   // [Board<b>] with the layout rows (the built-in rows where the file has
   // none), then its [Pool<p>].
@@ -224,16 +224,19 @@ class VLSettings {
   // Writes [Board<board>]: "Name", "Rows", "Cols", "FirstRow", "FirstCol",
   // "FirstDir", then "Row_1" .. "Row_<rows>". Rows of an earlier, larger
   // layout stay in the file; the readers ignore them.
-  bool WriteBoard(int board, const BoardSettings& settings, const std::vector<std::string>& rows);
+  std::string WriteBoard(int board, const BoardSettings& settings,
+                         const std::vector<std::string>& rows);
 
   // 27 values of "<stem>A" .. "<stem>Z", "<stem>_" of a section; a missing
   // key keeps the entry of defaults.
   LetterTable ReadLetters(std::string_view section, const IntKey& stem,
                           const LetterTable& defaults) const;
-  bool WriteLetters(std::string_view section, const IntKey& stem, const LetterTable& values);
+  static void AddLetters(IniFile::Changes& changes, std::string_view section, const IntKey& stem,
+                         const LetterTable& values);
+  std::string WriteLetters(std::string_view section, const IntKey& stem, const LetterTable& values);
 
   Strategy ReadStrategy(int strategy) const;
-  bool WriteStrategy(int strategy, const Strategy& values);
+  std::string WriteStrategy(int strategy, const Strategy& values);
   LetterTable ReadLetterWeights(int strategy) const;
   // Hands player (0-based; below 0 the player to move) of the game its
   // strategy or letter weights, [Strategy<player+1>]; nothing when the game

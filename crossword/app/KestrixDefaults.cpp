@@ -20,12 +20,13 @@ KestrixDefaults KestrixDefaults::Read(const IniFile& ini) {
   return values;
 }
 
-bool KestrixDefaults::Write(IniFile& ini) const {
-  bool written = ini.WriteText(kMiscSection, "Dictionary", dictionary);
-  written = ini.WriteInt(kGridSection, "Rows", rows) && written;
-  written = ini.WriteInt(kGridSection, "Cols", cols) && written;
-  written = ini.WriteInt(kGridSection, "Symmetry", static_cast<int>(symmetry)) && written;
-  return written;
+std::string KestrixDefaults::Write(IniFile& ini) const {
+  IniFile::Changes changes;
+  changes.SetText(kMiscSection, "Dictionary", dictionary);
+  changes.SetInt(kGridSection, "Rows", rows);
+  changes.SetInt(kGridSection, "Cols", cols);
+  changes.SetInt(kGridSection, "Symmetry", static_cast<int>(symmetry));
+  return ini.Write(changes);
 }
 
 int ClampGridSize(int size) { return std::clamp(size, kMinGridSize, kMaxGridSize); }

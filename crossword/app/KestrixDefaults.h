@@ -27,9 +27,9 @@ struct KestrixDefaults {
   std::string dictionary = "vlmed.dic";
 
   static KestrixDefaults Read(const IniFile& ini);
-  // Every key; false when the file could not be written. Written only with
-  // a dictionary that loaded.
-  bool Write(IniFile& ini) const;
+  // Every key in one save: "" on success, else why it failed. Written only
+  // with a dictionary that loaded.
+  std::string Write(IniFile& ini) const;
 };
 
 // A grid size within 7..25.

@@ -61,9 +61,6 @@ void OptionsDlg::Accept() {
   values.symmetry = SelectedSymmetry(*typeBox_);
   values.dictionary = std::string(dictionaryText_->GetValue().utf8_str());
   if (!LoadTheDictionary(values.dictionary, this, rebind_)) return;
-  if (!values.Write(ini_)) {
-    Prompts().Message("Cannot write " + wxString::FromUTF8(ini_.GetPath()), "Default Options",
-                      wxOK | wxCENTRE | wxICON_ERROR, this);
-  }
+  CheckSettingsSaved(values.Write(ini_), this);
   GameDialog::OnButton(0);
 }

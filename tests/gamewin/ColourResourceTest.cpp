@@ -40,7 +40,9 @@ TEST(ColourResource, MissingKeyKeepsTheCurrentColourAndSaveWritesIt) {
   resource.SetColour(99);
   EXPECT_EQ(resource.GetColour(), 7);
   resource.SetColour(2);
-  EXPECT_TRUE(resource.Save(ini));
+  IniFile::Changes changes;
+  resource.Save(changes);
+  EXPECT_EQ(ini.Write(changes), "");
   EXPECT_EQ(ini.ReadInt(kColoursSection, "Cursor", -1), 2);
 }
 

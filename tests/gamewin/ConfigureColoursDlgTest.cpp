@@ -8,6 +8,7 @@
 #include "gamewin/ColourNames.h"
 #include "gamewin/ConfigureColoursDlg.h"
 #include "tests/gamewin/FrameFixture.h"
+#include "tests/support/FileEvents.h"
 
 namespace {
 
@@ -90,6 +91,23 @@ TEST_F(ConfigureColoursDlgTest, SavedColoursStayAfterLaterChanges) {
   EXPECT_EQ(ini_.ReadInt("Colours", "CanvasBackground", -1), 18);
   EXPECT_EQ(ini_.ReadInt("Colours", "NormalSquare", -1), 5);
   EXPECT_EQ(frame_->GetCanvas()->GetResource(0).GetColour(), 18);
+}
+
+// Fault: the file was written once a colour. Every colour goes in one save.
+TEST_F(ConfigureColoursDlgTest, SavingWritesEveryColourInOneSave) {
+  FileEvents events(dir_.Path(), kTestIni);
+  ModalScript script;
+  script.Then([](wxDialog& dialog) {
+    Choose(*Choices(dialog)[0], 18);
+    ClickButton(dialog, "Save these Colours");
+    ClickButton(dialog, "Done");
+  });
+  OpenColours();
+  const FileEvents::Counts counts = events.Count();
+  EXPECT_EQ(counts.replaced, 1);
+  EXPECT_EQ(counts.removed, 0);
+  EXPECT_EQ(ini_.ReadInt("Colours", "CanvasBackground", -1), 18);
+  EXPECT_EQ(ini_.ReadInt("Colours", "NormalSquare", -1), 5);
 }
 
 TEST_F(ConfigureColoursDlgTest, ClosingFromTheTitleBarSavesNothing) {

@@ -66,7 +66,7 @@ TEST(ConsultSettings, SavedSettingsLoadAgain) {
   query.maxLength = 0;
   query.minCount = 0;
   query.maxCount = 2;
-  EXPECT_TRUE(SaveConsultSettings(ini, query));
+  EXPECT_EQ(SaveConsultSettings(ini, query), "");
   const ConsultQuery loaded = LoadConsultSettings(ini);
   EXPECT_EQ(loaded.type, query.type);
   EXPECT_EQ(loaded.pattern, query.pattern);
@@ -82,5 +82,5 @@ TEST(ConsultSettings, AFailedSaveIsReported) {
   const TempDir dir;
   WriteBytes(dir.Path("plain"), "");
   IniFile ini(dir.Path("plain/winkx.ini"));  // its directory is a file
-  EXPECT_FALSE(SaveConsultSettings(ini, ConsultQuery{}));
+  EXPECT_NE(SaveConsultSettings(ini, ConsultQuery{}), "");
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "boardgame/app/CfgMiscDlg.h"
 #include "dictionary/Dictionary.h"
 #include "tests/boardgame/app/DialogTestSupport.h"
+#include "tests/support/FileEvents.h"
 
 namespace {
 
@@ -186,4 +190,64 @@ TEST_F(CfgMiscDlgTest, BrowseFillsInTheChosenFile) {
   EXPECT_EQ(prompts.GetQuestions()[0].message, "Select Dictionary");
   EXPECT_EQ(prompts.GetQuestions()[0].caption, "");
   EXPECT_EQ(IniText(), "");
+}
+
+// Fault: OK rewrote the file once a key, each time through a moment with
+// no file at all. Its keys go to the disk in one save that never takes the
+// file away, and the rest of the file stays.
+TEST_F(CfgMiscDlgTest, OkWritesItsKeysInOneSave) {
+  WithIni("; kept\n[Misc]\nDictionary=" + dir_.Path("old.dic") + "\n");
+  FileEvents events(dir_.Path(), kVLIniFile);
+  ModalScript script;
+  script.Then([](wxDialog& shown) {
+    ControlsIn(shown).owners->SetValue(true);
+    ClickButton(shown, "OK");
+  });
+  CfgMiscDlg dialog(settings_, nullptr);
+  EXPECT_EQ(dialog.ShowModal(), CfgMiscDlg::kOk);
+  const FileEvents::Counts counts = events.Count();
+  EXPECT_EQ(counts.replaced, 1);
+  EXPECT_EQ(counts.removed, 0);
+  EXPECT_TRUE(settings_.ReadMisc().showOwners);
+  EXPECT_EQ(IniText().rfind("; kept\n[Misc]\n", 0), 0u) << IniText();
+}
+
+// Faults: OK put a file of its own in the place of a linked ini, and wrote
+// over a write-protected one without a word. The link stays and the file
+// it names gets the values; a file of mode 0444 (which holds for root too)
+// is refused with the cause, and stays as it was.
+TEST_F(CfgMiscDlgTest, OkKeepsALinkAndRefusesAWriteProtectedFile) {
+  const std::string real = dir_.Path("real.ini");
+  WriteBytes(real, "[Misc]\nDictionary=" + dir_.Path("old.dic") + "\n");
+  ASSERT_EQ(symlink("real.ini", dir_.Path(kVLIniFile).c_str()), 0);
+  const auto okWithOwners = [](bool owners) {
+    return [owners](wxDialog& shown) {
+      ControlsIn(shown).owners->SetValue(owners);
+      ClickButton(shown, "OK");
+    };
+  };
+  {
+    ModalScript script;
+    script.Then(okWithOwners(true));
+    CfgMiscDlg dialog(settings_, nullptr);
+    EXPECT_EQ(dialog.ShowModal(), CfgMiscDlg::kOk);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.Path(kVLIniFile)));
+  EXPECT_NE(ReadBytes(real).find("ShowOwners=1\n"), std::string::npos) << ReadBytes(real);
+
+  ASSERT_EQ(chmod(real.c_str(), 0444), 0);
+  const std::string before = ReadBytes(real);
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxOK);
+  ModalScript script;
+  script.Then(okWithOwners(false));
+  CfgMiscDlg dialog(settings_, nullptr);
+  EXPECT_EQ(dialog.ShowModal(), CfgMiscDlg::kOk);
+  ASSERT_EQ(prompts.CountQuestions("message"), 1);
+  const ScriptedPrompts::Question& question = prompts.GetQuestions()[0];
+  EXPECT_EQ(question.caption, "Save failed");
+  EXPECT_TRUE(question.message.Contains("Permission denied")) << question.message;
+  EXPECT_TRUE(question.message.Contains(kVLIniFile)) << question.message;
+  EXPECT_EQ(ReadBytes(real), before);
+  EXPECT_TRUE(settings_.ReadMisc().showOwners);
 }

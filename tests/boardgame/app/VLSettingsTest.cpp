@@ -172,7 +172,7 @@ TEST_F(VLSettingsTest, LayoutRowsAreTrimmedCutAndPadded) {
   EXPECT_EQ(settings.ReadLayoutRow(1, 9, 7, LayoutStart::Plain), "aaaaaaa");
   EXPECT_EQ(settings.ReadLayoutRow(2, 0, 7, LayoutStart::Standard), "Caabaaa");
   VLSettings writer = settings;
-  ASSERT_TRUE(writer.Ini().WriteText("Board2", "Row_1", "\t aaCaa \t"));
+  ASSERT_EQ(writer.Ini().WriteText("Board2", "Row_1", "\t aaCaa \t"), "");
   EXPECT_EQ(settings.ReadLayoutRow(2, 0, 7, LayoutStart::Plain), "aaCaaaa");
 }
 
@@ -227,7 +227,7 @@ TEST_F(VLSettingsTest, AnUneditedLayoutSavesTheLayoutItsGamesHad) {
     const std::vector<std::string> before = settings.ReadGameRules(1, 2).layout;
     const VLEditBoard board(settings, 1, settings.ReadBoard(1, ""), LayoutStart::Standard);
     EXPECT_EQ(board.GetSquare(0, 0), 'C');
-    ASSERT_TRUE(board.Save(settings));
+    ASSERT_EQ(board.Save(settings), "");
     EXPECT_EQ(settings.ReadGameRules(1, 2).layout, before);
   }
 }
@@ -243,7 +243,7 @@ TEST_F(VLSettingsTest, NamesAreCutAt63Bytes) {
   EXPECT_EQ(settings.ReadNames(VLKeys::kGame, "")[0].size(), 63u);
 
   VLSettings writer = settings;
-  ASSERT_TRUE(writer.WriteName("Pool1", longName));
+  ASSERT_EQ(writer.WriteName("Pool1", longName), "");
   EXPECT_EQ(writer.Ini().ReadText("Pool1", "Name", ""), std::string(63, 'x'));
 }
 
@@ -292,7 +292,7 @@ TEST_F(VLSettingsTest, WritersAndReadersAgree) {
   rules.bonusTiles = 5;
   rules.bonus = 20;
   rules.pickTiles = true;
-  ASSERT_TRUE(settings_.WriteRuleSet(4, rules));
+  ASSERT_EQ(settings_.WriteRuleSet(4, rules), "");
   const RuleSet read = settings_.ReadRuleSet(4, "");
   EXPECT_EQ(read.name, "Quick");
   EXPECT_EQ(read.board, 2);
@@ -310,7 +310,7 @@ TEST_F(VLSettingsTest, WritersAndReadersAgree) {
   misc.hideRacks = false;
   misc.showOwners = true;
   misc.dictionary = "c:\\vl\\big.dic";
-  ASSERT_TRUE(settings_.WriteMisc(misc));
+  ASSERT_EQ(settings_.WriteMisc(misc), "");
   const MiscSettings miscRead = settings_.ReadMisc();
   EXPECT_EQ(miscRead.numPlayers, 3);
   EXPECT_FALSE(miscRead.hideRacks);
@@ -322,14 +322,14 @@ TEST_F(VLSettingsTest, WritersAndReadersAgree) {
   strategy.adaptive = false;
   strategy.maxLength = 9;
   strategy.anchorSkip = 40;
-  ASSERT_TRUE(settings_.WriteStrategy(2, strategy));
+  ASSERT_EQ(settings_.WriteStrategy(2, strategy), "");
   EXPECT_FALSE(settings_.ReadStrategy(2).adaptive);
   EXPECT_EQ(settings_.ReadStrategy(2).maxLength, 9);
   EXPECT_EQ(settings_.ReadStrategy(2).anchorSkip, 40);
 
   LetterTable counts = DefaultLetterCounts;
   counts[kBlankIndex] = 4;
-  ASSERT_TRUE(settings_.WriteLetters("Pool3", VLKeys::Number, counts));
+  ASSERT_EQ(settings_.WriteLetters("Pool3", VLKeys::Number, counts), "");
   EXPECT_EQ(settings_.Ini().ReadInt("Pool3", "Number_", -1), 4);
   EXPECT_EQ(settings_.Ini().ReadInt("Pool3", "NumberE", -1), 12);
   EXPECT_EQ(settings_.ReadLetters("Pool3", VLKeys::Number, LetterTable{}), counts);
@@ -337,11 +337,11 @@ TEST_F(VLSettingsTest, WritersAndReadersAgree) {
 
 TEST_F(VLSettingsTest, AFileThatCannotBeWrittenIsReported) {
   std::filesystem::create_directory(dir_.Path(kVLIniFile));
-  EXPECT_FALSE(settings_.WriteMisc(MiscSettings{}));
-  EXPECT_FALSE(settings_.WriteRuleSet(1, RuleSet{}));
-  EXPECT_FALSE(settings_.WriteStrategy(1, Strategy{}));
+  EXPECT_NE(settings_.WriteMisc(MiscSettings{}), "");
+  EXPECT_NE(settings_.WriteRuleSet(1, RuleSet{}), "");
+  EXPECT_NE(settings_.WriteStrategy(1, Strategy{}), "");
   VLEditBoard board(settings_, 1, BoardSettings{}, LayoutStart::Plain);
-  EXPECT_FALSE(board.Save(settings_));
+  EXPECT_NE(board.Save(settings_), "");
 }
 
 // A layout started on plain squares takes the file's rows only, and saves
@@ -369,7 +369,7 @@ TEST_F(VLSettingsTest, EditBoardLoadsAndSavesItsRows) {
   board.SetSquare(0, 8, '@');
   board.SetSquare(-1, 0, 'D');  // outside: nothing
   board.SetSquare(0, 9, 'D');
-  ASSERT_TRUE(board.Save(settings));
+  ASSERT_EQ(board.Save(settings), "");
 
   const BoardSettings saved = settings.ReadBoard(1, "");
   EXPECT_EQ(saved.name, "Mine");
@@ -396,7 +396,7 @@ TEST_F(VLSettingsTest, AWholeSizedBoardKeepsEveryCode) {
   chosen.cols = 21;
   VLEditBoard board(settings_, 2, chosen, LayoutStart::Plain);
   board.SetSquare(20, 20, 'D');
-  ASSERT_TRUE(board.Save(settings_));
+  ASSERT_EQ(board.Save(settings_), "");
   const GameRules rules = [this] {
     RuleSet set;
     set.board = 2;

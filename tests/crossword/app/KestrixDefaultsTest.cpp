@@ -35,9 +35,9 @@ TEST(KestrixDefaults, StoredValuesAreClamped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     IniFile ini(dir.Path("winkx.ini"));
-    ASSERT_TRUE(ini.WriteText("Grid", "Rows", c.stored));
-    ASSERT_TRUE(ini.WriteText("Grid", "Cols", c.stored));
-    ASSERT_TRUE(ini.WriteText("Grid", "Symmetry", c.stored));
+    ASSERT_EQ(ini.WriteText("Grid", "Rows", c.stored), "");
+    ASSERT_EQ(ini.WriteText("Grid", "Cols", c.stored), "");
+    ASSERT_EQ(ini.WriteText("Grid", "Symmetry", c.stored), "");
     const KestrixDefaults values = KestrixDefaults::Read(ini);
     EXPECT_EQ(values.rows, c.wantSize);
     EXPECT_EQ(values.cols, c.wantSize);
@@ -53,7 +53,7 @@ TEST(KestrixDefaults, WrittenValuesReadBack) {
   values.cols = 21;
   values.symmetry = GridSymmetry::MirrorTopToBottom;
   values.dictionary = "/data/$HOME/big%1.dic";
-  ASSERT_TRUE(values.Write(ini));
+  ASSERT_EQ(values.Write(ini), "");
   const KestrixDefaults read = KestrixDefaults::Read(ini);
   EXPECT_EQ(read.rows, 9);
   EXPECT_EQ(read.cols, 21);

@@ -22,6 +22,7 @@
 #include "gamewin/IniFile.h"
 #include "tests/crossword/GridText.h"
 #include "tests/crossword/app/KestrixFixture.h"
+#include "tests/support/FileEvents.h"
 #include "tests/support/ThesaurusFixture.h"
 
 namespace {
@@ -453,6 +454,28 @@ TEST_F(KestrixFrameTest, DefaultOptionsWithABadThenAGoodDictionary) {
   Grid().Cursor().SetCol(2);
   Command(Ids::kToggleConstraints);
   EXPECT_EQ(Status(), "Valid choices: T");
+}
+
+// Fault: OK wrote the file once a key. Its four keys go in one save that
+// never takes the file away.
+TEST_F(KestrixFrameTest, DefaultOptionsOkWritesItsKeysInOneSave) {
+  const std::string good = dir_.Path("good.dic");
+  ASSERT_EQ(WriteTestDictionary(good, {"DOT", "CABBAGES"}), "");
+  FileEvents events(dir_.Path(), "winkx.ini");
+  ModalScript script;
+  script.Then([&](wxDialog& dialog) {
+    ControlsOf<wxSlider>(dialog).at(0)->SetValue(11);
+    ControlsOf<wxTextCtrl>(dialog).at(0)->SetValue(good);
+    ClickButton(dialog, "OK");
+  });
+  Command(Ids::kConfigureOptions);
+  ASSERT_EQ(script.CountShown(), 1);
+  const FileEvents::Counts counts = events.Count();
+  EXPECT_EQ(counts.replaced, 1);
+  EXPECT_EQ(counts.removed, 0);
+  const IniFile ini("winkx.ini");
+  EXPECT_EQ(ini.ReadInt("Grid", "Rows", 0), 11);
+  EXPECT_EQ(ini.ReadText("Misc", "Dictionary", ""), good);
 }
 
 // Fault: an anagram that the word's letters no longer fit was left out of
