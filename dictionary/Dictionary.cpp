@@ -217,15 +217,16 @@ void Dictionary::DumpNodes(std::ostream& out) const {
   }
 }
 
-void Dictionary::Search(std::string_view pattern, SearchType type, int minLength, int maxLength,
-                        int minCount, int maxCount, std::string_view conceptKeys) {
-  search_->Search(pattern, type, minLength, maxLength, minCount, maxCount, conceptKeys);
+std::string Dictionary::Search(std::string_view pattern, SearchType type, int minLength,
+                               int maxLength, int minCount, int maxCount,
+                               std::string_view conceptKeys) {
+  return search_->Search(pattern, type, minLength, maxLength, minCount, maxCount, conceptKeys);
 }
 
-void Dictionary::BeginSearch(std::string_view pattern, SearchType type, int minLength,
-                             int maxLength, int minCount, int maxCount,
-                             std::string_view conceptKeys) {
-  search_->BeginSearch(pattern, type, minLength, maxLength, minCount, maxCount, conceptKeys);
+std::string Dictionary::BeginSearch(std::string_view pattern, SearchType type, int minLength,
+                                    int maxLength, int minCount, int maxCount,
+                                    std::string_view conceptKeys) {
+  return search_->BeginSearch(pattern, type, minLength, maxLength, minCount, maxCount, conceptKeys);
 }
 
 int Dictionary::ContinueSearch() { return search_->ContinueSearch(); }

@@ -89,11 +89,13 @@ class Dictionary {
 
   // Pattern searches: Search runs to the end; BeginSearch sets up a
   // resumable search that ContinueSearch runs in slices of at most 30000
-  // steps (-1 when finished or stopped, 0 when more remains).
-  void Search(std::string_view pattern, SearchType type, int minLength, int maxLength, int minCount,
-              int maxCount, std::string_view conceptKeys = {});
-  void BeginSearch(std::string_view pattern, SearchType type, int minLength, int maxLength,
-                   int minCount, int maxCount, std::string_view conceptKeys = {});
+  // steps (-1 when finished or stopped, 0 when more remains). Both return
+  // "" or why the pattern is refused (SearchPattern::Parse); a refused
+  // pattern finds nothing.
+  std::string Search(std::string_view pattern, SearchType type, int minLength, int maxLength,
+                     int minCount, int maxCount, std::string_view conceptKeys = {});
+  std::string BeginSearch(std::string_view pattern, SearchType type, int minLength, int maxLength,
+                          int minCount, int maxCount, std::string_view conceptKeys = {});
   int ContinueSearch();
   long GetMatchCount() const;
   // Searches set up from now on end once they have found cap hits (0: no

@@ -9,37 +9,23 @@ namespace {
 
 constexpr LetterSet LetterBit(int letter) { return LetterSet{1} << letter; }
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsLetter(char c) { return IsUpper(c) || IsLower(c); }
-int LetterIndex(char c) { return IsUpper(c) ? c - 'A' : c - 'a'; }
-
 }  // namespace
 
 PatternSearch::PatternSearch(const Dictionary& dictionary) : dict_(dictionary) {}
 
 // ---- Set-up ----
 
-void PatternSearch::PrepareSearch(std::string_view pattern, SearchType type, int minLength,
-                                  int maxLength, int minCount, int maxCount,
-                                  std::string_view conceptKeys) {
+std::string PatternSearch::PrepareSearch(std::string_view pattern, SearchType type, int minLength,
+                                         int maxLength, int minCount, int maxCount,
+                                         std::string_view conceptKeys) {
   StopRequested = false;
-  pattern_ = SearchPattern{};
-  pattern_.pool.Clear();
+  hits_.Reset(hitCap_);
+  passCount_ = 0;
+  finished_ = true;
+  phrases_.Abandon();
+  conceptFilter_.reset();
 
-  // A malformed set refuses the whole pattern: half a pattern would find
-  // words the user did not ask for.
-  std::string_view text = pattern;
-  while (!text.empty()) {
-    const std::optional<std::string_view> rest = ParseElement(text);
-    if (!rest) {
-      pattern_ = SearchPattern{};
-      pattern_.pool.Clear();
-      break;
-    }
-    text = *rest;
-  }
-
+  std::string fault = pattern_.Parse(pattern);
   const int positions = pattern_.positionCount;
   pattern_.minLength = minLength < 1 ? 1 : minLength;
   pattern_.maxLength = maxLength < 1 || maxLength > positions ? positions : maxLength;
@@ -49,11 +35,8 @@ void PatternSearch::PrepareSearch(std::string_view pattern, SearchType type, int
   } else {
     pattern_.maxCount = maxCount < 1 ? positions : maxCount;
   }
-
-  hits_.Reset(hitCap_);
-  passCount_ = 0;
-  finished_ = true;
-  phrases_.Abandon();
+  // A refused pattern has no positions: nothing more to set up.
+  if (!fault.empty()) return fault;
 
   // Lists run over consecutive nodes in rising letters, so the letters from
   // a node to its list's end build up from the array's end; the root list
@@ -69,93 +52,8 @@ void PatternSearch::PrepareSearch(std::string_view pattern, SearchType type, int
     }
   }
 
-  conceptFilter_.reset();
   if (!conceptKeys.empty()) conceptFilter_ = dict_.BuildConceptFilter(conceptKeys, 0, nullptr);
-}
-
-std::optional<std::string_view> PatternSearch::ParseElement(std::string_view text) {
-  const char c = text.front();
-  const std::string_view rest = text.substr(1);
-  if (IsUpper(c)) {
-    AddPosition(LetterBit(c - 'A'));
-  } else if (IsLower(c)) {
-    AddPoolTile(c - 'a');
-  } else {
-    switch (c) {
-      case '*':
-        AddPosition(kVowels);
-        break;
-      case ':':
-        AddPosition(kAllLetters);
-        break;
-      case '=':
-        AddPosition(kConsonants);
-        break;
-      case '.':
-        AddWildcard(kAllLetters);
-        break;
-      case '+':
-        AddWildcard(kVowels);
-        break;
-      case '-':
-        AddWildcard(kConsonants);
-        break;
-      case '[':
-        return ParseSet(rest);
-      default:
-        break;  // white space and other characters are no element
-    }
-  }
-  return rest;
-}
-
-// text follows the '[': "!a-m]..." gives a wildcard for N-Z. The first
-// letter decides: upper case a fixed set, anything else a wildcard.
-std::optional<std::string_view> PatternSearch::ParseSet(std::string_view text) {
-  std::size_t at = 0;
-  const bool complement = at < text.size() && (text[at] == '!' || text[at] == '^');
-  if (complement) ++at;
-  const bool positional = at < text.size() && IsUpper(text[at]);
-  LetterSet letters = 0;
-  while (true) {
-    if (at >= text.size() || (text[at] != ']' && !IsLetter(text[at]))) return std::nullopt;
-    if (text[at] == ']') break;
-    const int first = LetterIndex(text[at++]);
-    int last = first;
-    if (at < text.size() && text[at] == '-') {
-      ++at;
-      if (at >= text.size() || !IsLetter(text[at])) return std::nullopt;
-      last = LetterIndex(text[at++]);
-    }
-    for (int letter = first; letter <= last; ++letter) letters |= LetterBit(letter);
-  }
-  if (complement) letters = ~letters & kAllLetters;
-  if (positional) {
-    AddPosition(letters);
-  } else {
-    AddWildcard(letters);
-  }
-  return text.substr(at + 1);
-}
-
-// Elements past the limits are read but ignored.
-void PatternSearch::AddPosition(LetterSet positionMask) {
-  if (pattern_.positionCount >= kMaxPositions) return;
-  pattern_.positionMasks[static_cast<std::size_t>(pattern_.positionCount++)] = positionMask;
-}
-
-void PatternSearch::AddPoolTile(int letter) {
-  if (pattern_.positionCount >= kMaxPositions) return;
-  pattern_.poolPositions |= std::uint32_t{1} << pattern_.positionCount;
-  pattern_.positionMasks[static_cast<std::size_t>(pattern_.positionCount++)] = 0;
-  pattern_.pool.AddTile(letter);
-}
-
-void PatternSearch::AddWildcard(LetterSet letters) {
-  if (pattern_.positionCount >= kMaxPositions || !pattern_.pool.IsWildcardRoomLeft()) return;
-  pattern_.poolPositions |= std::uint32_t{1} << pattern_.positionCount;
-  pattern_.positionMasks[static_cast<std::size_t>(pattern_.positionCount++)] = 0;
-  pattern_.pool.AddWildcard(letters);
+  return fault;
 }
 
 // ---- Pool bookkeeping ----
@@ -184,12 +82,14 @@ int PatternSearch::NodeOfLetter(int listStart, int letter) const {
 
 // ---- Recursive form ----
 
-void PatternSearch::Search(std::string_view pattern, SearchType type, int minLength, int maxLength,
-                           int minCount, int maxCount, std::string_view conceptKeys) {
-  if (!dict_.HasNodes()) return;
-  PrepareSearch(pattern, type, minLength, maxLength, minCount, maxCount, conceptKeys);
+std::string PatternSearch::Search(std::string_view pattern, SearchType type, int minLength,
+                                  int maxLength, int minCount, int maxCount,
+                                  std::string_view conceptKeys) {
+  if (!dict_.HasNodes()) return SearchPattern{}.Parse(pattern);
+  std::string fault =
+      PrepareSearch(pattern, type, minLength, maxLength, minCount, maxCount, conceptKeys);
   const int positions = pattern_.positionCount;
-  if (positions == 0) return;
+  if (positions == 0) return fault;
   hits_.SetStream(dict_.GetOutput());
   switch (type) {
     case SearchType::Anagram:
@@ -211,6 +111,7 @@ void PatternSearch::Search(std::string_view pattern, SearchType type, int minLen
       break;
   }
   hits_.Flush();
+  return fault;
 }
 
 void PatternSearch::SearchSingle(int listStart, int depth, int position, int length) {
@@ -232,12 +133,13 @@ void PatternSearch::SearchSingle(int listStart, int depth, int position, int len
 
 // ---- Resumable form ----
 
-void PatternSearch::BeginSearch(std::string_view pattern, SearchType type, int minLength,
-                                int maxLength, int minCount, int maxCount,
-                                std::string_view conceptKeys) {
-  if (!dict_.HasNodes()) return;
+std::string PatternSearch::BeginSearch(std::string_view pattern, SearchType type, int minLength,
+                                       int maxLength, int minCount, int maxCount,
+                                       std::string_view conceptKeys) {
+  if (!dict_.HasNodes()) return SearchPattern{}.Parse(pattern);
   searchType_ = type;
-  PrepareSearch(pattern, type, minLength, maxLength, minCount, maxCount, conceptKeys);
+  std::string fault =
+      PrepareSearch(pattern, type, minLength, maxLength, minCount, maxCount, conceptKeys);
   const int positions = pattern_.positionCount;
   const auto addPass = [this](int length, int offset) {
     if (passCount_ >= kMaxPasses) return;
@@ -265,12 +167,13 @@ void PatternSearch::BeginSearch(std::string_view pattern, SearchType type, int m
   }
   passIndex_ = 0;
   finished_ = passCount_ == 0;
-  if (finished_) return;
+  if (finished_) return fault;
   if (type == SearchType::MultiWord) {
     phrases_.Begin(dict_, pattern_);
   } else {
     StartPass(passLength_[0], passOffset_[0]);
   }
+  return fault;
 }
 
 int PatternSearch::ContinueSearch(int maxSteps) {

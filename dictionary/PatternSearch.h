@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,21 +16,19 @@
 // ContinueSearch. Reads the dictionary's nodes and writes result lines to
 // its output stream; holds all search state between resumable slices.
 //
-// A pattern such as "c.t" or "C[AEIOU]T": upper-case letters, '*' ':' '='
-// and [A..] sets are fixed positions; lower-case letters are pool tiles,
-// '.' '+' '-' and [a..] sets pool wildcards, each filling one open position.
-// A pattern counts its first 20 positions and ignores the rest; one with a
-// malformed set ("c[a-") finds nothing. Hits are written as "%-5ld %s\n"
-// (running number, word or phrase: "1     ACT DOG "). Multi-word anagrams
-// are the work of PhraseSearch.
+// The pattern language is SearchPattern's; a pattern it refuses (a
+// malformed set, too many positions) finds nothing, and Search and
+// BeginSearch return why ("" for a pattern searched). Hits are written as
+// "%-5ld %s\n" (running number, word or phrase: "1     ACT DOG ").
+// Multi-word anagrams are the work of PhraseSearch.
 class PatternSearch {
  public:
   explicit PatternSearch(const Dictionary& dictionary);
 
-  void Search(std::string_view pattern, SearchType type, int minLength, int maxLength, int minCount,
-              int maxCount, std::string_view conceptKeys);
-  void BeginSearch(std::string_view pattern, SearchType type, int minLength, int maxLength,
-                   int minCount, int maxCount, std::string_view conceptKeys);
+  std::string Search(std::string_view pattern, SearchType type, int minLength, int maxLength,
+                     int minCount, int maxCount, std::string_view conceptKeys);
+  std::string BeginSearch(std::string_view pattern, SearchType type, int minLength, int maxLength,
+                          int minCount, int maxCount, std::string_view conceptKeys);
   // Runs at most kSliceSteps steps: -1 when the search is finished or
   // stopped (and on every later call), 0 when more remains.
   int ContinueSearch() { return ContinueSearch(kSliceSteps); }
@@ -62,13 +60,8 @@ class PatternSearch {
                 "positions and wildcards are bits of one word");
 
   // Set-up.
-  void PrepareSearch(std::string_view pattern, SearchType type, int minLength, int maxLength,
-                     int minCount, int maxCount, std::string_view conceptKeys);
-  std::optional<std::string_view> ParseElement(std::string_view text);
-  std::optional<std::string_view> ParseSet(std::string_view text);
-  void AddPosition(LetterSet positionMask);
-  void AddPoolTile(int letter);
-  void AddWildcard(LetterSet letters);
+  std::string PrepareSearch(std::string_view pattern, SearchType type, int minLength, int maxLength,
+                            int minCount, int maxCount, std::string_view conceptKeys);
 
   // Pool bookkeeping.
   bool TakePosition(int letter, int position);

@@ -1,5 +1,7 @@
 #include "dictionary/PatternTiles.h"
 
+#include <cassert>
+
 namespace {
 
 constexpr LetterSet LetterBit(int letter) { return LetterSet{1} << letter; }
@@ -23,7 +25,7 @@ void PatternTiles::AddTile(int letter) {
 }
 
 void PatternTiles::AddWildcard(LetterSet letters) {
-  if (!IsWildcardRoomLeft()) return;
+  assert(wildcardCount_ < kMaxWildcards);
   freeWildcards_ |= std::uint32_t{1} << wildcardCount_;
   wildcardMasks_[static_cast<std::size_t>(wildcardCount_++)] = letters;
   for (int letter = 0; letter < kLetterCount; ++letter) {

@@ -14,14 +14,14 @@
 // reverse order of taking.
 class PatternTiles {
  public:
-  static constexpr int kMaxWildcards = 20;
+  // Wildcards are bits of one 32-bit word.
+  static constexpr int kMaxWildcards = 32;
 
   // No tiles, no wildcards, nothing taken.
   void Clear();
   void AddTile(int letter);
-  // Ignored past kMaxWildcards.
+  // At most kMaxWildcards of them.
   void AddWildcard(LetterSet letters);
-  bool IsWildcardRoomLeft() const { return wildcardCount_ < kMaxWildcards; }
 
   bool Take(int letter);
   void Return(int letter);

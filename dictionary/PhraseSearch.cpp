@@ -41,7 +41,7 @@ void PhraseSearch::Pool::Reset(const PatternTiles& pool) {
     guards_ |= std::uint64_t{1} << bit;
     ++bit;
   }
-  assert(bit <= 64 && "20 tiles need at most 40 bits");
+  assert(bit <= 64 && "32 tiles need at most 58 bits");
 }
 
 // Each field holds its letter's count below the guard bit, and the guard
@@ -380,11 +380,12 @@ void PhraseSearch::Step(HitWriter& hits) {
 // time by adding word i to a state that words from i on can spell gets i.
 // States rise with their letters, so a word may repeat within its turn.
 void PhraseSearch::BuildCompletionTable() {
-  // About the work of a small fraction of a second.
+  // About the work of a small fraction of a second, and 16 MiB.
   constexpr long kMostTableWork = 20'000'000;
+  constexpr std::uint32_t kMostTableStates = 1u << 22;
   completion_.clear();
   learnsTable_ = false;
-  if (pool_.HasWildcards()) return;
+  if (pool_.HasWildcards() || pool_.StateCount() > kMostTableStates) return;
   std::vector<const Candidate*> words;
   for (const auto* list : {&open_, &anchored_}) {
     for (const Candidate& word : *list) words.push_back(&word);

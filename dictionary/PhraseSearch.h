@@ -34,7 +34,7 @@
 //
 // Every step tries one word, so the walk can run in slices; the memory it
 // holds is bounded by the collected words and the pool (a table of at most
-// 2^20 entries) and by DeadEnds' bound, never by the phrases met.
+// 2^22 entries) and by DeadEnds' bound, never by the phrases met.
 class PhraseSearch {
  public:
   // Collects the words and starts the walk; the pattern's limits must have
@@ -62,7 +62,8 @@ class PhraseSearch {
 
   // The pool left for the rest of the phrase. Without wildcards it is one
   // word of counts, a field per letter of the pool wide enough for its
-  // tiles plus a guard bit above (20 tiles need at most 40 bits), so that a
+  // tiles plus a guard bit above (32 tiles need at most 58 bits: two for
+  // the first tile of each letter, one for a second), so that a
   // test, a take or a return is one operation; with wildcards it is the
   // full bookkeeping of PatternTiles, letter by letter.
   class Pool {
@@ -82,7 +83,8 @@ class PhraseSearch {
     }
     bool HasWildcards() const { return wildcards_; }
     // The letters as a number from 0 to StateCount() - 1, with a digit per
-    // letter of the pool (only without wildcards).
+    // letter of the pool (only without wildcards); 32 tiles have at most
+    // 2^20 * 3^6 states.
     std::uint32_t StateOf(std::uint64_t packed) const;
     std::uint32_t StateCount() const { return stateCount_; }
     // Calls visit with the state of every sub-multiset of what is left

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <utility>
 
+#include "dictionary/SearchPattern.h"
+
 const char* ConsultTypeLabel(SearchType type) {
   static constexpr std::array<const char*, 4> kLabels = {
       "single word anagrams", "single word prefixes", "single word suffixes",
@@ -33,6 +35,8 @@ void WriteConsultFooter(std::ostream& out, long matchCount, SearchEnd end) {
 std::unique_ptr<ConsultSearch> ConsultSearch::Create(Dictionary& dictionary,
                                                      const ConsultQuery& query,
                                                      std::string& error) {
+  error = SearchPattern{}.Parse(query.pattern);
+  if (!error.empty()) return nullptr;
   TempFile file;
   error = file.Create("consult");
   if (!error.empty()) return nullptr;

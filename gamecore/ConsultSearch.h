@@ -48,7 +48,9 @@ void WriteConsultFooter(std::ostream& out, long matchCount, SearchEnd end);
 class ConsultSearch {
  public:
   // Creates the result file and writes the header; null with the text of
-  // the failure in error when the file cannot be made.
+  // the failure in error when the engine refuses the pattern (a malformed
+  // set, too many positions: nothing is made then) or the file cannot be
+  // made.
   static std::unique_ptr<ConsultSearch> Create(Dictionary& dictionary, const ConsultQuery& query,
                                                std::string& error);
   ~ConsultSearch();

@@ -136,9 +136,10 @@ SearchQuery RandomQuery(std::mt19937& random, const std::vector<std::string>& wo
   if (letters.empty()) letters = "TEA";
   if (poolOnly || pick(2) == 0) std::shuffle(letters.begin(), letters.end(), random);
   for (const char upper : letters) query.pattern += RandomElement(random, upper, poolOnly);
-  // Now and then a pattern past the position limit (single words only).
+  // Now and then a long pattern, up to or past the position limit (single
+  // words only).
   if (query.type != SearchType::MultiWord && pick(25) == 0)
-    query.pattern += std::string(14, ':') + "ab";
+    query.pattern += std::string(static_cast<std::size_t>(14 + pick(14)), ':') + "ab";
   const int positions = static_cast<int>(letters.size());
   query.minLength = pick(positions + 1);
   query.maxLength = pick(positions + 2);

@@ -95,11 +95,13 @@ TEST(PatternSearch, FindsWhatEachElementAllows) {
 
 // Guards against a malformed set read past its end, an empty fixed set
 // taken for an open position, long patterns overflowing the position and
-// wildcard arrays, and a resumable form that drops hits the recursive one
-// finds.
+// wildcard arrays or cut without a word, and a resumable form that drops
+// hits the recursive one finds.
 TEST(PatternSearch, MendedFaults) {
-  const auto dictionary = MakeTestDictionary({"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRSTU", "CA",
-                                              "CAT", "ACT", "BA", "AB", "BB", "CC", "AA", "BC"});
+  const std::string longest = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF";
+  const auto dictionary =
+      MakeTestDictionary({"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRSTU", longest, longest + "G",
+                          "CA", "CAT", "ACT", "BA", "AB", "BB", "CC", "AA", "BC"});
   const std::string twentyFive(25, '.');
   const Case cases[] = {
       {"a set without its end refuses the pattern", {"ca[t"}, {}},
@@ -111,16 +113,18 @@ TEST(PatternSearch, MendedFaults) {
       {"an empty fixed set beyond a prefix",
        {"CA[^A-Z]", SearchType::Prefix, 2, 3},
        {"1     CA\n"}},
-      {"25 wildcards: the first 20 count", {twentyFive}, {"1     ABCDEFGHIJKLMNOPQRST\n"}},
-      {"25 fixed positions: the first 20 count",
-       {std::string(25, ':')},
-       {"1     ABCDEFGHIJKLMNOPQRST\n"}},
+      {"25 wildcards: no word of 25 letters", {twentyFive}, {}},
+      {"21 wildcards: the 21-letter word, not a 20-letter one",
+       {std::string(21, '.')},
+       {"1     ABCDEFGHIJKLMNOPQRSTU\n"}},
+      {"32 wildcards", {std::string(32, '.')}, {"1     " + longest + "\n"}},
+      {"32 fixed positions", {std::string(32, ':')}, {"1     " + longest + "\n"}},
       {"prefixes of 25 wildcards",
        {twentyFive, SearchType::Prefix, 19, 40},
-       {"1     ABCDEFGHIJKLMNOPQRST\n"}},
-      {"a tile past the limit is ignored with its letter",
-       {std::string(20, ':') + "u", SearchType::Prefix, 20, 21},
-       {"1     ABCDEFGHIJKLMNOPQRST\n"}},
+       {"1     ABCDEFGHIJKLMNOPQRST\n", "2     ABCDEFGHIJKLMNOPQRSTU\n"}},
+      {"33 positions are refused, not cut",
+       {std::string(32, ':') + "u", SearchType::Prefix, 20, 21},
+       {}},
       {"resumable anagrams with maxLength below the pattern",
        {"cat", SearchType::Anagram, 0, 2},
        {"1     ACT\n", "2     CAT\n"}},
@@ -142,6 +146,160 @@ TEST(PatternSearch, MendedFaults) {
       EXPECT_EQ(RunSearch(*dictionary, c.query, form), c.expected);
     }
   }
+}
+
+// A phrase of 21 letters or more was cut to its first 20 and answered with
+// phrases of 20 letters, none an anagram of what was typed. The longest
+// pattern, 32 positions, is searched in every type and form, with and
+// without a concept filter; one more position is refused with a word.
+TEST(PatternSearch, LongPatternsAreSearchedWhole) {
+  const std::string tiles21 = "thequickbrownfoxjumps";
+  const std::string tiles32 = "thequickbrownfoxjumpsoverthelazy";
+  const std::string tiles33 = tiles32 + "a";
+  std::string word32 = tiles32;
+  UpperCase(word32);
+  const auto dictionary = MakeTestDictionary(
+      {"A", "BROWN", "FOX", "JUMP", "JUMPS", "LAZY", "OVER", "QUICK", "THE", word32, word32 + "A"});
+  const TempDir dir;
+  WriteThesaurus(dir.Path("thes.dat"), {{word32, {1}}, {"FOX", {1}}, {"LAZY", {2}}});
+  dictionary->SetThesaurusPath(dir.Path("thes.dat"));
+  const std::string fixed32 = "THE" + tiles32.substr(3);
+  const std::string refused = "The pattern has 33 positions; a search takes at most 32.";
+  // Each phrase of 32 letters comes with the word of 32 letters.
+  const Lines phrases32 = {"1     BROWN FOX JUMPS LAZY OVER QUICK THE THE \n",
+                           "2     " + word32 + " \n"};
+  struct LongCase {
+    const char* why;
+    SearchQuery query;
+    Lines expected;
+    std::string fault;
+  };
+  const LongCase cases[] = {
+      {"a phrase of 21 letters",
+       {tiles21, SearchType::MultiWord},
+       {"1     BROWN FOX JUMPS QUICK THE \n"},
+       ""},
+      {"a phrase of 32 letters", {tiles32, SearchType::MultiWord}, phrases32, ""},
+      {"a phrase of 32 letters, at most 8 words",
+       {tiles32, SearchType::MultiWord, 0, 0, 0, 8},
+       phrases32,
+       ""},
+      {"a phrase of 32 letters, three of them fixed",
+       {fixed32, SearchType::MultiWord},
+       phrases32,
+       ""},
+      {"a phrase of 32 letters with wildcards for THE",
+       {"..." + tiles32.substr(3), SearchType::MultiWord},
+       {"1     A A A BROWN FOX JUMPS LAZY OVER QUICK THE \n",
+        "2     BROWN FOX FOX JUMPS LAZY OVER QUICK THE \n",
+        "3     BROWN FOX JUMPS LAZY OVER QUICK THE THE \n", "4     " + word32 + " \n"},
+       ""},
+      {"a phrase of 32 letters, the filter passes phrases",
+       {tiles32, SearchType::MultiWord, 0, 0, 0, 0, "LAZY"},
+       phrases32,
+       ""},
+      {"a word of 32 letters", {tiles32}, {"1     " + word32 + "\n"}, ""},
+      {"a word of 32 letters, three of them fixed", {fixed32}, {"1     " + word32 + "\n"}, ""},
+      {"a word of 32 letters in the filter",
+       {tiles32, SearchType::Anagram, 0, 0, 0, 0, "FOX"},
+       {"1     " + word32 + "\n"},
+       ""},
+      {"a word of 32 letters out of the filter",
+       {tiles32, SearchType::Anagram, 0, 0, 0, 0, "LAZY"},
+       {},
+       ""},
+      {"prefixes of 32 positions",
+       {word32, SearchType::Prefix},
+       {"1     THE\n", "2     " + word32 + "\n"},
+       ""},
+      {"prefixes of 32 positions in the filter",
+       {word32, SearchType::Prefix, 0, 0, 0, 0, "FOX"},
+       {"1     " + word32 + "\n"},
+       ""},
+      {"suffixes of 32 positions",
+       {std::string(28, ':') + "LAZY", SearchType::Suffix},
+       {"1     LAZY\n", "2     " + word32 + "\n"},
+       ""},
+      {"suffixes of 32 positions in the filter",
+       {std::string(28, ':') + "LAZY", SearchType::Suffix, 0, 0, 0, 0, "LAZY"},
+       {"1     LAZY\n"},
+       ""},
+      {"a word of 33 letters", {tiles33}, {}, refused},
+      {"a phrase of 33 letters", {tiles33, SearchType::MultiWord}, {}, refused},
+      {"prefixes of 33 positions", {word32 + "A", SearchType::Prefix}, {}, refused},
+      {"suffixes of 33 positions", {std::string(33, ':'), SearchType::Suffix}, {}, refused},
+      {"33 positions with a filter",
+       {tiles33, SearchType::Anagram, 0, 0, 0, 0, "FOX"},
+       {},
+       refused},
+      {"33 positions, white space between them",
+       {" " + tiles32.substr(0, 16) + " \t" + tiles32.substr(16) + " .", SearchType::MultiWord},
+       {},
+       refused},
+  };
+  for (const LongCase& c : cases) {
+    for (const SearchForm& form : kAllForms) {
+      SCOPED_TRACE(std::string(c.why) + ", " + form.name + ": " + Describe(c.query));
+      std::string fault = "not set";
+      long count = -1;
+      EXPECT_EQ(RunSearch(*dictionary, c.query, form, &count, &fault), c.expected);
+      EXPECT_EQ(count, static_cast<long>(c.expected.size()));
+      EXPECT_EQ(fault, c.fault);
+    }
+  }
+}
+
+// A malformed set found nothing and said nothing; every type now refuses
+// it with what is wrong, before any search runs.
+TEST(PatternSearch, RefusedPatternsSayWhy) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  struct Refusal {
+    const char* pattern;
+    const char* fault;
+  };
+  const Refusal refusals[] = {
+      {"[ab", "The set \"[ab\" has no closing \"]\"."},
+      {"ca[t", "The set \"[t\" has no closing \"]\"."},
+      {"ca[", "The set \"[\" has no closing \"]\"."},
+      {"c[a-", "The set \"[a-\" has no closing \"]\"."},
+      {"[a-]t", "The set \"[a-]\" has a range without its last letter after \"-\"."},
+      {"c[a t]t", "The set \"[a t]\" holds something other than letters and ranges such as a-m."},
+      {"c[!1]t", "The set \"[!1]\" holds something other than letters and ranges such as a-m."},
+      {"[abcdefghijklmnopqrstuvwxyz", "The set \"[abcdefghijklmnopqrs...\" has no closing \"]\"."},
+      // A quote is never cut inside a UTF-8 character (\xC3\xA9 is one).
+      {"[abcdefghijklmnopqr\xC3\xA9]",
+       "The set \"[abcdefghijklmnopqr...\" holds something other than letters and ranges such "
+       "as a-m."},
+      {"cat[ab", "The set \"[ab\" has no closing \"]\"."},
+      // The set is named before the length: it is the first fault met.
+      {"[a-]................................",
+       "The set \"[a-]\" has a range without its last "
+       "letter after \"-\"."},
+      {"..................................[a-]",
+       "The set \"[a-]\" has a range without its last "
+       "letter after \"-\"."},
+  };
+  for (const Refusal& refusal : refusals) {
+    for (const SearchType type :
+         {SearchType::Anagram, SearchType::Prefix, SearchType::Suffix, SearchType::MultiWord}) {
+      for (const SearchForm& form : kAllForms) {
+        const SearchQuery query{refusal.pattern, type};
+        SCOPED_TRACE(std::string(form.name) + ": " + Describe(query));
+        std::string fault;
+        EXPECT_EQ(RunSearch(*dictionary, query, form, nullptr, &fault), Lines{});
+        EXPECT_EQ(fault, refusal.fault);
+      }
+    }
+    SearchPattern pattern;
+    EXPECT_EQ(pattern.Parse(refusal.pattern), refusal.fault);
+    EXPECT_EQ(pattern.positionCount, 0);
+  }
+  // A pattern searched has no fault, also without nodes.
+  Dictionary empty;
+  EXPECT_EQ(empty.Search("cat", SearchType::Anagram, 0, 0, 0, 0), "");
+  EXPECT_EQ(empty.BeginSearch("[ab", SearchType::Anagram, 0, 0, 0, 0),
+            "The set \"[ab\" has no closing \"]\".");
+  EXPECT_EQ(dictionary->Search("c[ab]t", SearchType::Anagram, 0, 0, 0, 0), "");
 }
 
 // With a fixed position, a phrase may first be met in an order whose

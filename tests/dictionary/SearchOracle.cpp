@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kMostPositions = 20;
+constexpr std::size_t kMostPositions = 32;
 const std::string kVowelText = "AEIOU";
 
 using Letters = std::array<bool, 26>;
@@ -43,18 +43,14 @@ struct ParsedPattern {
   std::vector<Position> positions;
   std::array<int, 26> tiles{};
   std::vector<Letters> wildcards;
-  bool malformed = false;
+  bool refused = false;  // a malformed set, or too many positions
 
-  void Fixed(const Letters& letters) {
-    if (positions.size() < kMostPositions) positions.push_back({false, letters});
-  }
+  void Fixed(const Letters& letters) { positions.push_back({false, letters}); }
   void Tile(int letter) {
-    if (positions.size() >= kMostPositions) return;
     positions.push_back({true, {}});
     ++tiles[static_cast<std::size_t>(letter)];
   }
   void Wildcard(const Letters& letters) {
-    if (positions.size() >= kMostPositions) return;
     positions.push_back({true, {}});
     wildcards.push_back(letters);
   }
@@ -119,6 +115,8 @@ ParsedPattern Parse(std::string_view text) {
       if (at == std::string_view::npos) return ParsedPattern{{}, {}, {}, true};
     }
   }
+  // A longer pattern is refused whole.
+  if (pattern.positions.size() > kMostPositions) return ParsedPattern{{}, {}, {}, true};
   return pattern;
 }
 

@@ -16,17 +16,18 @@ std::string Describe(const SearchQuery& query) {
 }
 
 std::vector<std::string> RunSearch(Dictionary& dictionary, const SearchQuery& query,
-                                   const SearchForm& form, long* count) {
+                                   const SearchForm& form, long* count, std::string* fault) {
   std::ostringstream out;
   std::ostream* const previous = dictionary.GetOutput();
   dictionary.SetOutput(&out);
   PatternSearch search(dictionary);
+  std::string refusal;
   if (form.sliceSteps == 0) {
-    search.Search(query.pattern, query.type, query.minLength, query.maxLength, query.minCount,
-                  query.maxCount, query.conceptKeys);
+    refusal = search.Search(query.pattern, query.type, query.minLength, query.maxLength,
+                            query.minCount, query.maxCount, query.conceptKeys);
   } else {
-    search.BeginSearch(query.pattern, query.type, query.minLength, query.maxLength, query.minCount,
-                       query.maxCount, query.conceptKeys);
+    refusal = search.BeginSearch(query.pattern, query.type, query.minLength, query.maxLength,
+                                 query.minCount, query.maxCount, query.conceptKeys);
     long calls = 0;
     constexpr long kMostCalls = 50'000'000;
     while (search.ContinueSearch(form.sliceSteps) == 0 && ++calls < kMostCalls) {
@@ -35,5 +36,6 @@ std::vector<std::string> RunSearch(Dictionary& dictionary, const SearchQuery& qu
   }
   dictionary.SetOutput(previous);
   if (count != nullptr) *count = search.GetMatchCount();
+  if (fault != nullptr) *fault = refusal;
   return SplitLines(out.str());
 }

@@ -45,6 +45,8 @@ struct SearchQuery {
 std::string Describe(const SearchQuery& query);
 
 // Runs query over dictionary with a fresh engine and returns the lines it
-// wrote; count receives the match count.
+// wrote; count receives the match count, fault why the pattern was refused
+// ("" when it was searched).
 std::vector<std::string> RunSearch(Dictionary& dictionary, const SearchQuery& query,
-                                   const SearchForm& form, long* count = nullptr);
+                                   const SearchForm& form, long* count = nullptr,
+                                   std::string* fault = nullptr);

@@ -152,6 +152,31 @@ TEST_F(ConsultSearchTest, AFileThatCannotBeMadeIsReported) {
   EXPECT_EQ(dictionary_->GetOutput(), nullptr);
 }
 
+// A malformed set or a pattern of too many positions found nothing and
+// said nothing; it is refused before a file is made, with why.
+TEST_F(ConsultSearchTest, ARefusedPatternMakesNoFile) {
+  const struct {
+    std::string pattern;
+    std::string error;
+  } cases[] = {
+      {"ca[t", "The set \"[t\" has no closing \"]\"."},
+      {std::string(33, 'a'), "The pattern has 33 positions; a search takes at most 32."},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.pattern);
+    for (const SearchType type : {SearchType::Anagram, SearchType::MultiWord}) {
+      ConsultQuery query = AnagramsOf(test.pattern);
+      query.type = type;
+      std::string error;
+      EXPECT_FALSE(ConsultSearch::Create(*dictionary_, query, error));
+      EXPECT_EQ(error, test.error);
+      EXPECT_TRUE(DirIsEmpty());
+      EXPECT_EQ(dictionary_->GetOutput(), nullptr);
+    }
+  }
+  EXPECT_TRUE(Create(*dictionary_, AnagramsOf(std::string(32, 'a'))));
+}
+
 // Guards the size of a result file: a search with more hits than the cap
 // stops there, in both forms, and the file says so after the last hit.
 TEST_F(ConsultSearchTest, AResultFileStopsAtTheCap) {

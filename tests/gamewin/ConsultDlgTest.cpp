@@ -276,6 +276,42 @@ TEST_F(ConsultDlgTest, AResultFileThatCannotBeMadeKeepsTheDialogOpen) {
   EXPECT_EQ(FindTopLevel(kResults), nullptr);
 }
 
+// A malformed set, or a pattern too long, showed "0 matches found" and no
+// reason. Both buttons now name the fault and keep the dialog open, before
+// any search runs.
+TEST_F(ConsultDlgTest, ARefusedPatternIsNamedAndKeepsTheDialogOpen) {
+  const struct {
+    const char* pattern;
+    const char* message;
+  } cases[] = {
+      {"[ab", "The set \"[ab\" has no closing \"]\"."},
+      {"[a-]t", "The set \"[a-]\" has a range without its last letter after \"-\"."},
+      {"abcdefghijklmnopqrstuvwxyzabcdefg",
+       "The pattern has 33 positions; a search takes at most 32."},
+  };
+  for (const auto& test : cases) {
+    for (const char* button : {"OK", "Background"}) {
+      SCOPED_TRACE(std::string(button) + ": " + test.pattern);
+      ScriptedPrompts prompts;
+      prompts.AnswerMessage(wxOK);
+      RunDialog([&](wxDialog& dialog) {
+        SetPattern(dialog, test.pattern);
+        ClickButton(dialog, button);
+        EXPECT_TRUE(dialog.IsModal());
+        ClickButton(dialog, "Cancel");
+      });
+      ASSERT_EQ(prompts.CountQuestions("message"), 1);
+      EXPECT_EQ(prompts.GetQuestions()[0].caption, "Consult");
+      EXPECT_EQ(prompts.GetQuestions()[0].message, test.message);
+      EXPECT_FALSE(BackgroundSearchPending());
+      EXPECT_EQ(FindTopLevel(kResults), nullptr);
+      EXPECT_EQ(FindTopLevel("Searching"), nullptr);
+      EXPECT_TRUE(NoResultFilesLeft());
+      EXPECT_FALSE(ini_.HasKey("Consult", "Pattern"));
+    }
+  }
+}
+
 // The search goes on; only the settings for next time are lost.
 TEST_F(ConsultDlgTest, SettingsThatCannotBeSavedAreReported) {
   std::filesystem::create_directory(dir_.Path(kIni));  // no file can go there
