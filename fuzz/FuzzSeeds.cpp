@@ -134,6 +134,10 @@ void WritePatternSeeds(const fs::path& dir) {
       {"suffix", {2, 2, 5, 1, 1, 0}, "[!a-m]*:=S\n"},
       {"multi", {3, 2, 4, 2, 3, 2}, "catdo.\n"},
       {"multi-keys", {3, 0, 0, 0, 0, 3}, "tea+-\n+big,cat\n"},
+      {"longest-prefix", {1, 0, 0, 0, 0, 2}, "CAT:::::::::::::::::::::::::::::\n"},
+      {"long-multi", {3, 0, 0, 0, 3, 3}, "thequickbrownfoxjumpsover\n"},
+      {"refused-set", {0, 1, 1, 1, 1, 1}, "ca[t\n"},
+      {"refused-length", {2, 0, 0, 0, 0, 1}, "abcdefghijklmnopqrstuvwxyzabcdefg\n"},
   };
   for (const Seed& seed : seeds) {
     WriteSeed(dir, seed.name, std::string(seed.settings.begin(), seed.settings.end()) + seed.text);
