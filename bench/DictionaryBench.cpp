@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +78,37 @@ BENCHMARK_CAPTURE(BM_BuildConceptFilter, one_key, "ANIMAL")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_BuildConceptFilter, union_of_two, "+BIG,CAT")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BuildConceptFilter, intersection_of_two, "BIG,LARGE")
     ->Unit(benchmark::kMillisecond);
+
+// A filter test of every word of the large dictionary: most fall on no
+// bit of the concept's words and are out at once; the rest are looked up
+// among those words.
+void BM_ConceptFilterContains(benchmark::State& state, const char* keys) {
+  const std::string thesaurus = RunDirFile("thes.dat");
+  const std::string path = RunDirFile("vllarge.dic");
+  if (!HaveFile(state, thesaurus) || !HaveFile(state, path)) return;
+  Dictionary dictionary;
+  if (const std::string error = dictionary.Load(path); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  dictionary.SetThesaurusPath(thesaurus);
+  const std::unique_ptr<Hash> filter = dictionary.BuildConceptFilter(keys, 0, nullptr);
+  if (!filter) {
+    state.SkipWithError("the keys give no filter");
+    return;
+  }
+  const std::vector<std::string> probes = WordsOf(dictionary);
+  long passed = 0;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    passed += filter->Contains(probes[next]) ? 1 : 0;
+    if (++next == probes.size()) next = 0;
+  }
+  benchmark::DoNotOptimize(passed);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK_CAPTURE(BM_ConceptFilterContains, one_key, "ANIMAL");
+BENCHMARK_CAPTURE(BM_ConceptFilterContains, union_of_two, "+BIG,CAT");
 
 // Crossword use: a length and per-position letter sets.
 void BM_BuildConceptFilterWithSets(benchmark::State& state) {

@@ -8,12 +8,13 @@ Hash::Hash(int bitCount) : bits_(static_cast<std::size_t>(std::max(1, (bitCount 
 }
 
 void Hash::Clear() {
-  std::fill(bits_.begin(), bits_.end(), std::uint16_t{0});
+  PassNothing();
   empty_ = true;
 }
 
 void Hash::PassNothing() {
   std::fill(bits_.begin(), bits_.end(), std::uint16_t{0});
+  words_.clear();
   empty_ = false;
 }
 
@@ -30,11 +31,12 @@ std::uint32_t Hash::Index(std::string_view word) const {
 void Hash::Add(std::string_view word) {
   const std::uint32_t bit = Index(word);
   bits_[bit / 16] |= static_cast<std::uint16_t>(1u << (bit % 16));
+  words_.emplace(word);
   empty_ = false;
 }
 
 bool Hash::Contains(std::string_view word) const {
   if (empty_) return true;
   const std::uint32_t bit = Index(word);
-  return (bits_[bit / 16] >> (bit % 16) & 1u) != 0;
+  return (bits_[bit / 16] >> (bit % 16) & 1u) != 0 && words_.contains(word);
 }

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
-// A bit set over words: a word's bit is its base-26 value (A = 0) reduced
-// modulo 0xFFFFFFFE, modulo the set size. An empty set passes every word.
+// The words of a concept filter, exactly: a word passes only when it was
+// added. A bit set answers most words at once: a word's bit is its base-26
+// value (A = 0) reduced modulo 0xFFFFFFFE, modulo the set size, and a word
+// on a clear bit is out; a word on a set bit is looked up among the added
+// words, since other words fall on it too (A and AA, TASK and LOVE). An
+// empty set passes every word.
 class Hash {
  public:
   explicit Hash(int bitCount);
@@ -21,6 +29,15 @@ class Hash {
   bool IsEmpty() const { return empty_; }
 
  private:
+  // A look-up by string_view copies no word.
+  struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const {
+      return std::hash<std::string_view>()(word);
+    }
+  };
+
   std::vector<std::uint16_t> bits_;
+  std::unordered_set<std::string, WordHash, std::equal_to<>> words_;
   bool empty_ = true;
 };

@@ -249,6 +249,30 @@ TEST(Solver, ConceptKeysFilterTheWordsAndTheirLetters) {
   EXPECT_EQ(grid->MatchCount(Direction::Across), 4);
 }
 
+// Fault: a word on the filter bit of a concept word was taken for one of
+// the concept's words when its letters fit: LOVE, on the bit of TASK,
+// beside LIFT for L... with the key "work", so no letter was forced.
+TEST(Solver, ConceptKeysTakeNoWordOfAnotherMeaning) {
+  const TempDir dir;
+  WriteThesaurus(dir.Path("thes.dat"),
+                 {{"LIFT", {3}}, {"MOVE", {3}}, {"TASK", {3}}, {"WORK", {3}}});
+  auto dictionary = MakeTestDictionary({"LIFT", "LOVE", "MOST", "MOVE", "TASK"});
+  dictionary->SetThesaurusPath(dir.Path("thes.dat"));
+  auto grid = MakeGrid(*dictionary, {"L..."});
+  grid->Clues().SetConcept(0, 0, Direction::Across, "work");
+  grid->SetConstraintsEnabled(true);
+  const Choices choices = ValidChoicesAt(*grid, 0, 1);
+  EXPECT_EQ(choices.letters, "I");
+  EXPECT_EQ(choices.across, 1);
+  EXPECT_EQ(grid->AcrossMatch(0), "LIFT");
+  for (const SolveMode mode : {SolveMode::Walk, SolveMode::Cached}) {
+    SCOPED_TRACE(mode == SolveMode::Walk ? "walked" : "cached");
+    grid->ResetConstraints(true, false);
+    grid->Solve(mode);
+    EXPECT_EQ(GridRows(*grid), Rows{"Lift"});
+  }
+}
+
 TEST(Solver, BypassedSquaresTakeTheUserLetters) {
   auto dictionary = MakeTestDictionary({"AB", "AC", "CD", "XY"});
   auto grid = MakeGrid(*dictionary, {"..", ".#"});

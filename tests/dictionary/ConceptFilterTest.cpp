@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/Dictionary.h"
+#include "dictionary/Hash.h"
 #include "tests/support/TestDictionary.h"
 #include "tests/support/ThesaurusFixture.h"
 
@@ -171,6 +173,39 @@ TEST_F(ConceptFilter, LengthAndLetterSets) {
   // No concept in common: no filter, and the sets stay.
   EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("SMALL,DOG", 3, apart)), Words{kNoFilter});
   for (const LetterSet set : apart) EXPECT_EQ(set, kAllLetters);
+}
+
+// Fault: the filter passed every word on the bit of a concept word, so
+// words of other meanings were listed with the concept's own. Each word
+// here shares the bit of a concept word: LOVE that of TASK, ACHE of STAG,
+// VIALS of MOOSE, INPUT of SHEEP, and AACAT of CAT (leading A's).
+TEST_F(ConceptFilter, WordsOnTheBitOfAConceptWordDoNotPass) {
+  Write({{"TASK", {1}},
+         {"LIFT", {1}},
+         {"MOVE", {1}},
+         {"STAG", {2}},
+         {"MOOSE", {2}},
+         {"SHEEP", {2}},
+         {"CAT", {2}}});
+  const std::pair<const char*, const char*> sharing[] = {
+      {"LOVE", "TASK"}, {"ACHE", "STAG"}, {"VIALS", "MOOSE"}, {"INPUT", "SHEEP"}, {"AACAT", "CAT"}};
+  for (const auto& [other, word] : sharing)
+    EXPECT_EQ(Hash(65536).Index(other), Hash(65536).Index(word)) << other;
+
+  const Words universe = {"LOVE",  "TASK",  "LIFT",  "MOVE",  "ACHE", "STAG", "VIALS",
+                          "MOOSE", "INPUT", "SHEEP", "AACAT", "CAT",  "MOST"};
+  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("TASK", 0, nullptr), universe),
+            (Words{"TASK", "LIFT", "MOVE"}));
+  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("stag", 0, nullptr), universe),
+            (Words{"STAG", "MOOSE", "SHEEP", "CAT"}));
+  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("+task,stag", 5, nullptr), universe),
+            (Words{"MOOSE", "SHEEP"}));
+  // LOVE has a letter of TASK, LIFT or MOVE at every position, so the
+  // letter sets alone keep it; the filter must not.
+  LetterSet sets[4] = {kAllLetters, kAllLetters, kAllLetters, kAllLetters};
+  EXPECT_EQ(Passing(dictionary_.BuildConceptFilter("TASK", 4, sets), universe),
+            (Words{"TASK", "LIFT", "MOVE"}));
+  for (std::size_t pos = 0; pos < 4; ++pos) EXPECT_NE(sets[pos] & 1u << ("LOVE"[pos] - 'A'), 0u);
 }
 
 // Guards the cap on a union: more than 128 distinct ids keep the first 128.

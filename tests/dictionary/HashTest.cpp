@@ -33,8 +33,10 @@ TEST(Hash, Index) {
   }
 }
 
-// Guards what passes: everything while empty or cleared, only the bits of
-// added words otherwise, and nothing at all after PassNothing.
+// Guards what passes: everything while empty or cleared, only the added
+// words otherwise, and nothing at all after PassNothing. Fault: a word on
+// the bit of an added word passed (AA beside A, LOVE beside TASK), so a
+// concept search listed words of other meanings.
 TEST(Hash, Contains) {
   Hash hash(65536);
   EXPECT_TRUE(hash.IsEmpty());
@@ -42,12 +44,21 @@ TEST(Hash, Contains) {
   hash.Add("A");
   EXPECT_FALSE(hash.IsEmpty());
   EXPECT_TRUE(hash.Contains("A"));
-  EXPECT_TRUE(hash.Contains("AA"));  // same bit as A
+  EXPECT_EQ(hash.Index("AA"), hash.Index("A"));
+  EXPECT_FALSE(hash.Contains("AA"));
   EXPECT_FALSE(hash.Contains("B"));
   hash.Add("CAT");
   EXPECT_TRUE(hash.Contains("CAT"));
-  EXPECT_TRUE(hash.Contains("AACAT"));
+  EXPECT_FALSE(hash.Contains("AACAT"));
   EXPECT_FALSE(hash.Contains("DOG"));
+  hash.Add("TASK");
+  EXPECT_EQ(hash.Index("LOVE"), hash.Index("TASK"));
+  EXPECT_FALSE(hash.Contains("LOVE"));
+  EXPECT_FALSE(hash.Contains("TAS"));
+  EXPECT_FALSE(hash.Contains("TASKS"));
+  hash.Add("AA");
+  EXPECT_TRUE(hash.Contains("AA"));
+  EXPECT_TRUE(hash.Contains("A"));
 
   hash.Clear();
   EXPECT_TRUE(hash.IsEmpty());
@@ -59,4 +70,7 @@ TEST(Hash, Contains) {
   hash.Add("DOG");
   EXPECT_TRUE(hash.Contains("DOG"));
   EXPECT_FALSE(hash.Contains("CAT"));
+  hash.Add("LOVE");  // on the bit of TASK, which the set held before
+  EXPECT_TRUE(hash.Contains("LOVE"));
+  EXPECT_FALSE(hash.Contains("TASK"));
 }

@@ -361,10 +361,19 @@ TEST(PatternSearch, HitCapEndsTheSearch) {
   }
 }
 
+// Fault: words on the filter bit of a concept word were listed too: LOVE
+// beside TASK for the key "work".
 TEST(PatternSearch, ConceptFilterPassesOnlyItsWords) {
-  const auto dictionary = MakeTestDictionary({"ACT", "CAT", "DOG", "TAC"});
+  const auto dictionary =
+      MakeTestDictionary({"ACT", "CAT", "DOG", "TAC", "LIFT", "LOVE", "MOST", "MOVE", "TASK"});
   const TempDir dir;
-  WriteThesaurus(dir.Path("thes.dat"), {{"CAT", {1}}, {"FELINE", {1, 2}}, {"DOG", {2}}});
+  WriteThesaurus(dir.Path("thes.dat"), {{"CAT", {1}},
+                                        {"FELINE", {1, 2}},
+                                        {"DOG", {2}},
+                                        {"LIFT", {3}},
+                                        {"MOVE", {3}},
+                                        {"TASK", {3}},
+                                        {"WORK", {3}}});
   dictionary->SetThesaurusPath(dir.Path("thes.dat"));
   const Case cases[] = {
       {"one concept", {"cat", SearchType::Anagram, 0, 0, 0, 0, "feline"}, {"1     CAT\n"}},
@@ -380,6 +389,9 @@ TEST(PatternSearch, ConceptFilterPassesOnlyItsWords) {
       {"keys of only a sign filter nothing",
        {"cat", SearchType::Anagram, 0, 0, 0, 0, "+"},
        {"1     ACT\n", "2     CAT\n", "3     TAC\n"}},
+      {"no word on the bit of a concept word",
+       {"....", SearchType::Anagram, 0, 0, 0, 0, "work"},
+       {"1     LIFT\n", "2     MOVE\n", "3     TASK\n"}},
       {"phrases are not filtered",
        {"catdog", SearchType::MultiWord, 0, 0, 0, 0, "FELINE"},
        {"1     ACT DOG \n", "2     CAT DOG \n", "3     DOG TAC \n"}},
