@@ -29,6 +29,11 @@ using LeftOutAnagrams = std::vector<CrossWord::LeftOutAnagram>;
 constexpr ByDirection<const char*> kWay{{"across", "down"}};
 constexpr ByDirection<const char*> kMatchesTitle{{"Across Words", "Down Words"}};
 
+// The question's caption: the menu item's name.
+const char* ReflectCaption(Reflection reflection) {
+  return reflection == Reflection::Vertically ? "Reflect Vertically" : "Reflect Horizontally";
+}
+
 // The anagrams a search left out, named for the status line; "" for none.
 wxString AnagramNotice(const LeftOutAnagrams& leftOut) {
   if (leftOut.empty()) return "";
@@ -220,6 +225,22 @@ void KestrixFrame::ViewMatches(Direction direction) {
   grid->SetMatchFile("");
   // The browser reads the whole file; it goes when matches does.
   OpenFileBrowser(kMatchesTitle[direction], matches.GetPath());
+}
+
+void KestrixFrame::Reflect(Reflection reflection) {
+  CrossWord* grid = CurrentGame();
+  if (grid == nullptr) return;
+  const int lost = grid->LettersLostBy(reflection);
+  if (lost > 0) {
+    const wxString question =
+        lost == 1 ? wxString("1 letter is lost where the reflection puts a block.")
+                  : wxString::Format("%d letters are lost where the reflection puts blocks.", lost);
+    const int answer =
+        Prompts().Message(question + "\n\nReflect anyway?", ReflectCaption(reflection),
+                          wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, this);
+    if (answer != wxYES) return;
+  }
+  grid->Reflect(reflection);
 }
 
 void KestrixFrame::AskSymmetry() {

@@ -45,6 +45,9 @@ class KestrixFrame : public ProgramFrame<CrossWord> {
   // Every word that fits the cursor square across or down, in a browser
   // window; the match file is gone once the window has read it.
   void ViewMatches(Direction direction);
+  // The reflection of the open grid's block pattern; where it would lose
+  // typed letters, it says how many and asks first.
+  void Reflect(Reflection reflection);
   // "Grid Symmetry" for the open grid.
   void AskSymmetry();
   // "Default Options"; a dictionary it loaded becomes the program's one and

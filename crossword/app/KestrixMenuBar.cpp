@@ -142,10 +142,10 @@ void KestrixMenuBar::RunGridCommand(int id, CrossWord& grid) {
       grid.Flip();
       break;
     case kReflectHorizontally:
-      grid.ReflectHorizontally();
+      Frame().Reflect(Reflection::Horizontally);
       break;
     case kReflectVertically:
-      grid.ReflectVertically();
+      Frame().Reflect(Reflection::Vertically);
       break;
     case kComputeConstraints:
       Frame().Solve();

@@ -248,25 +248,44 @@ void CrossWord::SwapSquares(std::size_t a, std::size_t b) {
   std::swap(grid_.userMask[a], grid_.userMask[b]);
 }
 
-void CrossWord::ReflectVertically() {
-  if (locked_) return;
-  ResetConstraints(true, false);
-  const int cols = grid_.cols;
-  for (int row = 0; row < grid_.rows; ++row) {
-    for (int col = 0; col < cols / 2; ++col) {
-      grid_.cells[At(row, cols - 1 - col)] = IsBlock(row, col) ? '#' : '?';
-    }
-  }
-}
-
-void CrossWord::ReflectHorizontally() {
-  if (locked_) return;
-  ResetConstraints(true, false);
+std::vector<std::pair<std::size_t, std::size_t>> CrossWord::ReflectedSquares(
+    Reflection reflection) const {
   const int rows = grid_.rows;
   const int cols = grid_.cols;
-  for (int row = 0; row < rows / 2; ++row) {
-    for (int col = 0; col < cols; ++col) {
-      grid_.cells[At(rows - 1 - row, cols - 1 - col)] = IsBlock(row, col) ? '#' : '?';
+  std::vector<std::pair<std::size_t, std::size_t>> squares;
+  if (reflection == Reflection::Vertically) {
+    for (int row = 0; row < rows; ++row) {
+      for (int col = 0; col < cols / 2; ++col)
+        squares.emplace_back(At(row, col), At(row, cols - 1 - col));
+    }
+  } else {
+    for (int row = 0; row < rows / 2; ++row) {
+      for (int col = 0; col < cols; ++col)
+        squares.emplace_back(At(row, col), At(rows - 1 - row, cols - 1 - col));
+    }
+  }
+  return squares;
+}
+
+int CrossWord::LettersLostBy(Reflection reflection) const {
+  if (locked_) return 0;
+  int lost = 0;
+  for (const auto& [from, to] : ReflectedSquares(reflection)) {
+    const bool typed = IsLetterChar(grid_.cells[to]) && (grid_.flags[to] & kAutoPlaced) == 0;
+    if (grid_.cells[from] == '#' && typed) ++lost;
+  }
+  return lost;
+}
+
+void CrossWord::Reflect(Reflection reflection) {
+  if (locked_) return;
+  ResetConstraints(true, false);
+  for (const auto& [from, to] : ReflectedSquares(reflection)) {
+    char& cell = grid_.cells[to];
+    if (grid_.cells[from] == '#') {
+      cell = '#';
+    } else if (cell == '#') {
+      cell = '?';
     }
   }
 }

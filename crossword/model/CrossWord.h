@@ -28,6 +28,11 @@ enum class GridSymmetry : int {
 // A stored symmetry number as a type; anything outside 0 to 4 is None.
 GridSymmetry ToGridSymmetry(int number);
 
+// The two reflections of the block pattern: Vertically the left half onto
+// the right half, Horizontally the top half, turned half round, onto the
+// bottom half.
+enum class Reflection { Vertically, Horizontally };
+
 // The crossword program's game object: a grid of squares ('#' block, '?'
 // empty, 'A'-'Z' a letter), per-square flags and letter sets, clue texts of
 // the words starting at a square (ClueTexts), the cursor (GridCursor), and
@@ -144,10 +149,16 @@ class CrossWord : public Game {
   void ResetConstraints(bool unplace, bool resetUser);
   // The transforms first take out the solver's letters. Flip exchanges
   // whole squares (contents, flags and user letters); the reflections copy
-  // the block pattern only.
+  // the block pattern only: a square that stays open keeps its letter, a
+  // block that opens is empty, and a letter whose square becomes a block
+  // is lost.
   void Flip();
-  void ReflectVertically();
-  void ReflectHorizontally();
+  void ReflectVertically() { Reflect(Reflection::Vertically); }
+  void ReflectHorizontally() { Reflect(Reflection::Horizontally); }
+  void Reflect(Reflection reflection);
+  // The letters that the reflection would lose: those typed into squares
+  // it makes blocks (the solver's letters go anyway). 0 on a locked grid.
+  int LettersLostBy(Reflection reflection) const;
   void Lock();
   void Unlock() { locked_ = false; }
   bool IsLocked() const { return locked_; }
@@ -252,6 +263,9 @@ class CrossWord : public Game {
   int ReadCell(int row, int col, char ch);
   void MirrorBlock(int row, int col, char ch);
   void SwapSquares(std::size_t a, std::size_t b);
+  // The squares a reflection copies, each with the square it copies to;
+  // the middle column or row of an odd size stays out.
+  std::vector<std::pair<std::size_t, std::size_t>> ReflectedSquares(Reflection reflection) const;
 
   // Grid file.
   int ReadGrid(std::istream& in);

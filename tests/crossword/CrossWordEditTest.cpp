@@ -445,6 +445,10 @@ TEST(CrossWordKeys, DotEmptiesWithoutResetOrMirror) {
   EXPECT_FALSE(grid->IsAutoPlaced(0, 1));
 }
 
+// Fault: a reflection emptied every letter of the receiving half, even
+// where the block pattern was already symmetric. It copies the blocks: a
+// square that stays open keeps its letter, a block that opens is empty,
+// and only a letter whose square becomes a block is lost.
 TEST(CrossWordTransforms, FlipMovesWholeSquaresReflectionsTheBlockPattern) {
   Dictionary dictionary;
   enum class Op { Flip, Vertically, Horizontally };
@@ -452,20 +456,40 @@ TEST(CrossWordTransforms, FlipMovesWholeSquaresReflectionsTheBlockPattern) {
     const char* name;
     Op op;
     Rows before, after;
+    int lost;  // the letters a reflection loses
   };
   const Case cases[] = {
       // Rows 0 to rows/2 inclusive; the middle column stays.
-      {"flip 4x3", Op::Flip, {"AB#", "C.D", "#EF", "GHI"}, {"#BA", "D.C", "FE#", "GHI"}},
-      {"flip 3x4", Op::Flip, {"ABCD", "E#..", "IJKL"}, {"DCBA", "..#E", "IJKL"}},
+      {"flip 4x3", Op::Flip, {"AB#", "C.D", "#EF", "GHI"}, {"#BA", "D.C", "FE#", "GHI"}, 0},
+      {"flip 3x4", Op::Flip, {"ABCD", "E#..", "IJKL"}, {"DCBA", "..#E", "IJKL"}, 0},
+      // C and E stay; the block at the end of row 2 opens empty.
       {"reflect vertically 3x5",
        Op::Vertically,
        {"AB#.C", "#....", ".D.E#"},
-       {"AB#..", "#...#", ".D..."}},
-      {"reflect horizontally 3x3", Op::Horizontally, {"#A.", "B.C", "DEF"}, {"#A.", "B.C", "..#"}},
+       {"AB#.C", "#...#", ".D.E."},
+       0},
+      {"reflect vertically onto letters",
+       Op::Vertically,
+       {"#..XY", "A#.BC", "##.DE"},
+       {"#..X#", "A#.#C", "##.##"},
+       4},
+      {"reflect horizontally 3x3",
+       Op::Horizontally,
+       {"#A.", "B.C", "DEF"},
+       {"#A.", "B.C", "DE#"},
+       1},
       {"reflect horizontally 4x2",
        Op::Horizontally,
        {"#A", "B.", "CD", "EF"},
-       {"#A", "B.", "..", ".#"}},
+       {"#A", "B.", "CD", "E#"},
+       1},
+      // A symmetric block pattern: nothing changes.
+      {"reflect horizontally, symmetric",
+       Op::Horizontally,
+       {"#..", "...", "ATT", "EN#"},
+       {"#..", "...", "ATT", "EN#"},
+       0},
+      {"reflect vertically, symmetric", Op::Vertically, {"#AT#", "ENDS"}, {"#AT#", "ENDS"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -477,9 +501,11 @@ TEST(CrossWordTransforms, FlipMovesWholeSquaresReflectionsTheBlockPattern) {
         grid->Flip();
         break;
       case Op::Vertically:
+        EXPECT_EQ(grid->LettersLostBy(Reflection::Vertically), c.lost);
         grid->ReflectVertically();
         break;
       case Op::Horizontally:
+        EXPECT_EQ(grid->LettersLostBy(Reflection::Horizontally), c.lost);
         grid->ReflectHorizontally();
         break;
     }
@@ -490,6 +516,27 @@ TEST(CrossWordTransforms, FlipMovesWholeSquaresReflectionsTheBlockPattern) {
     EXPECT_EQ(Letters(grid->UserLetters(0, col)), "AB");
     EXPECT_EQ(grid->BypassAcross(0, 0), col == 0);
   }
+}
+
+// The solver's letters are no user's work: a reflection takes them out
+// anyway and counts none of them as lost; a locked grid loses nothing.
+TEST(CrossWordTransforms, ReflectionsCountOnlyTypedLettersAsLost) {
+  auto dictionary = MakeTestDictionary({"DOG", "DOGS"});
+  auto grid = MakeGrid(*dictionary, {"#...", "####", "DOG."});
+  grid->Solve();
+  ASSERT_EQ(GridRows(*grid)[2], "DOGs");
+  EXPECT_EQ(grid->LettersLostBy(Reflection::Horizontally), 0);
+  grid->KeyIn(2, 3, 'S');
+  EXPECT_EQ(GridRows(*grid)[2], "DOGS");
+  EXPECT_EQ(grid->LettersLostBy(Reflection::Horizontally), 1);
+  EXPECT_EQ(grid->LettersLostBy(Reflection::Vertically), 0);  // the block goes on the solver's g
+  grid->Lock();
+  EXPECT_EQ(grid->LettersLostBy(Reflection::Horizontally), 0);
+  grid->Reflect(Reflection::Horizontally);
+  EXPECT_EQ(GridRows(*grid), (Rows{"#dog", "####", "DOGS"}));  // the solver's letters too
+  grid->Unlock();
+  grid->Reflect(Reflection::Horizontally);
+  EXPECT_EQ(GridRows(*grid), (Rows{"#...", "####", "DOG#"}));
 }
 
 TEST(CrossWordTransforms, FlipOnLargerGridsCoversRowsUpToTheMiddle) {
@@ -527,10 +574,15 @@ TEST(CrossWordTransforms, ReflectHorizontallyOnAFifteenGrid) {
   for (int row = 0; row < 15; ++row) {
     for (int col = 0; col < 15; ++col) {
       char want = before[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      if (row >= 8)
-        want = before[static_cast<std::size_t>(14 - row)][static_cast<std::size_t>(14 - col)] == '#'
-                   ? '#'
-                   : '.';
+      if (row >= 8) {
+        const char from =
+            before[static_cast<std::size_t>(14 - row)][static_cast<std::size_t>(14 - col)];
+        if (from == '#') {
+          want = '#';
+        } else if (want == '#') {
+          want = '.';
+        }
+      }
       EXPECT_EQ(after[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], want)
           << row << "," << col;
     }
@@ -551,7 +603,7 @@ TEST(CrossWordTransforms, SolvedGridTransformsLikeTheUnsolvedOne) {
   const Case cases[] = {
       {"flip", Op::Flip, {"D..", "###"}, {"..D", "###"}},
       {"reflect vertically", Op::Vertically, {"#D..", "####"}, {"#D.#", "####"}},
-      {"reflect horizontally", Op::Horizontally, {"#..", "###", "D.."}, {"#..", "###", "..#"}},
+      {"reflect horizontally", Op::Horizontally, {"#..", "###", "D.."}, {"#..", "###", "D.#"}},
   };
   const auto transform = [](CrossWord& grid, Op op) {
     switch (op) {

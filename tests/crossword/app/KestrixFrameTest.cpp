@@ -567,6 +567,52 @@ TEST_F(KestrixFrameTest, StartUpLoadsTheIniDictionaryOrSaysWhy) {
   PumpEvents(10);
 }
 
+// Fault: Grid, Reflect Horizontally emptied every letter of the bottom
+// half (and Reflect Vertically of the right half) on a grid whose block
+// pattern was already symmetric, with no Undo. The letters of squares that
+// stay open stay; where letters would go under new blocks, the frame says
+// how many and No leaves the grid as it was.
+TEST_F(KestrixFrameTest, ReflectKeepsTheLettersAndAsksBeforeLosingAny) {
+  NewGridOf({".......", "#.#.#.#", ".......", "#######", ".......", "#.#.#.#", "OCTOPUS"});
+  const Rows symmetric = GridRows(Grid());
+  {
+    const ScriptedPrompts none;  // a question would fail the test
+    Command(Ids::kReflectHorizontally);
+    EXPECT_EQ(GridRows(Grid()), symmetric);
+    Command(Ids::kReflectVertically);
+    EXPECT_EQ(GridRows(Grid()), symmetric);
+  }
+
+  Grid().ApplyCode(0, 0, '#');
+  Grid().ApplyCode(0, 1, '#');  // over the U and the S, turned half round
+  const Rows before = GridRows(Grid());
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxNO).AnswerMessage(wxYES);
+  Command(Ids::kReflectHorizontally);
+  EXPECT_EQ(GridRows(Grid()), before);
+  Command(Ids::kReflectHorizontally);
+  EXPECT_EQ(GridRows(Grid())[6], "OCTOP##");
+  EXPECT_EQ(GridRows(Grid())[0], "##.....");
+  ASSERT_EQ(prompts.CountQuestions("message"), 2);
+  const ScriptedPrompts::Question& question = prompts.GetQuestions()[0];
+  EXPECT_EQ(question.caption, "Reflect Horizontally");
+  EXPECT_EQ(question.message,
+            "2 letters are lost where the reflection puts blocks.\n\nReflect anyway?");
+  EXPECT_TRUE(question.style & wxYES_NO);
+  EXPECT_TRUE(question.style & wxNO_DEFAULT);
+
+  Grid().ApplyCode(2, 0, '#');
+  Grid().ApplyCode(2, 6, 'A');
+  prompts.AnswerMessage(wxYES);
+  Command(Ids::kReflectVertically);
+  ASSERT_EQ(prompts.CountQuestions("message"), 3);
+  EXPECT_EQ(prompts.GetQuestions()[2].caption, "Reflect Vertically");
+  EXPECT_EQ(prompts.GetQuestions()[2].message,
+            "1 letter is lost where the reflection puts a block.\n\nReflect anyway?");
+  EXPECT_EQ(GridRows(Grid()),
+            (Rows{"##...##", "#.#.#.#", "#.....#", "#######", ".......", "#.#.#.#", "OCTOP.."}));
+}
+
 TEST_F(KestrixFrameTest, SetGridSymmetryChangesOnlyTheType) {
   NewGridOf({"..."});
   ModalScript script;
