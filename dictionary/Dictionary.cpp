@@ -284,9 +284,31 @@ std::unique_ptr<Hash> Dictionary::CollectConceptWords(const std::vector<int>& id
   return filter;
 }
 
+std::string ConceptKeysReport::Text() const {
+  std::string text;
+  if (!unknownKeys.empty()) {
+    text = unknownKeys.front() + " unknown";
+    if (unknownKeys.size() > 1) {
+      text += " (and " + std::to_string(unknownKeys.size() - 1) + " more)";
+    }
+  }
+  if (noneShared) text += unknownKeys.empty() ? "none in common" : ", none in common";
+  return text;
+}
+
 std::unique_ptr<Hash> Dictionary::BuildConceptFilter(std::string_view keys, int length,
                                                      LetterSet* sets,
                                                      ConceptKeysReport* report) const {
+  return CollectConceptWords(ConceptIds(keys, report), length, sets);
+}
+
+ConceptKeysReport Dictionary::ReportConceptKeys(std::string_view keys) const {
+  ConceptKeysReport report;
+  ConceptIds(keys, &report);
+  return report;
+}
+
+std::vector<int> Dictionary::ConceptIds(std::string_view keys, ConceptKeysReport* report) const {
   const bool unite = !keys.empty() && keys.front() == '+';
   if (!keys.empty() && (keys.front() == '+' || keys.front() == '-')) keys.remove_prefix(1);
   std::string text(keys.substr(0, kMaxConceptKeysLength));
@@ -327,5 +349,5 @@ std::unique_ptr<Hash> Dictionary::BuildConceptFilter(std::string_view keys, int 
     *report =
         typo && ThesaurusReader(thesaurusPath_).IsOpen() ? std::move(found) : ConceptKeysReport{};
   }
-  return CollectConceptWords(ids, length, sets);
+  return ids;
 }

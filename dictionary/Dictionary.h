@@ -22,6 +22,9 @@ struct ConceptKeysReport {
   std::vector<std::string> unknownKeys;
   bool noneShared = false;
   bool Empty() const { return unknownKeys.empty() && !noneShared; }
+  // The words every message about the keys uses: "ZZZZ unknown (and 1
+  // more), none in common", "none in common"; "" when Empty.
+  std::string Text() const;
   bool operator==(const ConceptKeysReport&) const = default;
 };
 
@@ -121,10 +124,15 @@ class Dictionary {
   // receives what the keys came to.
   std::unique_ptr<Hash> BuildConceptFilter(std::string_view keys, int length, LetterSet* sets,
                                            ConceptKeysReport* report = nullptr) const;
+  // What the keys come to, as BuildConceptFilter reports it, without
+  // collecting their words: for a question before a search.
+  ConceptKeysReport ReportConceptKeys(std::string_view keys) const;
 
  private:
   struct MaskWalk;
   void CollectMasks(MaskWalk& walk, std::size_t depth, int index) const;
+  // The concept ids that keys combine to, with the report when asked.
+  std::vector<int> ConceptIds(std::string_view keys, ConceptKeysReport* report) const;
 
   std::vector<DictNode> nodes_;
   std::string anagramLetters_;

@@ -97,8 +97,21 @@ ConsultQuery ConsultDlg::ReadControls() const {
   return query;
 }
 
+bool ConsultDlg::ConfirmConceptKeys(const std::string& keys) {
+  if (keys.empty()) return true;
+  const ConceptKeysReport report = TheDictionary->ReportConceptKeys(keys);
+  if (report.Empty()) return true;
+  const wxString question =
+      "Concept keys: " + wxString::FromUTF8(report.Text()) + ".\n\nSearch anyway?";
+  if (Prompts().Message(question, "Consult", wxYES_NO | wxICON_QUESTION | wxCENTRE, this) == wxYES)
+    return true;
+  conceptText_->SetFocus();
+  return false;
+}
+
 bool ConsultDlg::StartSearch(bool background) {
   const ConsultQuery query = ReadControls();
+  if (!ConfirmConceptKeys(query.conceptKeys)) return false;
   std::string error;
   std::unique_ptr<ConsultSearch> search = ConsultSearch::Create(*TheDictionary, query, error);
   if (!search) {

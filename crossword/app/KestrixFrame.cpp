@@ -51,14 +51,9 @@ wxString AnagramNotice(const LeftOutAnagrams& leftOut) {
 wxString ConceptNotice(const std::vector<ConceptNote>& notes) {
   if (notes.empty()) return "";
   const ConceptNote& first = notes.front();
-  const std::vector<std::string>& unknown = first.report.unknownKeys;
-  wxString text = wxString::Format("Concept keys %s at row %d, column %d:", kWay[first.word.dir],
-                                   first.word.start.row + 1, first.word.start.col + 1);
-  if (!unknown.empty()) {
-    text += " " + wxString(unknown.front()) + " unknown";
-    if (unknown.size() > 1) text += wxString::Format(" (and %zu more)", unknown.size() - 1);
-  }
-  if (first.report.noneShared) text += wxString(unknown.empty() ? "" : ",") + " none in common";
+  wxString text = wxString::Format("Concept keys %s at row %d, column %d: ", kWay[first.word.dir],
+                                   first.word.start.row + 1, first.word.start.col + 1) +
+                  wxString(first.report.Text());
   if (notes.size() > 1) text += wxString::Format(" (and %zu more words)", notes.size() - 1);
   return text;
 }

@@ -91,16 +91,20 @@ TEST_F(ConceptFilter, ReportNamesUnknownKeysAndEmptyIntersections) {
   struct Case {
     const char* keys;
     ConceptKeysReport report;
+    const char* text;  // the words of a message about them
   };
   const Case cases[] = {
-      {"BIG,CAT", {}},
-      {"+BIG,CAT", {}},
-      {"zebra", {{"ZEBRA"}, false}},
-      {"big,zebra", {{"ZEBRA"}, true}},
-      {"zebra, yak big, cat", {{"ZEBRA", "YAK"}, true}},
-      {"+ZEBRA,DOG", {{"ZEBRA"}, false}},  // a union keeps the known keys' concepts
-      {"SMALL,DOG", {{}, true}},
-      {"123", {}},  // no key at all
+      {"BIG,CAT", {}, ""},
+      {"+BIG,CAT", {}, ""},
+      {"zebra", {{"ZEBRA"}, false}, "ZEBRA unknown"},
+      {"big,zebra", {{"ZEBRA"}, true}, "ZEBRA unknown, none in common"},
+      {"zebra, yak big, cat",
+       {{"ZEBRA", "YAK"}, true},
+       "ZEBRA unknown (and 1 more), none in common"},
+      // A union keeps the known keys' concepts.
+      {"+ZEBRA,DOG,YAK,GNU", {{"ZEBRA", "YAK", "GNU"}, false}, "ZEBRA unknown (and 2 more)"},
+      {"SMALL,DOG", {{}, true}, "none in common"},
+      {"123", {}, ""},  // no key at all
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.keys);
@@ -108,6 +112,9 @@ TEST_F(ConceptFilter, ReportNamesUnknownKeysAndEmptyIntersections) {
     dictionary_.BuildConceptFilter(test.keys, 0, nullptr, &report);
     EXPECT_EQ(report.unknownKeys, test.report.unknownKeys);
     EXPECT_EQ(report.noneShared, test.report.noneShared);
+    EXPECT_EQ(report.Text(), test.text);
+    // The same without collecting the words, for a question before a search.
+    EXPECT_EQ(dictionary_.ReportConceptKeys(test.keys), report);
   }
 }
 
@@ -118,6 +125,7 @@ TEST_F(ConceptFilter, NoThesaurusFile) {
     ConceptKeysReport report;
     EXPECT_EQ(dictionary_.BuildConceptFilter(keys, 0, nullptr, &report), nullptr);
     EXPECT_TRUE(report.Empty());  // no key is a typo without a thesaurus
+    EXPECT_TRUE(dictionary_.ReportConceptKeys(keys).Empty());
   }
   std::vector<int> ids{9};
   EXPECT_EQ(dictionary_.LookupConcepts("BIG", ids), 0);

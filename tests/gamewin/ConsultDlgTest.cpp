@@ -18,6 +18,7 @@
 #include "tests/gamewin/GuiTest.h"
 #include "tests/gamewin/ScopedTmpDir.h"
 #include "tests/support/TestDictionary.h"
+#include "tests/support/ThesaurusFixture.h"
 
 namespace {
 
@@ -153,6 +154,59 @@ TEST_F(ConsultDlgTest, OkShowsTheResultsAndRemovesTheFile) {
   EXPECT_EQ(ini_.ReadInt("Consult", "Type", -1), 0);
   EXPECT_EQ(ini_.ReadInt("Consult", "MaxLen", -1), 0);
   EXPECT_TRUE(ini_.HasKey("Consult", "Topic"));
+}
+
+// Fault: the dialog never named a concept key the thesaurus does not know,
+// so a typo filtered nothing without a word, where the crossword's status
+// line names it. The keys are named in the same words before the search;
+// No goes back to the dialog, Yes searches as the keys stand.
+TEST_F(ConsultDlgTest, UnknownConceptKeysAreNamedBeforeTheSearch) {
+  WriteThesaurus(dir_.Path("thes.dat"), {{"FELINE", {1}}, {"CAT", {1}}, {"DOG", {2}}});
+  const auto setKeys = [](wxDialog& dialog, const wxString& keys) {
+    ControlsOf<wxTextCtrl>(dialog).at(1)->ChangeValue(keys);
+  };
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxNO).AnswerMessage(wxNO).AnswerMessage(wxYES);
+  RunDialog([&](wxDialog& dialog) {
+    SetPattern(dialog, "cat");
+    setKeys(dialog, "feline,zzzz");
+    for (const char* button : {"OK", "Background"}) {
+      ClickButton(dialog, button);
+      EXPECT_TRUE(dialog.IsModal()) << button;
+    }
+    EXPECT_FALSE(BackgroundSearchPending());
+    EXPECT_EQ(FindTopLevel(kResults), nullptr);
+    ClickButton(dialog, "OK");
+  });
+  ASSERT_EQ(prompts.CountQuestions("message"), 3);
+  const ScriptedPrompts::Question& question = prompts.GetQuestions()[0];
+  EXPECT_EQ(question.caption, "Consult");
+  EXPECT_EQ(question.message, "Concept keys: ZZZZ unknown, none in common.\n\nSearch anyway?");
+  EXPECT_TRUE(question.style & wxYES_NO);
+  const wxString unfiltered = ResultsText();
+  EXPECT_TRUE(unfiltered.Contains("Concept constraints: feline,zzzz\n1     ACT\n2     CAT\n"))
+      << unfiltered;
+  CloseTopLevels(kResults);
+
+  prompts.AnswerMessage(wxYES);
+  RunDialog([&](wxDialog& dialog) {
+    setKeys(dialog, "+zzzz,yyyy,feline");
+    ClickButton(dialog, "OK");
+  });
+  ASSERT_EQ(prompts.CountQuestions("message"), 4);
+  EXPECT_EQ(prompts.GetQuestions()[3].message,
+            "Concept keys: ZZZZ unknown (and 1 more).\n\nSearch anyway?");
+  EXPECT_TRUE(ResultsText().Contains("Concept constraints: +zzzz,yyyy,feline\n1     CAT\n"))
+      << ResultsText();
+  CloseTopLevels(kResults);
+  // Keys the thesaurus knows ask nothing.
+  RunDialog([&](wxDialog& dialog) {
+    setKeys(dialog, "feline");
+    ClickButton(dialog, "OK");
+  });
+  EXPECT_EQ(prompts.CountQuestions("message"), 4);
+  EXPECT_TRUE(ResultsText().Contains("Concept constraints: feline\n1     CAT\n1 matches found"))
+      << ResultsText();
 }
 
 TEST_F(ConsultDlgTest, BackgroundSearchShowsItsResultsWhenDone) {
