@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <new>
 #include <ostream>
 
+#include "dictionary/InputFile.h"
 #include "dictionary/LetterSet.h"
 #include "dictionary/PatternSearch.h"
 #include "dictionary/ThesaurusReader.h"
@@ -22,10 +19,6 @@ constexpr int kConceptFilterBits = 65536;
 constexpr std::size_t kMaxConceptKeysLength = 255;
 constexpr std::size_t kMaxConceptKeyWord = 32;
 constexpr std::size_t kMaxCombinedIds = 128;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // The file is named, so the user knows which setting to mend.
 std::string InvalidFormat(const std::string& path) { return "Invalid dictionary format: " + path; }
@@ -59,15 +52,13 @@ Dictionary::Dictionary() : search_(std::make_unique<PatternSearch>(*this)) {}
 Dictionary::~Dictionary() = default;
 
 std::string Dictionary::Load(const std::string& path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    const int openError = errno;  // before any allocation of the message
-    return "Failed to open dictionary " + path + "! " + ErrorText(std::strerror(openError));
+  InputFile file;
+  if (const std::string cause = file.Open(path); !cause.empty()) {
+    const char* step =
+        file.Refused() ? "fstat failed on dictionary file " : "Failed to open dictionary ";
+    return step + path + "! " + ErrorText(cause);
   }
-  std::error_code sizeError;
-  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-  if (sizeError)
-    return "fstat failed on dictionary file " + path + "! " + ErrorText(sizeError.message());
+  const std::uintmax_t size = file.Size();
 
   search_->Abandon();
   nodes_.clear();
@@ -86,8 +77,10 @@ std::string Dictionary::Load(const std::string& path) {
     return "Couldn't allocate dictionary of " + std::to_string((fileWords + 1) * sizeof(DictNode)) +
            " bytes";
   }
-  const std::size_t wordsRead =
-      std::fread(nodes.data() + 1, sizeof(DictNode), nodes.size() - 1, file.get());
+  const std::streamsize bytesRead =
+      file.Buffer().sgetn(reinterpret_cast<char*>(nodes.data() + 1),
+                          static_cast<std::streamsize>((nodes.size() - 1) * sizeof(DictNode)));
+  const std::size_t wordsRead = static_cast<std::size_t>(bytesRead) / sizeof(DictNode);
   nodes.resize(wordsRead + 1);
   if constexpr (std::endian::native != std::endian::little) {
     for (DictNode& node : nodes) node = DictNode(FromLittleEndian(node.Value()));

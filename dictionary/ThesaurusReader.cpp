@@ -1,18 +1,17 @@
 #include "dictionary/ThesaurusReader.h"
 
-ThesaurusReader::ThesaurusReader(const std::string& path) {
-  file_.open(path, std::ios::in | std::ios::binary);
-}
+ThesaurusReader::ThesaurusReader(const std::string& path) { file_.Open(path); }
 
 bool ThesaurusReader::Next(Entry& entry) {
-  using Traits = std::filebuf::traits_type;
+  using Traits = std::streambuf::traits_type;
+  std::streambuf& records = file_.Buffer();
   entry.word.clear();
   entry.ids.clear();
   entry.usable = true;
 
   std::size_t length = 0;
   for (;;) {
-    const int ch = file_.sbumpc();
+    const int ch = records.sbumpc();
     if (ch == Traits::eof()) return false;
     if (ch == 0) break;
     ++length;
@@ -23,12 +22,12 @@ bool ThesaurusReader::Next(Entry& entry) {
     }
   }
   if (length == 0) entry.usable = false;
-  if (length % 2 == 0) file_.sbumpc();  // the pad byte
+  if (length % 2 == 0) records.sbumpc();  // the pad byte
 
   for (;;) {
-    const int low = file_.sbumpc();
+    const int low = records.sbumpc();
     if (low == Traits::eof()) break;
-    const int high = file_.sbumpc();
+    const int high = records.sbumpc();
     if (high == Traits::eof()) break;
     const int id = low | high << 8;
     if (id == 0) break;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "dictionary/InputFile.h"
 
 // Reads the records of a "thes.dat" one after another. A record is the word,
 // NUL, a pad byte when the word's length is even, 16-bit little-endian ids
@@ -26,13 +27,14 @@ class ThesaurusReader {
     bool usable = false;
   };
 
+  // A file that cannot be read, or that is no regular file, reads as none.
   explicit ThesaurusReader(const std::string& path);
 
-  bool IsOpen() const { return file_.is_open(); }
+  bool IsOpen() const { return file_.IsOpen(); }
   // Reads the next record into entry (its buffers are reused); false at the
   // end of the file or inside a word cut off by it.
   bool Next(Entry& entry);
 
  private:
-  std::filebuf file_;
+  InputFile file_;
 };

@@ -40,22 +40,13 @@ std::unique_ptr<ConsultSearch> ConsultSearch::Create(Dictionary& dictionary,
   TempFile file;
   error = file.Create("consult");
   if (!error.empty()) return nullptr;
-  std::unique_ptr<ConsultSearch> search(new ConsultSearch(dictionary, query, std::move(file)));
-  if (!search->out_) {
-    error = "Cannot write the result file " + search->GetPath();
-    return nullptr;
-  }
-  return search;
+  return std::unique_ptr<ConsultSearch>(new ConsultSearch(dictionary, query, std::move(file)));
 }
 
 ConsultSearch::ConsultSearch(Dictionary& dictionary, ConsultQuery query, TempFile file)
-    : dictionary_(dictionary),
-      query_(std::move(query)),
-      file_(std::move(file)),
-      out_(file_.GetPath(), std::ios::trunc) {
-  if (!out_) return;
-  dictionary_.SetOutput(&out_);
-  WriteConsultHeader(out_, query_);
+    : dictionary_(dictionary), query_(std::move(query)), file_(std::move(file)) {
+  dictionary_.SetOutput(&file_.Stream());
+  WriteConsultHeader(file_.Stream(), query_);
 }
 
 ConsultSearch::~ConsultSearch() { Close(); }
@@ -93,11 +84,12 @@ void ConsultSearch::WriteFooter(bool interrupted) {
   } else if (dictionary_.HitCapReached()) {
     end = SearchEnd::AtCap;
   }
-  WriteConsultFooter(out_, dictionary_.GetMatchCount(), end);
+  WriteConsultFooter(file_.Stream(), dictionary_.GetMatchCount(), end);
   Close();
 }
 
 void ConsultSearch::Close() {
-  if (dictionary_.GetOutput() == &out_) dictionary_.SetOutput(nullptr);
-  if (out_.is_open()) out_.close();
+  if (dictionary_.GetOutput() == &file_.Stream()) dictionary_.SetOutput(nullptr);
+  if (!finished_) file_.Flush();
+  finished_ = true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -70,7 +69,7 @@ class ConsultSearch {
   long GetMatchCount() const { return dictionary_.GetMatchCount(); }
 
   const std::string& GetPath() const { return file_.GetPath(); }
-  bool IsFinished() const { return !out_.is_open(); }
+  bool IsFinished() const { return finished_; }
 
  private:
   ConsultSearch(Dictionary& dictionary, ConsultQuery query, TempFile file);
@@ -80,5 +79,5 @@ class ConsultSearch {
   Dictionary& dictionary_;
   const ConsultQuery query_;
   TempFile file_;
-  std::ofstream out_;
+  bool finished_ = false;
 };

@@ -7,9 +7,10 @@
 #include <wx/image.h>
 
 #include <algorithm>
-#include <fstream>
+#include <istream>
 #include <utility>
 
+#include "dictionary/InputFile.h"
 #include "gamecore/AtomicFile.h"
 #include "gamecore/ProgramIcon.h"
 #include "gamewin/BackgroundSearch.h"
@@ -89,8 +90,15 @@ bool GameFrame::LoadGame() {
   const wxString path = Prompts().SelectFile("Load game file", wxString::FromUTF8(fileWildcard_),
                                              wxFD_OPEN | wxFD_FILE_MUST_EXIST, this);
   if (path.empty()) return false;
-  std::ifstream in(std::string(path.fn_str()));
-  if (std::unique_ptr<Game> game = in ? CreateGameFromFile(in) : nullptr) {
+  InputFile file;
+  if (const std::string cause = file.Open(std::string(path.fn_str())); file.Refused()) {
+    // A FIFO or a device is refused here, before anything reads from it.
+    Prompts().Message("Cannot open " + path + ": " + wxString::FromUTF8(cause), "Load failed",
+                      wxOK | wxCENTRE, nullptr);
+    return false;
+  }
+  std::istream& in = file.Stream();
+  if (std::unique_ptr<Game> game = file.IsOpen() ? CreateGameFromFile(in) : nullptr) {
     // The old game waits aside until the new one's records are read.
     std::unique_ptr<Game> previous = ReplaceCurrentGame(std::move(game));
     if (ReadGame(in) == 0) {

@@ -8,9 +8,16 @@
 
 #include <utility>
 
+#include "gamecore/MessageText.h"
 #include "gamewin/WindowPlacement.h"
 
 namespace {
+
+// Long paths shortened and long lines wrapped, so that the box fits the
+// screen and lays out in no time whatever the text.
+wxString Fitted(const wxString& message) {
+  return wxString::FromUTF8(FitMessageText(message.utf8_string()));
+}
 
 // A message box that goes where it hides none of the given rectangles
 // instead of the middle of its parent (the native box cannot be placed).
@@ -87,12 +94,12 @@ class WxPrompts final : public UserPrompts {
  public:
   int Message(const wxString& message, const wxString& caption, long style,
               wxWindow* parent) override {
-    return wxMessageBox(message, caption, style, parent);
+    return wxMessageBox(Fitted(message), caption, style, parent);
   }
 
   int MessageClearOf(const wxString& message, const wxString& caption, long style, wxWindow* parent,
                      const std::vector<wxRect>& keepVisible) override {
-    ClearOfMessageDialog dialog(parent, message, caption, style, keepVisible);
+    ClearOfMessageDialog dialog(parent, Fitted(message), caption, style, keepVisible);
     return BoxAnswer(dialog.ShowModal());
   }
 

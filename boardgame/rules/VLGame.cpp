@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <fstream>
+#include <istream>
 #include <ostream>
 
 #include "boardgame/rules/MoveItem.h"
 #include "boardgame/rules/MoveRecord.h"
 #include "boardgame/rules/SavedGame.h"
+#include "dictionary/InputFile.h"
 #include "gamecore/AtomicFile.h"
 
 namespace {
@@ -429,9 +430,11 @@ std::string VLGame::SaveFile(const std::string& path, int gameNumber) {
 }
 
 int VLGame::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  InputFile file;
+  if (!file.Open(path).empty()) return -1;
+  std::istream& in = file.Stream();
   SavedGameStart start;
-  if (!in || !ReadSavedGameStart(in, start) || start.numPlayers != numPlayers_) return -1;
+  if (!ReadSavedGameStart(in, start) || start.numPlayers != numPlayers_) return -1;
   if (start.rules && *start.rules != rules_) return -1;
   return LoadSaved(in, start);
 }

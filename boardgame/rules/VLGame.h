@@ -103,7 +103,7 @@ class VLGame : public Game, public GameNotices {
   std::string SaveFile(const std::string& path, int gameNumber);
   // Reads a *.gam file for a game built with the header's player count and
   // the file's rules (any rules for a file without rule lines); 0 or -1 (a
-  // bad start leaves the game as it was).
+  // bad start, or a name that is no regular file, leaves the game as it was).
   int LoadFile(const std::string& path);
 
   // The rule values the game is played under, its layout as the board

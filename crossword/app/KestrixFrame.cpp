@@ -210,14 +210,24 @@ void KestrixFrame::UpdatePanel() {
 void KestrixFrame::ViewMatches(Direction direction) {
   CrossWord* grid = CurrentGame();
   if (grid == nullptr) return;
+  // A box, as the status line goes back to the cursor square at once; a
+  // list cut short by a full disk would pass for the whole list.
+  const auto report = [&](const std::string& error) {
+    Prompts().Message(wxString::FromUTF8(error), kMatchesTitle[direction],
+                      wxOK | wxCENTRE | wxICON_ERROR, this);
+  };
   TempFile matches;
   if (const std::string error = matches.Create("winkx-matches"); !error.empty()) {
-    SetStatusText(wxString::FromUTF8(error), 0);
+    report(error);
     return;
   }
-  grid->SetMatchFile(matches.GetPath());
+  grid->SetMatchFile(&matches.Stream());
   grid->UpdateSquare(grid->Cursor().Row(), grid->Cursor().Col(), direction);
-  grid->SetMatchFile("");
+  grid->SetMatchFile(nullptr);
+  if (const std::string error = matches.Flush(); !error.empty()) {
+    report(error);
+    return;
+  }
   // The browser reads the whole file; it goes when matches does.
   OpenFileBrowser(kMatchesTitle[direction], matches.GetPath());
 }

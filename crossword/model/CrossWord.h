@@ -216,7 +216,7 @@ class CrossWord : public Game {
     solver_.ConstrainSquare({row, col}, only);
   }
   int PlaceIfForced(int row, int col) { return solver_.PlaceIfForced({row, col}); }
-  bool SetMatchFile(const std::string& path) { return solver_.SetMatchFile(path); }
+  void SetMatchFile(std::ostream* out) { solver_.SetMatchFile(out); }
   void Solve(SolveMode mode = SolveMode::Cached) { solver_.Solve(mode); }
   // The first matches found since UpdateSquare (or Load) last emptied the
   // slots; a Solve leaves those of its square computations there.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <utility>
 
 #include "dictionary/WordGraph.h"
@@ -56,7 +57,7 @@ void GridSolver::BindIndex() {
 // dictionary, so that no square computation waits for it.
 void GridSolver::PrepareOpenWords() {
   // Every line of an open match file comes from a search asked for.
-  if (dictionary_->GetNodeCount() < 2 || matchFile_.is_open()) return;
+  if (dictionary_->GetNodeCount() < 2 || matchFile_ != nullptr) return;
   BindIndex();
   const int longest = std::min(maxLen_, std::max(grid_.rows, grid_.cols));
   const auto matches = matches_;
@@ -271,7 +272,7 @@ void GridSolver::FindWords(bool useAnagram) {
   }
   walk_.conceptFilter = filter.get();
   // Without a filter or a match file, no word needs a look of its own.
-  walk_.countOnly = filter == nullptr && !useAnagram && !matchFile_.is_open();
+  walk_.countOnly = filter == nullptr && !useAnagram && matchFile_ == nullptr;
   if (walk_.countOnly && counts_[word_.line.dir] == 0) {
     WalkOpen();
   } else {
@@ -464,7 +465,7 @@ long GridSolver::RecordWord() {
 void GridSolver::AddMatch(std::string_view word) {
   long& count = counts_[word_.line.dir];
   if (count < kShownMatches) matches_[word_.line.dir][static_cast<std::size_t>(count)] = word;
-  if (matchFile_.is_open()) WriteMatchLine(matchFile_, count + 1, word);
+  if (matchFile_ != nullptr) WriteMatchLine(*matchFile_, count + 1, word);
   ++count;
 }
 
@@ -500,12 +501,7 @@ int GridSolver::UpdateSquare(Square square, std::optional<Direction> only) {
   return grid_.candMask[at] != before ? 1 : 0;
 }
 
-bool GridSolver::SetMatchFile(const std::string& path) {
-  if (matchFile_.is_open()) matchFile_.close();
-  matchFile_.clear();
-  if (!path.empty()) matchFile_.open(path, std::ios::out | std::ios::trunc);
-  return matchFile_.is_open();
-}
+void GridSolver::SetMatchFile(std::ostream* out) { matchFile_ = out; }
 
 void GridSolver::Solve(SolveMode mode) {
   grid_.ClearWayLetters();
@@ -515,7 +511,7 @@ void GridSolver::Solve(SolveMode mode) {
     solveRunOut_.reset();
   // A match file takes every match line, which only the walk writes.
   std::optional<SolveCache> cache;
-  if (mode == SolveMode::Cached && !matchFile_.is_open()) cache.emplace(*dictionary_);
+  if (mode == SolveMode::Cached && matchFile_ == nullptr) cache.emplace(*dictionary_);
   const CacheScope scope(solveCache_, cache ? &*cache : nullptr);
   solving_ = true;
   keptLetters_.clear();

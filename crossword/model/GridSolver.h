@@ -3,7 +3,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
-#include <fstream>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,9 +94,9 @@ class GridSolver {
   bool LetterLeavesOutAnagram(Square square, char letter) const;
   // Puts the one letter a square's candidates leave; 1 when it did.
   int PlaceIfForced(Square square);
-  // Every later match goes to path as a numbered line; "" closes the file.
-  // Answers whether a file is open.
-  bool SetMatchFile(const std::string& path);
+  // Every later match goes to out (not owned) as a numbered line; nullptr
+  // stops that.
+  void SetMatchFile(std::ostream* out);
   // Recomputes every square whose words changed until nothing changes,
   // placing forced letters on the way.
   void Solve(SolveMode mode);
@@ -192,7 +192,7 @@ class GridSolver {
   ClueNotes notes_;
   ClueNotes solveNotes_;
   std::optional<RunOutSquare> solveRunOut_;
-  std::ofstream matchFile_;
+  std::ostream* matchFile_ = nullptr;
   Slot word_;
   // Per position of the word searched: its letter, its mask, and the
   // letters of the walk's matches.

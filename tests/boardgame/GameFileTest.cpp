@@ -13,6 +13,7 @@
 
 #include "boardgame/rules/SavedGame.h"
 #include "tests/boardgame/GameFixture.h"
+#include "tests/support/FifoWatchdog.h"
 #include "tests/support/TestDictionary.h"
 
 namespace {
@@ -393,6 +394,22 @@ TEST(GameFileTest, SaveFileReplacesTheFileWhole) {
   WriteBytes(path, std::string("3 2\n") + kTwoTurns);
   EXPECT_EQ(loaded->LoadFile(path), 0);
   EXPECT_EQ(TakeState(*loaded), TakeState(*game));
+}
+
+// A FIFO or a device named as a saved game held LoadFile for ever or read
+// it as a game; refused at once, the game as it was.
+TEST(GameFileTest, LoadFileRefusesAFifoOrADevice) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  auto game = LoadedGame(*dictionary, {}, kTwoTurns);
+  const std::string before = SavedText(*game);
+  const TempDir dir;
+  const FifoWatchdog fifo(dir.Path("game.gam"));
+  for (const std::string& path : {fifo.Path(), std::string("/dev/zero"), dir.Path()}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(game->LoadFile(path), -1);
+    EXPECT_EQ(SavedText(*game), before);
+  }
+  EXPECT_FALSE(fifo.Fired());
 }
 
 // A stream that takes limit characters and then fails.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "crossword/model/CrossWord.h"
 #include "tests/crossword/GridText.h"
@@ -401,8 +402,8 @@ TEST(SolverOracle, CachedSearchMatchesTheWalk) {
 // with words longer than the index's tails and with contradictions.
 TEST(SolverOracle, CountingSearchMatchesTheWordByWordWalk) {
   std::mt19937 random(4242);
-  const TempDir dir;
-  const std::string matchFile = dir.Path("matches.txt");
+  // Only that it is written to matters here, not what it holds.
+  std::ostringstream matchFile;
   for (int round = 0; round < 4; ++round) {
     const std::vector<std::string> words = RandomWords(random, 8);
     auto dictionary = MakeTestDictionary(words);
@@ -421,9 +422,9 @@ TEST(SolverOracle, CountingSearchMatchesTheWordByWordWalk) {
             long across = 0;
             long down = 0;
             counted->ValidChoices(row, col, across, down);
-            ASSERT_TRUE(walked->SetMatchFile(matchFile));
+            walked->SetMatchFile(&matchFile);
             walked->UpdateSquare(row, col);
-            walked->SetMatchFile("");
+            walked->SetMatchFile(nullptr);
             ExpectSameState(*walked, *counted);
             if (HasFailure()) return;
           }
@@ -431,9 +432,9 @@ TEST(SolverOracle, CountingSearchMatchesTheWordByWordWalk) {
         // Solve narrows the candidates, so the next sweep meets masks that
         // take only some letters.
         counted->Solve(SolveMode::Walk);
-        ASSERT_TRUE(walked->SetMatchFile(matchFile));
+        walked->SetMatchFile(&matchFile);
         walked->Solve(SolveMode::Walk);
-        walked->SetMatchFile("");
+        walked->SetMatchFile(nullptr);
         ExpectSameState(*walked, *counted);
         if (HasFailure()) return;
       }

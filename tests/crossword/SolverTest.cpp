@@ -389,31 +389,33 @@ TEST(Solver, MatchFileListsEveryMatchNumbered) {
   auto dictionary = MakeTestDictionary(words);
   auto grid = MakeGrid(*dictionary, {"B.", "##"});
   grid->SetConstraintsEnabled(true);
-  const TempDir dir;
-  const std::string path = dir.Path("across.txt");
-  ASSERT_TRUE(grid->SetMatchFile(path));
+  std::ostringstream across;
+  grid->SetMatchFile(&across);
   grid->UpdateSquare(0, 1, Direction::Across);
-  EXPECT_FALSE(grid->SetMatchFile(""));
+  grid->SetMatchFile(nullptr);
   std::string want;
   for (int i = 0; i < 10; ++i) {
     want += std::to_string(i + 1) + std::string(i + 1 < 10 ? 6 : 5, ' ') +
             words[static_cast<std::size_t>(i)] + "\n";
   }
-  EXPECT_EQ(ReadBytes(path), want);
+  EXPECT_EQ(across.str(), want);
   EXPECT_EQ(grid->MatchCount(Direction::Across), 10);
   EXPECT_EQ(grid->AcrossMatch(7), "BH");
   EXPECT_EQ(grid->DownMatch(0), "");
+  // Once let go, the stream gets nothing more.
+  grid->UpdateSquare(0, 1, Direction::Across);
+  EXPECT_EQ(across.str(), want);
 
   // Without constraints, or on a letter or block, the file stays empty.
   for (const auto& [on, col] : {std::pair{false, 1}, {true, 0}}) {
     grid->SetConstraintsEnabled(on);
-    ASSERT_TRUE(grid->SetMatchFile(path));
+    std::ostringstream down;
+    grid->SetMatchFile(&down);
     grid->UpdateSquare(0, col, Direction::Down);
     grid->UpdateSquare(1, col, Direction::Down);
-    grid->SetMatchFile("");
-    EXPECT_EQ(ReadBytes(path), "");
+    grid->SetMatchFile(nullptr);
+    EXPECT_EQ(down.str(), "");
   }
-  EXPECT_FALSE(grid->SetMatchFile(dir.Path("missing/across.txt")));
 }
 
 TEST(Solver, RebindingTheDictionaryTakesItsWords) {

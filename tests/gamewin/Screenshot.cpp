@@ -31,16 +31,21 @@ using DisplayPtr = std::unique_ptr<Display, int (*)(Display*)>;
 
 DisplayPtr OpenDisplay() { return {XOpenDisplay(nullptr), XCloseDisplay}; }
 
-// The first shown window under parent named title, its rectangle on the
-// screen; an empty one for none.
-wxRect FindShownWindow(Display* display, Window parent, const std::string& title) {
+// A window as the X server shows it.
+struct ShownWindow {
+  Window id = 0;
+  wxRect rect;  // on the screen; empty for none
+};
+
+// The first shown window under parent named title.
+ShownWindow FindShownWindow(Display* display, Window parent, const std::string& title) {
   Window root = 0;
   Window up = 0;
   Window* children = nullptr;
   unsigned int count = 0;
   if (XQueryTree(display, parent, &root, &up, &children, &count) == 0) return {};
-  wxRect found;
-  for (unsigned int i = 0; i < count && found.IsEmpty(); ++i) {
+  ShownWindow found;
+  for (unsigned int i = 0; i < count && found.rect.IsEmpty(); ++i) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, children[i], &attributes) == 0 ||
         attributes.map_state != IsViewable) {
@@ -55,7 +60,7 @@ wxRect FindShownWindow(Display* display, Window parent, const std::string& title
         int y = 0;
         Window child = 0;
         XTranslateCoordinates(display, children[i], root, 0, 0, &x, &y, &child);
-        found = wxRect(x, y, attributes.width, attributes.height);
+        found = {children[i], wxRect(x, y, attributes.width, attributes.height)};
         continue;
       }
     }
@@ -145,7 +150,26 @@ int PixelsShownOtherwise(const wxWindow& window, const wxImage& picture) {
 wxRect DisplayedWindowRect(const wxString& title) {
   const DisplayPtr display = OpenDisplay();
   if (!display) return {};
-  return FindShownWindow(display.get(), DefaultRootWindow(display.get()), title.ToStdString());
+  return FindShownWindow(display.get(), DefaultRootWindow(display.get()), title.ToStdString()).rect;
+}
+
+bool CloseDisplayedWindow(const wxString& title) {
+  const DisplayPtr display = OpenDisplay();
+  if (!display) return false;
+  const ShownWindow shown =
+      FindShownWindow(display.get(), DefaultRootWindow(display.get()), title.ToStdString());
+  if (shown.rect.IsEmpty()) return false;
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = shown.id;
+  close.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] =
+      static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display.get(), shown.id, False, NoEventMask, &close);
+  XFlush(display.get());
+  return true;
 }
 
 bool SaveWindowShot(const wxWindow& window, const wxString& path, ShotArea area) {

@@ -38,6 +38,10 @@ int PixelsShownOtherwise(const wxWindow& window, const wxImage& picture);
 // the X server has it (wx does not follow the GTK file chooser's); an
 // empty one when there is none.
 wxRect DisplayedWindowRect(const wxString& title);
+// Asks the shown top-level window with that title to close, as a window
+// manager's close button does (for boxes wx cannot end itself, such as
+// GTK's message box). False when there is none.
+bool CloseDisplayedWindow(const wxString& title);
 
 bool SaveWindowShot(const wxWindow& window, const wxString& path, ShotArea area);
 // A rectangle of the screen, e.g. a frame and a dialog beside it.

@@ -10,6 +10,7 @@
 #include "boardgame/rules/SavedGame.h"
 #include "gamewin/GameMenu.h"
 #include "tests/boardgame/app/WinVLFixture.h"
+#include "tests/support/FifoWatchdog.h"
 
 namespace {
 
@@ -301,6 +302,26 @@ TEST_F(WinVLFileTest, AGiveUpOrAFailedLoadKeepsTheGameAndItsPanel) {
   prompts.AnswerFile(wxString::FromUTF8(path));
   Command(GameMenu::kSaveGame);
   EXPECT_EQ(ReadBytes(path).substr(0, 4), "2 2\n");
+}
+
+// A FIFO chosen in File, Load held the program for ever in open.
+TEST_F(WinVLFileTest, LoadRefusesAFifoAtOnceAndKeepsTheGame) {
+  WriteIni("", kRuleSets);
+  StartUp();
+  NewGame(2, 2);
+  Button("Auto");
+  WinVLGame* const game = Frame().CurrentGame();
+  const int moveNumber = Game().MoveNumber();
+  const FifoWatchdog fifo(dir_.Path("game.gam"));
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(fifo.Path())).AnswerMessage(wxOK);
+  Command(GameMenu::kLoadGame);
+  const ScriptedPrompts::Question& refusal = prompts.GetQuestions().back();
+  EXPECT_EQ(refusal.caption, "Load failed");
+  EXPECT_EQ(refusal.message, "Cannot open " + fifo.Path() + ": Is a FIFO, not a regular file");
+  EXPECT_EQ(Frame().CurrentGame(), game);
+  EXPECT_EQ(Game().MoveNumber(), moveNumber);
+  EXPECT_FALSE(fifo.Fired());
 }
 
 }  // namespace

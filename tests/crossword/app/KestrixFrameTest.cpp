@@ -22,7 +22,9 @@
 #include "gamewin/IniFile.h"
 #include "tests/crossword/GridText.h"
 #include "tests/crossword/app/KestrixFixture.h"
+#include "tests/support/FifoWatchdog.h"
 #include "tests/support/FileEvents.h"
+#include "tests/support/ScopedFileSizeLimit.h"
 #include "tests/support/ThesaurusFixture.h"
 
 namespace {
@@ -287,6 +289,44 @@ TEST_F(KestrixFrameTest, ViewAcrossListsEveryMatchAndLeavesNoFile) {
   EXPECT_EQ(browser->GetText(), "");
   CloseTopLevels("Down Words");
   EXPECT_TRUE(StrayFiles(dir_.Path()).empty());
+}
+
+// A list cut short by a full disk opened as if it were whole, and nothing
+// said so.
+TEST_F(KestrixFrameTest, ViewAcrossSaysWhenTheMatchesCannotBeWritten) {
+  NewGridOf({"...."});
+  Command(Ids::kToggleConstraints);
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxOK);
+    const ScopedFileSizeLimit limit(4);
+    Command(Ids::kViewAcross);
+    ASSERT_EQ(prompts.CountQuestions("message"), 1);
+    const ScriptedPrompts::Question& failure = prompts.GetQuestions().back();
+    EXPECT_EQ(failure.caption, "Across Words");
+    EXPECT_TRUE(failure.message.StartsWith("Cannot write " + dir_.Path() + "/winkx-matches-"))
+        << failure.message;
+    EXPECT_TRUE(failure.message.EndsWith(": File too large")) << failure.message;
+  }
+  EXPECT_EQ(FindTopLevel("Across Words"), nullptr);
+  CloseTopLevels("Across Words");
+  EXPECT_TRUE(StrayFiles(dir_.Path()).empty());
+}
+
+// A FIFO chosen in File, Load held the program for ever in open.
+TEST_F(KestrixFrameTest, LoadRefusesAFifoAtOnceAndKeepsTheGrid) {
+  NewGridOf({"CA.", "O##", "T##"});
+  const CrossWord* const grid = &Grid();
+  const FifoWatchdog fifo(dir_.Path("grid.grd"));
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(wxYES).AnswerFile(wxString(fifo.Path())).AnswerMessage(wxOK);
+  Command(GameMenu::kLoadGame);
+  const ScriptedPrompts::Question& refusal = prompts.GetQuestions().back();
+  EXPECT_EQ(refusal.caption, "Load failed");
+  EXPECT_EQ(refusal.message, "Cannot open " + fifo.Path() + ": Is a FIFO, not a regular file");
+  EXPECT_EQ(&Grid(), grid);
+  EXPECT_EQ(Grid().Letter(0, 0), 'C');
+  EXPECT_FALSE(fifo.Fired());
 }
 
 TEST_F(KestrixFrameTest, SaveAndLoadThroughTheFrame) {

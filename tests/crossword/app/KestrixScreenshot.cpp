@@ -7,7 +7,6 @@
 #include <wx/app.h>
 #include <wx/timer.h>
 
-#include <fstream>
 #include <iostream>
 
 #include "crossword/app/KestrixApp.h"
@@ -62,7 +61,8 @@ class KestrixScreenshotApp : public ProgramShotApp {
     SetTopWindow(frame_);
     Request().SizeFrame(*frame_);
     if (!grid_.Create("winkx-shot").empty()) return false;
-    std::ofstream(grid_.GetPath()) << kGrid;
+    grid_.Stream() << kGrid;
+    if (!grid_.Flush().empty()) return false;
     {
       const FilePrompts prompts(grid_.GetPath(), wxOK, &std::cerr);
       frame_->LoadGame();
