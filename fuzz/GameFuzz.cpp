@@ -19,11 +19,12 @@ void CheckReload(int number, VLGame& game) {
   const std::string saved = out.str();
   std::istringstream in(saved);
   SavedGameStart start;
-  if (!ReadSavedGameStart(in, start) || !start.rules)
+  if (ReadSavedGameStart(in, start) != LoadFailure::None || !start.rules)
     FuzzFailure("saved rules do not read:\n" + saved);
   if (*start.rules != game.Rules()) FuzzFailure("saved rules read as others:\n" + saved);
   const auto again = MakeFuzzGame(*start.rules);
-  if (again->LoadSaved(in, start) != 0) FuzzFailure("saved lines do not load:\n" + saved);
+  if (again->LoadSaved(in, start) != LoadFailure::None)
+    FuzzFailure("saved lines do not load:\n" + saved);
   if (SavedText(*again) != SavedText(game)) FuzzFailure("saved lines load as others:\n" + saved);
   if (again->Passes() != game.Passes()) FuzzFailure("the pass count loads as another:\n" + saved);
 }
@@ -33,11 +34,11 @@ void CheckReload(int number, VLGame& game) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   SavedGameStart start;
-  if (!ReadSavedGameStart(in, start)) return 0;
+  if (ReadSavedGameStart(in, start) != LoadFailure::None) return 0;
   const int number = start.gameNumber;
   const auto game =
       start.rules ? MakeFuzzGame(*start.rules) : MakeFuzzGame(number, start.numPlayers);
-  if (game->LoadSaved(in, start) != 0) {
+  if (game->LoadSaved(in, start) != LoadFailure::None) {
     if (game->MoveNumber() != 1 || !SavedText(*game).empty())
       FuzzFailure("a refused game was not reset");
     return 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
+#include <string>
 
 // What a program's game object offers the window framework. The frame owns
 // the one game object; canvas and menu bar only keep the pointer.
@@ -18,9 +20,18 @@ class Game {
   virtual int Load(std::istream& in);
   virtual int GetRows() const;
   virtual int GetCols() const;
-  // Non-zero when the game may be dropped without asking; stores the same
-  // answer through answer when given.
+  // Non-zero when the game may be dropped without asking: Save would write
+  // what it wrote when the game was last kept (MarkKept), so no work is
+  // lost. Stores the same answer through answer when given.
   virtual int CanDiscard(int* answer = nullptr);
+  // The game as it stands is kept: a new game, or one just saved or loaded.
+  void MarkKept();
   // The computer makes up to n moves.
   virtual void Play(int n);
+
+ private:
+  std::string Records();
+
+  // What Save wrote when the game was kept; none until then.
+  std::optional<std::string> kept_;
 };

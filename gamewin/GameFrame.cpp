@@ -80,6 +80,7 @@ bool GameFrame::NewGame() {
   std::unique_ptr<Game> game = CreateGame();
   if (!game) return false;
   SetCurrentGame(std::move(game));
+  game_->MarkKept();
   canvas_->Repaint();
   return true;
 }
@@ -98,10 +99,13 @@ bool GameFrame::LoadGame() {
     return false;
   }
   std::istream& in = file.Stream();
-  if (std::unique_ptr<Game> game = file.IsOpen() ? CreateGameFromFile(in) : nullptr) {
+  LoadFailure failure = file.IsOpen() ? LoadFailure::NotOurs : LoadFailure::CannotOpen;
+  if (std::unique_ptr<Game> game = file.IsOpen() ? CreateGameFromFile(in, failure) : nullptr) {
     // The old game waits aside until the new one's records are read.
     std::unique_ptr<Game> previous = ReplaceCurrentGame(std::move(game));
-    if (ReadGame(in) == 0) {
+    failure = ReadGame(in);
+    if (failure == LoadFailure::None) {
+      game_->MarkKept();
       // Once more: a game may know its size only after its records were read.
       menuBar_->SetGame(game_.get());
       canvas_->SetGame(game_.get());
@@ -112,8 +116,7 @@ bool GameFrame::LoadGame() {
     SetCurrentGame(std::move(previous));
     canvas_->Repaint();
   }
-  Prompts().Message("Failed to open game file or replay moves!", "Load failed", wxOK | wxCENTRE,
-                    nullptr);
+  Prompts().Message(LoadFailureText(failure), "Load failed", wxOK | wxCENTRE, nullptr);
   return false;
 }
 
@@ -123,6 +126,7 @@ void GameFrame::SaveGame() {
       Prompts().SelectFile("Save game file", wxString::FromUTF8(fileWildcard_), wxFD_SAVE, this);
   if (chosen.empty()) return;
   const wxString path = WithExtensionOf(chosen, fileWildcard_);
+  if (!ConfirmReplace(path)) return;
   const std::string error =
       WriteFileAtomically(std::string(path.fn_str()), [this](std::ostream& out) {
         WriteGame(out);
@@ -131,7 +135,9 @@ void GameFrame::SaveGame() {
   if (!error.empty()) {
     Prompts().Message(wxString::FromUTF8(error), "Save failed", wxOK | wxCENTRE | wxICON_ERROR,
                       this);
+    return;
   }
+  game_->MarkKept();
 }
 
 void GameFrame::LayoutChildren() {
@@ -180,11 +186,24 @@ wxStatusBar* GameFrame::OnCreateStatusBar(int fields, long, wxWindowID id, const
 
 void GameFrame::WriteGame(std::ostream& out) { game_->Save(out); }
 
-int GameFrame::ReadGame(std::istream& in) { return game_->Load(in); }
+LoadFailure GameFrame::ReadGame(std::istream& in) {
+  return game_->Load(in) == 0 ? LoadFailure::None : LoadFailure::Refused;
+}
+
+wxString GameFrame::LoadFailureText(LoadFailure) const {
+  return "Failed to open game file or replay moves!";
+}
 
 bool GameFrame::ConfirmDiscard() {
   if (!game_ || game_->CanDiscard() != 0) return true;
   return Prompts().Message("Discard current game?", "Confirm", wxYES_NO | wxCANCEL, this) == wxYES;
+}
+
+bool GameFrame::ConfirmReplace(const wxString& path) {
+  if (!wxFileName::FileExists(path)) return true;
+  const wxString question = wxFileName(path).GetFullName() + " already exists. Replace it?";
+  return Prompts().Message(question, "Confirm", wxYES_NO | wxCANCEL | wxICON_QUESTION, this) ==
+         wxYES;
 }
 
 void GameFrame::SetCurrentGame(std::unique_ptr<Game> game) { ReplaceCurrentGame(std::move(game)); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gamecore/Game.h"
+#include "gamecore/LoadFailure.h"
 
 class GameCanvas;
 class GameMenu;
@@ -33,10 +34,13 @@ class GameFrame : public wxFrame {
   // frame with "Welcome!" in the status line.
   virtual void CreateChildren();
   // The File menu's commands. New and Load ask "Discard current game?"
-  // while a game exists; the current game stays until a new one exists
-  // (made, or loaded in full), and they return true when it replaced the
-  // current one. Save adds the program's extension to a name without one;
-  // a failed Save is reported, and never leaves a half-written file.
+  // while the game holds work that is not saved (Game::CanDiscard); the
+  // current game stays until a new one exists (made, or loaded in full),
+  // and they return true when it replaced the current one. A failed Load
+  // says why in the program's words. Save adds the program's extension to
+  // a name without one and asks before it replaces a file; a failed Save
+  // is reported, and never leaves a half-written file. The game that is
+  // new, loaded or saved counts as kept.
   virtual bool NewGame();
   virtual bool LoadGame();
   virtual void SaveGame();
@@ -68,18 +72,21 @@ class GameFrame : public wxFrame {
                                  const wxString& name) override;
 
   // Writes or replays the game through its Save and Load; the board game
-  // adds its header line. ReadGame returns 0 on success.
+  // adds its header line. ReadGame returns why it failed, or None.
   virtual void WriteGame(std::ostream& out);
-  virtual int ReadGame(std::istream& in);
+  virtual LoadFailure ReadGame(std::istream& in);
+  // The message of a file that does not load; the framework's one text
+  // unless the program words its own.
+  virtual wxString LoadFailureText(LoadFailure failure) const;
 
   // A new game, asking the user whatever the program needs; nullptr when the
   // user gave up. The old game is still the current one meanwhile.
   virtual std::unique_ptr<Game> CreateGame() = 0;
   // An empty game for ReadGame after reading what WriteGame wrote before the
-  // game's own records; nullptr when the file is not one of ours. The old
-  // game is still the current one meanwhile; the new one is current while
-  // ReadGame runs.
-  virtual std::unique_ptr<Game> CreateGameFromFile(std::istream& in) = 0;
+  // game's own records; nullptr when the file is not one of ours, with why
+  // in failure (NotOurs unless set). The old game is still the current one
+  // meanwhile; the new one is current while ReadGame runs.
+  virtual std::unique_ptr<Game> CreateGameFromFile(std::istream& in, LoadFailure& failure) = 0;
   // The children, made as children of this frame: the panel at (x, 0), the
   // canvas at (0, 0), and a menu bar that is not built yet (the canvas
   // exists already, for the colour dialog).
@@ -90,6 +97,8 @@ class GameFrame : public wxFrame {
   // True when there is no game, the game may be dropped, or the user said
   // Yes to "Discard current game?".
   bool ConfirmDiscard();
+  // True when nothing is at path, or the user said Yes to replacing it.
+  bool ConfirmReplace(const wxString& path);
 
  private:
   // The game becomes the current one of frame, canvas and menu bar, which

@@ -85,8 +85,9 @@ std::unique_ptr<WinVLGame> VLFrame::BuildGame(const VLSettings& settings, const 
   return game;
 }
 
-std::unique_ptr<Game> VLFrame::CreateGameFromFile(std::istream& in) {
-  if (!ReadSavedGameStart(in, fileStart_)) return nullptr;
+std::unique_ptr<Game> VLFrame::CreateGameFromFile(std::istream& in, LoadFailure& failure) {
+  failure = ReadSavedGameStart(in, fileStart_);
+  if (failure != LoadFailure::None) return nullptr;
   gameNumber_ = fileStart_.gameNumber;
   numPlayers_ = fileStart_.numPlayers;
   // A file without rule lines is played under today's settings.
@@ -94,7 +95,11 @@ std::unique_ptr<Game> VLFrame::CreateGameFromFile(std::istream& in) {
   return BuildGame(VLSettings(), *fileStart_.rules);
 }
 
-int VLFrame::ReadGame(std::istream& in) { return CurrentGame()->LoadSaved(in, fileStart_); }
+LoadFailure VLFrame::ReadGame(std::istream& in) { return CurrentGame()->LoadSaved(in, fileStart_); }
+
+wxString VLFrame::LoadFailureText(LoadFailure failure) const {
+  return wxString::FromUTF8(std::string(GameFileLoadText(failure)));
+}
 
 void VLFrame::WriteGame(std::ostream& out) { CurrentGame()->WriteSavedGame(out, gameNumber_); }
 
@@ -110,6 +115,7 @@ bool VLFrame::NewGame() {
   WinVLGame& game = *CurrentGame();
   gamePanel_->ShowGameStatus(&game);
   game.Start();
+  game.MarkKept();  // the first draws are no work to lose
   ShowPrompt();
   return true;
 }

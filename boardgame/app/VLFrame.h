@@ -78,9 +78,10 @@ class VLFrame : public ProgramFrame<WinVLGame> {
  protected:
   void WriteGame(std::ostream& out) override;
   // Replays the file that CreateGameFromFile began, with its pass count.
-  int ReadGame(std::istream& in) override;
+  LoadFailure ReadGame(std::istream& in) override;
+  wxString LoadFailureText(LoadFailure failure) const override;
   std::unique_ptr<Game> CreateGame() override;
-  std::unique_ptr<Game> CreateGameFromFile(std::istream& in) override;
+  std::unique_ptr<Game> CreateGameFromFile(std::istream& in, LoadFailure& failure) override;
   GamePanel* CreatePanel(int x, int width, int height) override;
   GameCanvas* CreateCanvas(int width, int height) override;
   GameMenu* CreateMenuBar() override;

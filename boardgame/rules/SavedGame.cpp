@@ -213,20 +213,30 @@ void WriteSavedGameHeader(std::ostream& out, int gameNumber, int numPlayers) {
   out << gameNumber << ' ' << numPlayers << '\n';
 }
 
-bool ReadSavedGameHeader(std::istream& in, int& gameNumber, int& numPlayers) {
+LoadFailure ReadSavedGameHeader(std::istream& in, int& gameNumber, int& numPlayers) {
   std::string line;
-  if (ReadSavedGameLine(in, line, kMaxHeaderLine) != LineRead::Line) return false;
+  switch (ReadSavedGameLine(in, line, kMaxHeaderLine)) {
+    case LineRead::Line:
+      break;
+    case LineRead::Cut:
+      // Numbers and blanks so far: a header that lost its end.
+      return !line.empty() && line.find_first_not_of("0123456789 \t") == std::string::npos
+                 ? LoadFailure::CutShort
+                 : LoadFailure::NotOurs;
+    default:
+      return LoadFailure::NotOurs;
+  }
   std::size_t end = 0;
   int number = 0;
   int players = 0;
-  if (ParseLeadingNumber(line, number, end) != NumberParse::Number) return false;
+  if (ParseLeadingNumber(line, number, end) != NumberParse::Number) return LoadFailure::NotOurs;
   const std::string_view rest = std::string_view(line).substr(end);
-  if (rest.empty() || !IsBlank(rest.front())) return false;
-  if (ParseLeadingNumber(rest, players, end) != NumberParse::Number) return false;
-  if (players < 1 || players > 4) return false;
+  if (rest.empty() || !IsBlank(rest.front())) return LoadFailure::NotOurs;
+  if (ParseLeadingNumber(rest, players, end) != NumberParse::Number) return LoadFailure::NotOurs;
+  if (players < 1 || players > 4) return LoadFailure::NotOurs;
   gameNumber = number;
   numPlayers = players;
-  return true;
+  return LoadFailure::None;
 }
 
 void WriteSavedGameRules(std::ostream& out, const GameRules& rules) {
@@ -259,27 +269,34 @@ RulesRead ReadSavedGameRules(std::istream& in, GameRules& rules, std::optional<i
   RuleValues values;
   std::string line;
   while (StartsRuleLine(in.peek())) {
-    if (ReadSavedGameLine(in, line, kMaxHistoryLine) != LineRead::Line) return RulesRead::Bad;
-    if (!values.Add(std::move(line))) return RulesRead::Bad;
+    const LineRead read = ReadSavedGameLine(in, line, kMaxHistoryLine);
+    if (read == LineRead::Cut) return RulesRead::Cut;
+    if (read != LineRead::Line || !values.Add(std::move(line))) return RulesRead::Bad;
   }
   GameRules read = rules;
   std::optional<int> readPasses;
   if (!values.OptionalInt(RuleName::kPasses, 0, kValueLimit, readPasses) ||
       !ReadRuleValues(values, read)) {
-    return RulesRead::Bad;
+    // Rule lines up to the end of the file: the rest was cut off.
+    return in.peek() == std::istream::traits_type::eof() ? RulesRead::Cut : RulesRead::Bad;
   }
   rules = std::move(read);
   passes = readPasses;
   return RulesRead::Read;
 }
 
-bool ReadSavedGameStart(std::istream& in, SavedGameStart& start) {
+LoadFailure ReadSavedGameStart(std::istream& in, SavedGameStart& start) {
   SavedGameStart read;
-  if (!ReadSavedGameHeader(in, read.gameNumber, read.numPlayers)) return false;
+  if (const LoadFailure header = ReadSavedGameHeader(in, read.gameNumber, read.numPlayers);
+      header != LoadFailure::None) {
+    return header;
+  }
   GameRules rules;
   switch (ReadSavedGameRules(in, rules, read.passes)) {
     case RulesRead::Bad:
-      return false;
+      return LoadFailure::NotOurs;
+    case RulesRead::Cut:
+      return LoadFailure::CutShort;
     case RulesRead::Read:
       rules.numPlayers = read.numPlayers;
       read.rules = std::move(rules);
@@ -288,7 +305,23 @@ bool ReadSavedGameStart(std::istream& in, SavedGameStart& start) {
       break;
   }
   start = std::move(read);
-  return true;
+  return LoadFailure::None;
+}
+
+std::string_view GameFileLoadText(LoadFailure failure) {
+  switch (failure) {
+    case LoadFailure::None:
+      return "";
+    case LoadFailure::CannotOpen:
+      return "Failed to open game file!";
+    case LoadFailure::NotOurs:
+      return "Not a saved game file!";
+    case LoadFailure::CutShort:
+      return "The game file is cut short!";
+    case LoadFailure::Refused:
+      break;
+  }
+  return "Failed to open game file or replay moves!";
 }
 
 void WriteHistoryLine(std::ostream& out, int number, std::string_view record) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "boardgame/rules/GameRules.h"
+#include "gamecore/LoadFailure.h"
 
 // The saved-game file *.gam: a header line with the rule-set number and the
 // player count ("1 2"), then the rule values the game is played under, one
@@ -46,19 +47,21 @@ enum class NumberParse { None, Number, OutOfRange };
 NumberParse ParseLeadingNumber(std::string_view text, int& value, std::size_t& end);
 
 void WriteSavedGameHeader(std::ostream& out, int gameNumber, int numPlayers);
-// False unless the line holds both numbers and 1 to 4 players.
-bool ReadSavedGameHeader(std::istream& in, int& gameNumber, int& numPlayers);
+// NotOurs unless the line holds both numbers and 1 to 4 players; CutShort
+// when the line of numbers has no end.
+LoadFailure ReadSavedGameHeader(std::istream& in, int& gameNumber, int& numPlayers);
 
 // Every rule value but the player count, which the header holds.
 void WriteSavedGameRules(std::ostream& out, const GameRules& rules);
 // The rule line of the pass count: "Passes 3".
 void WriteSavedGamePasses(std::ostream& out, int passes);
 
-enum class RulesRead { None, Read, Bad };
+enum class RulesRead { None, Read, Bad, Cut };
 
 // None when the next line is no rule line (a file without them): nothing
-// is read. Bad when a value is missing, repeated, unknown or out of range,
-// or a line is cut. Read fills everything but rules.numPlayers, and passes
+// is read. Bad when a value is missing, repeated, unknown or out of range;
+// Cut when a line has no end or the file ends before the values do. Read
+// fills everything but rules.numPlayers, and passes
 // when the file gives the pass count.
 RulesRead ReadSavedGameRules(std::istream& in, GameRules& rules, std::optional<int>& passes);
 
@@ -72,8 +75,11 @@ struct SavedGameStart {
   std::optional<int> passes;
 };
 
-// The header, then the rule lines if there are any: false when either is
-// bad.
-bool ReadSavedGameStart(std::istream& in, SavedGameStart& start);
+// The header, then the rule lines if there are any: None, or why they do
+// not read (NotOurs, CutShort); start is left as it was then.
+LoadFailure ReadSavedGameStart(std::istream& in, SavedGameStart& start);
 
 void WriteHistoryLine(std::ostream& out, int number, std::string_view record);
+
+// The board game's words for a file that does not load ("" for None).
+std::string_view GameFileLoadText(LoadFailure failure);

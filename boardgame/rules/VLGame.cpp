@@ -163,7 +163,9 @@ std::string VLGame::ApplyMoveCommand(std::string command) {
 }
 
 TurnEnd VLGame::NextAlternative() {
+  const int passes = passes_;
   UndoTurns(1);
+  passes_ = passes;
   turn_.TheMoveRecord.clear();
   ++moves_;
   Player& player = *players_[current_];
@@ -197,11 +199,14 @@ void VLGame::RecordMove(int index) {
   assert(index >= 0 && position <= history_.size() && "MOVE: history position");
   if (position > history_.size()) history_.resize(position);
   if (position == history_.size()) {
-    history_.push_back(turn_.TheMoveRecord);
-  } else if (history_[position] != turn_.TheMoveRecord) {
-    history_.resize(position + 1);  // a different turn: the redo tail is gone
-    history_[position] = turn_.TheMoveRecord;
+    history_.push_back({turn_.TheMoveRecord, passes_});
+    return;
   }
+  if (history_[position].record != turn_.TheMoveRecord) {
+    history_.resize(position + 1);  // a different turn: the redo tail is gone
+    history_[position].record = turn_.TheMoveRecord;
+  }
+  history_[position].passes = passes_;
 }
 
 bool VLGame::CanTakeTiles(const Player& player, std::string_view tiles) const {
@@ -291,13 +296,31 @@ int VLGame::UndoTurns(int n) {
   while (moves_ > 0 && taken < n) {
     --moves_;
     current_ = (current_ + numPlayers_ - 1) % numPlayers_;
-    UndoRecord(*players_[current_], history_[static_cast<std::size_t>(numPlayers_ + moves_)]);
+    UndoRecord(*players_[current_],
+               history_[static_cast<std::size_t>(numPlayers_ + moves_)].record);
     ShowPlayer(current_, 0);
     ++taken;
   }
+  const auto position = static_cast<std::size_t>(numPlayers_ + moves_ - 1);
+  if (taken > 0 && position < history_.size()) passes_ = history_[position].passes;
   if (firstMove_ == 0 && !HoldsWord(numPlayers_, numPlayers_ + moves_)) firstMove_ = 1;
   players_[current_]->SetHuman();
   return taken;
+}
+
+void VLGame::CountReplayedPasses() {
+  int passes = 0;
+  for (int position = numPlayers_; position < static_cast<int>(history_.size()); ++position) {
+    passes = HoldsWord(position, position + 1) ? 0 : passes + 1;
+    history_[static_cast<std::size_t>(position)].passes = passes;
+  }
+  passes_ = passes;
+}
+
+void VLGame::SetPasses(int passes) {
+  passes_ = passes;
+  const auto position = static_cast<std::size_t>(numPlayers_ + moves_ - 1);
+  if (position < history_.size()) history_[position].passes = passes;
 }
 
 int VLGame::TrailingPasses() const {
@@ -312,7 +335,7 @@ int VLGame::TrailingPasses() const {
 bool VLGame::HoldsWord(int fromPosition, int toPosition) const {
   for (int position = fromPosition; position < toPosition; ++position) {
     for (const std::string_view item :
-         SplitMoveRecord(history_[static_cast<std::size_t>(position)])) {
+         SplitMoveRecord(history_[static_cast<std::size_t>(position)].record)) {
       if (!item.empty() && MoveItem::FromRecord(item).IsWord()) return true;
     }
   }
@@ -370,8 +393,9 @@ int VLGame::Redo(int n) {
   while (replayed < n) {
     const auto position = static_cast<std::size_t>(numPlayers_ + moves_);
     if (position >= history_.size()) break;
-    const std::string record = history_[position];
-    if (ApplyRecord(-1, record) != RecordResult::Applied) break;
+    const HistoryEntry entry = history_[position];
+    if (ApplyRecord(-1, entry.record) != RecordResult::Applied) break;
+    SetPasses(entry.passes);
     ++replayed;
   }
   board_->SetReplaying(0);
@@ -383,7 +407,7 @@ int VLGame::Redo(int n) {
 void VLGame::Save(std::ostream& out) {
   const std::size_t end = std::min(history_.size(), static_cast<std::size_t>(numPlayers_ + moves_));
   for (std::size_t position = 0; position < end; ++position) {
-    const std::string& entry = history_[position];
+    const std::string& entry = history_[position].record;
     const int number =
         !entry.empty() && entry.front() == 'I' ? 0 : static_cast<int>(position) - numPlayers_ + 1;
     WriteHistoryLine(out, number, entry);
@@ -391,26 +415,37 @@ void VLGame::Save(std::ostream& out) {
   out.flush();
 }
 
-int VLGame::Load(std::istream& in) {
+int VLGame::Load(std::istream& in) { return ReadHistory(in) == LoadFailure::None ? 0 : -1; }
+
+LoadFailure VLGame::ReadHistory(std::istream& in) {
   Reset();
   board_->SetReplaying(1);
   current_ = 0;
-  int result = 0;
+  LoadFailure result = LoadFailure::None;
+  bool skipped = false;  // lines that are no history lines
   std::string line;
-  for (;;) {
+  while (result == LoadFailure::None) {
     const LineRead read = ReadSavedGameLine(in, line, kMaxHistoryLine);
     if (read == LineRead::End) break;
-    if (read != LineRead::Line ||
-        ApplyRecordLine(static_cast<int>(history_.size()), line) != RecordResult::Applied) {
-      result = -1;
-      break;
+    const std::size_t entries = history_.size();
+    if (read == LineRead::Cut) {
+      result = LoadFailure::CutShort;
+    } else if (read != LineRead::Line) {
+      result = LoadFailure::NotOurs;
+    } else if (ApplyRecordLine(static_cast<int>(entries), line) != RecordResult::Applied) {
+      result = LoadFailure::Refused;
+    } else {
+      skipped = skipped || history_.size() == entries;
     }
   }
-  // A game needs every player's initial draw.
-  if (history_.size() < static_cast<std::size_t>(numPlayers_)) result = -1;
+  // A game needs every player's initial draw: the file ended before them,
+  // or held none, only other lines.
+  if (result == LoadFailure::None && history_.size() < static_cast<std::size_t>(numPlayers_)) {
+    result = history_.empty() && skipped ? LoadFailure::NotOurs : LoadFailure::CutShort;
+  }
   board_->SetReplaying(0);
-  if (result != 0) Reset();
-  passes_ = TrailingPasses();  // a game that had ended loads ended
+  if (result != LoadFailure::None) Reset();
+  CountReplayedPasses();  // a game that had ended loads ended
   turn_.TheHintGroup.Clear();
   return result;
 }
@@ -434,14 +469,16 @@ int VLGame::LoadFile(const std::string& path) {
   if (!file.Open(path).empty()) return -1;
   std::istream& in = file.Stream();
   SavedGameStart start;
-  if (!ReadSavedGameStart(in, start) || start.numPlayers != numPlayers_) return -1;
+  if (ReadSavedGameStart(in, start) != LoadFailure::None || start.numPlayers != numPlayers_) {
+    return -1;
+  }
   if (start.rules && *start.rules != rules_) return -1;
-  return LoadSaved(in, start);
+  return LoadSaved(in, start) == LoadFailure::None ? 0 : -1;
 }
 
-int VLGame::LoadSaved(std::istream& in, const SavedGameStart& start) {
-  const int result = Load(in);
-  if (result == 0 && start.passes) passes_ = *start.passes;
+LoadFailure VLGame::LoadSaved(std::istream& in, const SavedGameStart& start) {
+  const LoadFailure result = ReadHistory(in);
+  if (result == LoadFailure::None && start.passes) SetPasses(*start.passes);
   return result;
 }
 

@@ -16,6 +16,7 @@
 #include "boardgame/rules/TurnResult.h"
 #include "boardgame/rules/TurnState.h"
 #include "gamecore/Game.h"
+#include "gamecore/LoadFailure.h"
 
 class Dictionary;
 struct SavedGameStart;
@@ -49,7 +50,9 @@ class VLGame : public Game, public GameNotices {
   VLGame(const VLGame&) = delete;
   VLGame& operator=(const VLGame&) = delete;
 
-  // Game. Undo and Redo return 0. Save writes the history lines up to the
+  // Game. Undo and Redo return 0 and bring back the pass count of the turn
+  // they stop at, so a game ends where the same turns played straight end.
+  // Save writes the history lines up to the
   // current turn ("1 AHDHEARTS 63 20,TEQONI_") and flushes, so the stream's
   // state tells whether every line was written. Load replays them: 0, or -1
   // with the game reset when a line is refused or the last line is cut
@@ -94,10 +97,14 @@ class VLGame : public Game, public GameNotices {
   // A whole *.gam: header line, rule lines (with the pass count where the
   // history does not give it), then the history.
   void WriteSavedGame(std::ostream& out, int gameNumber);
-  // The history after a file's start (ReadSavedGameStart): Load, then the
-  // pass count the start gives, so a game loads running or over as it was
-  // saved. 0 or -1 as Load.
-  int LoadSaved(std::istream& in, const SavedGameStart& start);
+  // Load, saying why it failed: CutShort (a last line without its end, or
+  // fewer draws than players), NotOurs (a line too long, or no draw among
+  // lines of another kind), Refused (a line the game cannot replay).
+  LoadFailure ReadHistory(std::istream& in);
+  // The history after a file's start (ReadSavedGameStart): ReadHistory,
+  // then the pass count the start gives, so a game loads running or over
+  // as it was saved.
+  LoadFailure LoadSaved(std::istream& in, const SavedGameStart& start);
   // WriteSavedGame through a temporary file renamed into place: "" or the
   // text of the failure.
   std::string SaveFile(const std::string& path, int gameNumber);
@@ -144,6 +151,11 @@ class VLGame : public Game, public GameNotices {
   // Turns without a word since the last word: the pass count of a saved
   // game that does not give its own.
   int TrailingPasses() const;
+  // The pass count after each replayed turn as the history reads it; the
+  // file gives no more than the count of its last turn.
+  void CountReplayedPasses();
+  // The pass count, also as the one of the turn just played or stopped at.
+  void SetPasses(int passes);
   // Compares the fresh score of the word just replayed with its record's.
   void CheckReplayedScore(const MoveItem& saved);
   // Tiles of an "I" or "T" item that the pool holds and the rack can take.
@@ -164,6 +176,12 @@ class VLGame : public Game, public GameNotices {
   int current_ = 0;
   int rackTiles_;
   int pickTiles_;
-  std::vector<std::string> history_;
+  // A turn's record with the pass count after it (the draws: the count
+  // before the first turn).
+  struct HistoryEntry {
+    std::string record;
+    int passes = 0;
+  };
+  std::vector<HistoryEntry> history_;
   std::vector<RescoredTurn> rescored_;
 };

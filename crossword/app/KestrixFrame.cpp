@@ -104,9 +104,15 @@ std::unique_ptr<Game> KestrixFrame::CreateGame() {
   return grid;
 }
 
-std::unique_ptr<Game> KestrixFrame::CreateGameFromFile(std::istream&) {
-  // CrossWord::Load reads the whole file, its size line included.
+std::unique_ptr<Game> KestrixFrame::CreateGameFromFile(std::istream&, LoadFailure&) {
+  // CrossWord::Read reads the whole file, its size line included.
   return std::make_unique<CrossWord>(*TheDictionary);
+}
+
+LoadFailure KestrixFrame::ReadGame(std::istream& in) { return CurrentGame()->Read(in); }
+
+wxString KestrixFrame::LoadFailureText(LoadFailure failure) const {
+  return wxString::FromUTF8(std::string(GridFileLoadText(failure)));
 }
 
 GamePanel* KestrixFrame::CreatePanel(int x, int width, int height) {

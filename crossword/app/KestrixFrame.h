@@ -59,7 +59,9 @@ class KestrixFrame : public ProgramFrame<CrossWord> {
 
  protected:
   std::unique_ptr<Game> CreateGame() override;
-  std::unique_ptr<Game> CreateGameFromFile(std::istream& in) override;
+  std::unique_ptr<Game> CreateGameFromFile(std::istream& in, LoadFailure& failure) override;
+  LoadFailure ReadGame(std::istream& in) override;
+  wxString LoadFailureText(LoadFailure failure) const override;
   GamePanel* CreatePanel(int x, int width, int height) override;
   GameCanvas* CreateCanvas(int width, int height) override;
   GameMenu* CreateMenuBar() override;

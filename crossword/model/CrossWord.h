@@ -14,6 +14,7 @@
 #include "dictionary/LetterSet.h"
 #include "gamecore/Direction.h"
 #include "gamecore/Game.h"
+#include "gamecore/LoadFailure.h"
 
 // The mirror squares that typing a block or an empty square also sets, by
 // the number the settings store (0 to 4).
@@ -81,6 +82,9 @@ class CrossWord : public Game {
   // the grid's size, or a last line without its end) is refused.
   void Save(std::ostream& out) override;
   int Load(std::istream& in) override;
+  // Load, saying why it failed: NotOurs (no grid size, or one the model
+  // does not take), CutShort, Refused (no memory for the grid).
+  LoadFailure Read(std::istream& in);
   int GetRows() const override { return grid_.rows; }
   int GetCols() const override { return grid_.cols; }
   // Saves through a temporary file renamed into place; "" or the text of
@@ -268,7 +272,7 @@ class CrossWord : public Game {
   std::vector<std::pair<std::size_t, std::size_t>> ReflectedSquares(Reflection reflection) const;
 
   // Grid file.
-  int ReadGrid(std::istream& in);
+  LoadFailure ReadGrid(std::istream& in);
   bool ReadBody(std::istream& in);
   void ReadAttributeLine(std::string_view line);
   void WriteAttributeLines(std::ostream& out, int row, int col) const;
@@ -282,3 +286,7 @@ class CrossWord : public Game {
   GridSymmetry symmetry_ = GridSymmetry::None;
   GridSolver solver_;  // works on grid_
 };
+
+// The crossword program's words for a grid file that does not load ("" for
+// None).
+std::string_view GridFileLoadText(LoadFailure failure);

@@ -97,38 +97,60 @@ std::string CrossWord::SaveFile(const std::string& path) {
 
 // Reads into a fresh model and takes its storage only when the whole file
 // was read, so a failure leaves this grid as it was.
-int CrossWord::Load(std::istream& in) {
+int CrossWord::Load(std::istream& in) { return Read(in) == LoadFailure::None ? 0 : -1; }
+
+LoadFailure CrossWord::Read(std::istream& in) {
   try {
     CrossWord loaded(solver_.BoundDictionary(), ForReading{});
-    if (loaded.ReadGrid(in) != 0) return -1;
+    if (const LoadFailure failure = loaded.ReadGrid(in); failure != LoadFailure::None) {
+      return failure;
+    }
     SwapStorage(loaded);
   } catch (const std::bad_alloc&) {
-    return -1;
+    return LoadFailure::Refused;
   }
   solver_.ClearResults();
   solver_.PrepareOpenWords();
   cursor_.MoveTo({});
-  return 0;
+  return LoadFailure::None;
 }
 
-int CrossWord::ReadGrid(std::istream& in) {
+LoadFailure CrossWord::ReadGrid(std::istream& in) {
   int rows = 0;
   int cols = 0;
-  if (!(in >> rows >> cols)) return -1;
-  if (Allocate(cols, rows) != 0) return -1;
+  if (!(in >> rows)) return LoadFailure::NotOurs;
+  // A size line that ends with the file lost the rest.
+  if (!(in >> cols)) return in.eof() ? LoadFailure::CutShort : LoadFailure::NotOurs;
+  if (Allocate(cols, rows) != 0) return LoadFailure::NotOurs;
   // The writer writes every square and ends every line, so a body short of
   // the size, or a last line without its end, is a file cut short.
-  if (!ReadBody(in) || in.peek() == std::char_traits<char>::eof()) return -1;
+  if (!ReadBody(in) || in.peek() == std::char_traits<char>::eof()) return LoadFailure::CutShort;
   ResetConstraints(true, true);
   std::string line;
   while (std::getline(in, line)) {
-    if (in.eof()) return -1;
+    if (in.eof()) return LoadFailure::CutShort;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ReadAttributeLine(line);
   }
   // The user sets just read count from the first computation on.
   ResetConstraints(true, false);
-  return 0;
+  return LoadFailure::None;
+}
+
+std::string_view GridFileLoadText(LoadFailure failure) {
+  switch (failure) {
+    case LoadFailure::None:
+      return "";
+    case LoadFailure::CannotOpen:
+      return "Failed to open grid file!";
+    case LoadFailure::NotOurs:
+      return "Not a grid file!";
+    case LoadFailure::CutShort:
+      return "The grid file is cut short!";
+    case LoadFailure::Refused:
+      break;
+  }
+  return "Not enough memory for this grid!";
 }
 
 // One square code per character, row after row; line ends do not end rows.

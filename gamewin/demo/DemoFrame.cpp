@@ -58,7 +58,7 @@ std::unique_ptr<Game> DemoFrame::CreateGame() {
   return game;
 }
 
-std::unique_ptr<Game> DemoFrame::CreateGameFromFile(std::istream& in) {
+std::unique_ptr<Game> DemoFrame::CreateGameFromFile(std::istream& in, LoadFailure&) {
   std::string line;
   if (!std::getline(in, line)) return nullptr;
   std::istringstream header(line);

@@ -23,7 +23,7 @@ class DemoFrame : public ProgramFrame<DemoGame> {
  protected:
   void WriteGame(std::ostream& out) override;
   std::unique_ptr<Game> CreateGame() override;
-  std::unique_ptr<Game> CreateGameFromFile(std::istream& in) override;
+  std::unique_ptr<Game> CreateGameFromFile(std::istream& in, LoadFailure& failure) override;
   GamePanel* CreatePanel(int x, int width, int height) override;
   GameCanvas* CreateCanvas(int width, int height) override;
   GameMenu* CreateMenuBar() override;

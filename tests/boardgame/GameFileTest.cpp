@@ -119,7 +119,7 @@ TEST(GameFileTest, RuleLinesReadBackAsWritten) {
   for (const GameRules& rules : {GameRules{}, OtherRules()}) {
     std::istringstream in("1 2\n" + RuleLines(rules) + kOpening);
     SavedGameStart start;
-    ASSERT_TRUE(ReadSavedGameStart(in, start));
+    ASSERT_EQ(ReadSavedGameStart(in, start), LoadFailure::None);
     ASSERT_TRUE(start.rules.has_value());
     GameRules expected = rules;
     expected.numPlayers = 2;
@@ -130,7 +130,7 @@ TEST(GameFileTest, RuleLinesReadBackAsWritten) {
   }
   std::istringstream old(std::string("4 3\n") + kOpening);
   SavedGameStart start;
-  ASSERT_TRUE(ReadSavedGameStart(old, start));
+  ASSERT_EQ(ReadSavedGameStart(old, start), LoadFailure::None);
   EXPECT_EQ(start.gameNumber, 4);
   EXPECT_EQ(start.numPlayers, 3);
   EXPECT_FALSE(start.rules.has_value());
@@ -196,7 +196,7 @@ TEST(GameFileTest, DamagedRuleLines) {
     SCOPED_TRACE(row.what);
     std::istringstream in("1 2\n" + row.rules + kOpening);
     SavedGameStart start;
-    EXPECT_FALSE(ReadSavedGameStart(in, start));
+    EXPECT_EQ(ReadSavedGameStart(in, start), LoadFailure::NotOurs);
   }
 }
 
@@ -281,9 +281,9 @@ TEST(GameFileTest, PassCountLoadsAsSaved) {
     EXPECT_EQ(saved.find(line) != std::string::npos, row.written) << saved;
     std::istringstream in(saved);
     SavedGameStart start;
-    ASSERT_TRUE(ReadSavedGameStart(in, start));
+    ASSERT_EQ(ReadSavedGameStart(in, start), LoadFailure::None);
     auto loaded = MakeGame(*dictionary, rules);
-    ASSERT_EQ(loaded->LoadSaved(in, start), 0);
+    ASSERT_EQ(loaded->LoadSaved(in, start), LoadFailure::None);
     EXPECT_EQ(loaded->Passes(), row.passes);
     EXPECT_EQ(loaded->IsOver(), row.over ? 1 : 0);
     EXPECT_EQ(SavedText(*loaded), SavedText(*game));
@@ -291,16 +291,82 @@ TEST(GameFileTest, PassCountLoadsAsSaved) {
     std::string old = saved;
     if (const std::size_t at = old.find(line); at != std::string::npos) old.erase(at, line.size());
     std::istringstream oldIn(old);
-    ASSERT_TRUE(ReadSavedGameStart(oldIn, start));
+    ASSERT_EQ(ReadSavedGameStart(oldIn, start), LoadFailure::None);
     EXPECT_FALSE(start.passes.has_value());
-    ASSERT_EQ(loaded->LoadSaved(oldIn, start), 0);
+    ASSERT_EQ(loaded->LoadSaved(oldIn, start), LoadFailure::None);
     EXPECT_EQ(loaded->IsOver(), row.overWithoutTheLine ? 1 : 0);
   }
 }
 
+// Fault guarded: Undo and Redo left the pass count as it stood, so undone
+// passes still counted towards the end of the game: eight computer passes
+// taken back, and the next one ended it. Turns by the computer ('c', a
+// pass: it finds no word) count, typed passes ('t') do not; after any
+// undo or redo the count is that of the same turns played straight, also
+// in a game saved after the undos and loaded.
+TEST(GameFileTest, UndoAndRedoBringBackThePassCount) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  const std::string turns = "cctcccct";
+  auto game = LoadedGame(*dictionary, {}, kOpening);
+  for (int i = 0; i < 2; ++i) game->GetPlayer(i).GetStrategy().fudge = 1;
+  std::vector<int> straight = {game->Passes()};
+  for (const char kind : turns) {
+    if (kind == 'c') {
+      ASSERT_EQ(game->PlayMove(1), TurnEnd::GameGoesOn);
+    } else {
+      ASSERT_EQ(game->ApplyMoveCommand("P"), "");
+    }
+    straight.push_back(game->Passes());
+  }
+  ASSERT_EQ(straight, (std::vector<int>{0, 1, 2, 2, 3, 4, 5, 6, 6}));
+  for (std::size_t turn = turns.size(); turn > 0; --turn) {
+    game->Undo(1);
+    EXPECT_EQ(game->Passes(), straight[turn - 1]) << "undo to move " << turn;
+  }
+  for (std::size_t turn = 1; turn <= turns.size(); ++turn) {
+    game->Redo(1);
+    EXPECT_EQ(game->Passes(), straight[turn]) << "redo to move " << turn + 1;
+  }
+  game->Undo(3);
+  EXPECT_EQ(game->Passes(), 4);
+  game->Redo(2);
+  EXPECT_EQ(game->Passes(), 6);
+  game->Undo(3);
+
+  // Saved after the undos: the file gives the count, which its history
+  // ("cctc") does not.
+  std::ostringstream out;
+  game->WriteSavedGame(out, 1);
+  EXPECT_NE(out.str().find("\nPasses 3\n"), std::string::npos) << out.str();
+  std::istringstream in(out.str());
+  SavedGameStart start;
+  ASSERT_EQ(ReadSavedGameStart(in, start), LoadFailure::None);
+  auto loaded = MakeGame(*dictionary, {});
+  ASSERT_EQ(loaded->LoadSaved(in, start), LoadFailure::None);
+  EXPECT_EQ(loaded->Passes(), 3);
+
+  // Both end at the ninth counted pass, as the straight game would.
+  for (VLGame* played : {static_cast<VLGame*>(game.get()), static_cast<VLGame*>(loaded.get())}) {
+    for (int i = 0; i < 2; ++i) played->GetPlayer(i).GetStrategy().fudge = 1;
+    for (int pass = 4; pass < 9; ++pass) {
+      ASSERT_EQ(played->PlayMove(1), TurnEnd::GameGoesOn) << pass;
+    }
+    EXPECT_EQ(played->PlayMove(1), TurnEnd::GameOver);
+    EXPECT_EQ(played->Passes(), 9);
+  }
+
+  // Every computer pass taken back: the next one is the first again.
+  game->Undo(static_cast<int>(turns.size()) + 6);
+  EXPECT_EQ(game->MoveNumber(), 1);
+  EXPECT_EQ(game->Passes(), 0);
+  EXPECT_EQ(game->PlayMove(1), TurnEnd::GameGoesOn);
+  EXPECT_EQ(game->Passes(), 1);
+}
+
 // Fault guarded: a file cut inside a line loaded with wrong racks. At every
 // cut point, a file cut at a line end after the draws loads as the shorter
-// game; any other cut is refused.
+// game; any other cut is refused as cut short (an empty file as no game
+// file).
 TEST(GameFileTest, CutFiles) {
   const auto dictionary = MakeTestDictionary(SmallWordList());
   auto game = PlayedGame(*dictionary, {}, 5, 6);
@@ -315,10 +381,14 @@ TEST(GameFileTest, CutFiles) {
     std::istringstream in(whole.substr(0, cut));
     SavedGameStart start;
     auto loaded = MakeGame(*dictionary, {});
-    const bool read = ReadSavedGameStart(in, start) && loaded->Load(in) == 0;
+    LoadFailure failure = ReadSavedGameStart(in, start);
+    if (failure == LoadFailure::None) failure = loaded->ReadHistory(in);
+    const bool read = failure == LoadFailure::None;
     EXPECT_EQ(read, cut >= turns && whole[cut - 1] == '\n');
     if (read) {
       EXPECT_EQ(SavedText(*loaded), whole.substr(history, cut - history));
+    } else {
+      EXPECT_EQ(failure, cut == 0 ? LoadFailure::NotOurs : LoadFailure::CutShort);
     }
   }
 }
@@ -465,7 +535,7 @@ TEST(GameFileTest, Header) {
     std::istringstream in(row.line);
     int gameNumber = 0;
     int players = 0;
-    EXPECT_EQ(ReadSavedGameHeader(in, gameNumber, players), row.valid);
+    EXPECT_EQ(ReadSavedGameHeader(in, gameNumber, players) == LoadFailure::None, row.valid);
     if (row.valid) {
       EXPECT_EQ(gameNumber, row.gameNumber);
       EXPECT_EQ(players, row.players);

@@ -296,6 +296,29 @@ TEST(GameTest, RedoTail) {
   EXPECT_EQ(game->MoveNumber(), 2);
 }
 
+// The frame's discard question asks what Save would lose: nothing right
+// after the game was kept; a turn, typed or the computer's, or an undo is
+// work; a redo back to the kept turn is none.
+TEST(GameTest, CanDiscardWhatWasKept) {
+  const auto dictionary = MakeTestDictionary(kWords);
+  auto game = LoadedGame(*dictionary, {}, kOpening);
+  EXPECT_EQ(game->CanDiscard(), 0) << "never kept";
+  game->MarkKept();
+  EXPECT_NE(game->CanDiscard(), 0);
+  ASSERT_EQ(game->ApplyMoveCommand("AHDHEARTS"), "");
+  EXPECT_EQ(game->CanDiscard(), 0) << "a typed word";
+  game->MarkKept();
+  game->Undo(1);
+  int answer = -1;
+  EXPECT_EQ(game->CanDiscard(&answer), 0) << "undone";
+  EXPECT_EQ(answer, 0);
+  game->Redo(1);
+  EXPECT_NE(game->CanDiscard(&answer), 0) << "played again";
+  EXPECT_NE(answer, 0);
+  game->PlayMove(1);
+  EXPECT_EQ(game->CanDiscard(), 0) << "a computer turn";
+}
+
 // A record refused halfway is taken back whole: Redo and Load never leave
 // half a turn behind.
 TEST(GameTest, RefusedRecordChangesNothing) {

@@ -25,6 +25,11 @@ int LoadText(CrossWord& grid, const std::string& text) {
   return grid.Load(in);
 }
 
+LoadFailure ReadText(CrossWord& grid, const std::string& text) {
+  std::istringstream in(text);
+  return grid.Read(in);
+}
+
 const std::string kGolden =
     "3 4\n"
     "\n"
@@ -88,7 +93,8 @@ TEST(GridFile, WritesTheGoldenTextAndReadsItBack) {
 // A saved grid cut short loaded silently as another grid: the rows after
 // the cut as blocks, a size line "15 15" cut to "15 1" as a 15 x 1 grid, a
 // clue line cut to part of its text. Only a cut at a line end after the
-// body loads, as the file of the lines before it.
+// body loads, as the file of the lines before it; every other cut reads as
+// cut short (an empty file as no grid file).
 TEST(GridFile, EveryCutOfASavedGridIsRefusedUnlessAtALineEndAfterTheBody) {
   Dictionary dictionary;
   const std::string attributesFrom = "\n\n";
@@ -99,7 +105,9 @@ TEST(GridFile, EveryCutOfASavedGridIsRefusedUnlessAtALineEndAfterTheBody) {
     SCOPED_TRACE(testing::Message() << "cut at " << cut << ": " << text);
     CrossWord loaded(dictionary);
     const bool loads = cut >= bodyEnd && text.back() == '\n';
-    ASSERT_EQ(LoadText(loaded, text), loads ? 0 : -1);
+    ASSERT_EQ(ReadText(loaded, text), loads      ? LoadFailure::None
+                                      : cut == 0 ? LoadFailure::NotOurs
+                                                 : LoadFailure::CutShort);
     if (!loads) {
       EXPECT_EQ(loaded.GetRows(), 0);
       continue;
@@ -206,49 +214,53 @@ TEST(GridFile, HostileFilesAreRefusedOrReadSafely) {
   struct Case {
     const char* name;
     std::string text;
-    int result;
+    LoadFailure result;
     Rows rows;  // when read
   };
   const Case cases[] = {
-      {"empty file", "", -1, {}},
-      {"no numbers", "abc\n", -1, {}},
-      {"one number", "5\n", -1, {}},
-      {"no rows", "0 5\n", -1, {}},
-      {"no columns", "5 0\n", -1, {}},
-      {"negative size", "-1 3\n", -1, {}},
-      {"too many rows", "256 3\n", -1, {}},
-      {"too many columns", "3 256\n", -1, {}},
-      {"size beyond int", "99999999999 3\n", -1, {}},
-      {"negative size beyond int", "3 -99999999999\n", -1, {}},
-      {"body cut short", "2 2\n#.", -1, {}},
-      {"body cut short after a refused code", "2 2\n#. ", -1, {}},
-      {"comment up to the end of file", "2 2\nAB;no line end", -1, {}},
-      {"no body at all", "2 3", -1, {}},
-      {"body without its line end", "1 2\nAB", -1, {}},
-      {"binary bytes in the body", "2 2\n\x01\xff\x80#.#.\n"s, 0, {"#.", "#."}},
-      {"NUL bytes in the body", "1 2\n\0A\0B\n"s, 0, {"AB"}},
+      {"empty file", "", LoadFailure::NotOurs, {}},
+      {"no numbers", "abc\n", LoadFailure::NotOurs, {}},
+      {"one number", "5\n", LoadFailure::CutShort, {}},
+      {"no rows", "0 5\n", LoadFailure::NotOurs, {}},
+      {"no columns", "5 0\n", LoadFailure::NotOurs, {}},
+      {"negative size", "-1 3\n", LoadFailure::NotOurs, {}},
+      {"too many rows", "256 3\n", LoadFailure::NotOurs, {}},
+      {"too many columns", "3 256\n", LoadFailure::NotOurs, {}},
+      {"size beyond int", "99999999999 3\n", LoadFailure::NotOurs, {}},
+      {"negative size beyond int", "3 -99999999999\n", LoadFailure::NotOurs, {}},
+      {"body cut short", "2 2\n#.", LoadFailure::CutShort, {}},
+      {"body cut short after a refused code", "2 2\n#. ", LoadFailure::CutShort, {}},
+      {"comment up to the end of file", "2 2\nAB;no line end", LoadFailure::CutShort, {}},
+      {"no body at all", "2 3", LoadFailure::CutShort, {}},
+      {"body without its line end", "1 2\nAB", LoadFailure::CutShort, {}},
+      {"binary bytes in the body", "2 2\n\x01\xff\x80#.#.\n"s, LoadFailure::None, {"#.", "#."}},
+      {"NUL bytes in the body", "1 2\n\0A\0B\n"s, LoadFailure::None, {"AB"}},
       {"attribute square outside the grid",
        "1 1\n.\n0 1 -\n1 0 -\n2 1 -\n1 2 -\n-1 -1 -\n",
-       0,
+       LoadFailure::None,
        {"."}},
       {"attribute numbers beyond int",
        "1 1\n.\n99999999999999999999 1 -\n1 4294967297 |\n",
-       0,
+       LoadFailure::None,
        {"."}},
-      {"user set negative", "1 1\n.\n1 1 -5\n", 0, {"."}},
+      {"user set negative", "1 1\n.\n1 1 -5\n", LoadFailure::None, {"."}},
       {"user set above the unconstrained value",
        "1 1\n.\n1 1 1073741824\n1 1 4294967296\n",
-       0,
+       LoadFailure::None,
        {"."}},
-      {"user set beyond long", "1 1\n.\n1 1 99999999999999999999999\n", 0, {"."}},
-      {"lines of no known form", "1 1\n.\n1 1\n1 1 \n1 1 ~\n1 1 a\n\x01\x02\n;\n", 0, {"."}},
-      {"largest size", "255 255\n" + kLargestBody, 0, Rows(255, std::string(255, '#'))},
+      {"user set beyond long", "1 1\n.\n1 1 99999999999999999999999\n", LoadFailure::None, {"."}},
+      {"lines of no known form",
+       "1 1\n.\n1 1\n1 1 \n1 1 ~\n1 1 a\n\x01\x02\n;\n",
+       LoadFailure::None,
+       {"."}},
+      {"largest size", "255 255\n" + kLargestBody, LoadFailure::None,
+       Rows(255, std::string(255, '#'))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CrossWord grid(dictionary);
-    ASSERT_EQ(LoadText(grid, c.text), c.result);
-    if (c.result != 0) {
+    ASSERT_EQ(ReadText(grid, c.text), c.result);
+    if (c.result != LoadFailure::None) {
       EXPECT_EQ(grid.GetRows(), 0);
       continue;
     }

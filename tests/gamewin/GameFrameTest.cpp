@@ -111,6 +111,7 @@ TEST_F(GameFrameTest, NewWithoutAGameAsksNothing) {
 // threw the current game away.
 TEST_F(GameFrameTest, NewThatMakesNoGameKeepsTheCurrentGame) {
   EXPECT_TRUE(frame_->NewGame());
+  frame_->CurrentGame()->Edit();
   Game* const game = frame_->GetGame();
   frame_->newMakesGame = false;
   ScriptedPrompts prompts;
@@ -126,6 +127,7 @@ TEST_F(GameFrameTest, NewThatMakesNoGameKeepsTheCurrentGame) {
 // Declining must leave everything exactly as it was.
 TEST_F(GameFrameTest, DiscardQuestionNoOrCancelKeepsTheGame) {
   frame_->NewGame();
+  frame_->CurrentGame()->Edit();
   Game* const game = frame_->GetGame();
   for (const DiscardCase& c : kDiscardCommands) {
     for (const int answer : {wxNO, wxCANCEL}) {
@@ -150,6 +152,7 @@ TEST_F(GameFrameTest, DiscardQuestionNoOrCancelKeepsTheGame) {
 
 TEST_F(GameFrameTest, DiscardQuestionYesGoesOn) {
   frame_->NewGame();
+  frame_->CurrentGame()->Edit();
   {
     ScriptedPrompts prompts;
     prompts.AnswerMessage(wxYES);
@@ -157,6 +160,7 @@ TEST_F(GameFrameTest, DiscardQuestionYesGoesOn) {
   }
   EXPECT_EQ(frame_->gamesCreated, 2);
   EXPECT_NE(frame_->GetGame(), nullptr);
+  frame_->CurrentGame()->Edit();
   {
     // Load, Yes, then the selector is cancelled: the game stays.
     Game* const game = frame_->GetGame();
@@ -189,6 +193,7 @@ TEST_F(GameFrameTest, WindowsReachTheirFrameAndGameTyped) {
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(canvas.CurrentGame(), game);
   EXPECT_EQ(frame_->GetTestMenu()->CurrentGame(), game);
+  game->Edit();
   {
     ScriptedPrompts prompts;
     prompts.AnswerMessage(wxYES);
@@ -232,7 +237,10 @@ TEST_F(GameFrameTest, ClosingTheWindowAsksWhatQuitAsks) {
       frame_ = new TestFrame;
       frame_->CreateChildren();
     }
-    if (c.withGame && frame_->GetGame() == nullptr) frame_->NewGame();
+    if (c.withGame && frame_->GetGame() == nullptr) {
+      frame_->NewGame();
+      frame_->CurrentGame()->Edit();
+    }
     Game* const game = frame_->GetGame();
     ScriptedPrompts prompts;
     if (c.answer != 0) prompts.AnswerMessage(c.answer);
@@ -255,6 +263,7 @@ TEST_F(GameFrameTest, ClosingTheWindowAsksWhatQuitAsks) {
 // The framework's own question goes through a real wx message box.
 TEST_F(GameFrameTest, DiscardQuestionIsARealMessageBox) {
   frame_->NewGame();
+  frame_->CurrentGame()->Edit();
   Game* const game = frame_->GetGame();
   wxTEST_DIALOG(Command(GameMenu::kNewGame),
                 wxExpectModal<wxMessageDialog>(wxID_NO).Describe("Discard current game?"));
@@ -279,10 +288,11 @@ TEST_F(GameFrameTest, SaveWritesHeaderAndRecordsAndLoadReplaysThem) {
   }
   EXPECT_EQ(FileText(path), "test 2 7\nrow 0\nrow 1\n");
   {
+    // The game was just saved: nothing to discard.
     ScriptedPrompts prompts;
-    prompts.AnswerMessage(wxYES).AnswerFile(path);
+    prompts.AnswerFile(path);
     Command(GameMenu::kLoadGame);
-    EXPECT_EQ(prompts.GetQuestions()[1].message, "Load game file");
+    EXPECT_EQ(prompts.GetQuestions()[0].message, "Load game file");
   }
   ASSERT_NE(frame_->CurrentGame(), nullptr);
   EXPECT_EQ(frame_->CurrentGame()->loaded, (std::vector<std::string>{"row 0", "row 1"}));
@@ -307,6 +317,7 @@ TEST_F(GameFrameTest, FailedLoadKeepsTheCurrentGame) {
     };
     for (const char* name : {"bad-header.tst", "bad-replay.tst", "missing.tst"}) {
       SCOPED_TRACE(std::string(name) + (withGame ? " over a game" : ""));
+      if (withGame) frame_->CurrentGame()->Edit();
       ScriptedPrompts prompts;
       if (withGame) prompts.AnswerMessage(wxYES);
       prompts.AnswerFile(dir_.Path(name)).AnswerMessage(wxOK, showsTheGame);
@@ -345,6 +356,96 @@ TEST_F(GameFrameTest, SaveAddsTheExtensionToANameWithoutOne) {
   EXPECT_FALSE(std::filesystem::exists(dir_.Path("v1.0/deep")));
 }
 
+// Fault guarded: Save replaced an existing file without asking, also one
+// whose name the extension completed ("mid" with mid.tst there). Only Yes
+// replaces it; a file of the typed name without the extension is not the
+// one written, so nothing is asked for it.
+TEST_F(GameFrameTest, SaveAsksBeforeReplacingAFile) {
+  frame_->newRows = 2;
+  frame_->NewGame();
+  const std::string old = "test 1 1\nrow 0\n";
+  const std::string saved = "test 2 7\nrow 0\nrow 1\n";
+  const struct {
+    const char* typed;
+    const char* file;
+    int answer;
+    bool replaced;
+  } cases[] = {
+      {"mid", "mid.tst", wxNO, false},     {"mid", "mid.tst", wxCANCEL, false},
+      {"mid.tst", "mid.tst", wxNO, false}, {"mid", "mid.tst", wxYES, true},
+      {"own.tst", "own.tst", wxYES, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.answer));
+    WriteBytes(dir_.Path(c.file), old);
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(dir_.Path(c.typed)).AnswerMessage(c.answer);
+    frame_->SaveGame();
+    ASSERT_EQ(prompts.CountQuestions("message"), 1);
+    const ScriptedPrompts::Question& asked = prompts.GetQuestions().back();
+    EXPECT_EQ(asked.message, std::string(c.file) + " already exists. Replace it?");
+    EXPECT_EQ(asked.caption, "Confirm");
+    EXPECT_EQ(asked.style & (wxYES_NO | wxCANCEL), wxYES_NO | wxCANCEL);
+    EXPECT_EQ(FileText(dir_.Path(c.file)), c.replaced ? saved : old);
+  }
+
+  WriteBytes(dir_.Path("plain"), old);
+  ScriptedPrompts prompts;
+  prompts.AnswerFile(dir_.Path("plain"));
+  frame_->SaveGame();
+  EXPECT_EQ(prompts.CountQuestions("message"), 0);
+  EXPECT_EQ(FileText(dir_.Path("plain")), old);
+  EXPECT_EQ(FileText(dir_.Path("plain.tst")), saved);
+}
+
+// Fault guarded: New, Load and Quit asked "Discard current game?" of a game
+// just made, loaded or saved. They ask while the game holds work that Save
+// has not written.
+TEST_F(GameFrameTest, DiscardQuestionOnlyForUnsavedWork) {
+  const std::string path = dir_.Path("kept.tst");
+  // Load, declined at the question or cancelled in the selector: whether it
+  // asked.
+  const auto asksBeforeLoad = [this](bool asks) {
+    ScriptedPrompts prompts;
+    if (asks) {
+      prompts.AnswerMessage(wxNO);
+    } else {
+      prompts.AnswerFile("");
+    }
+    Command(GameMenu::kLoadGame);
+    return prompts.CountQuestions("message") == 1;
+  };
+  frame_->NewGame();
+  EXPECT_FALSE(asksBeforeLoad(false)) << "a new game";
+  frame_->CurrentGame()->Edit();
+  EXPECT_TRUE(asksBeforeLoad(true)) << "edited";
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(path);
+    frame_->SaveGame();
+  }
+  EXPECT_FALSE(asksBeforeLoad(false)) << "saved";
+  frame_->CurrentGame()->Edit();
+  EXPECT_TRUE(asksBeforeLoad(true)) << "edited after the save";
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(path);
+    EXPECT_TRUE(frame_->LoadGame());
+  }
+  EXPECT_FALSE(asksBeforeLoad(false)) << "loaded";
+  {
+    ScriptedPrompts prompts;
+    Command(GameMenu::kNewGame);
+    EXPECT_EQ(prompts.CountQuestions("message"), 0);
+  }
+  {
+    ScriptedPrompts prompts;
+    Command(GameMenu::kQuit);
+    EXPECT_EQ(prompts.CountQuestions("message"), 0);
+  }
+  EXPECT_TRUE(IsClosed());
+}
+
 // A failed save must be reported and must not damage the earlier file.
 TEST_F(GameFrameTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   const std::string path = dir_.Path("kept.tst");
@@ -353,7 +454,7 @@ TEST_F(GameFrameTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   frame_->CurrentGame()->failSave = true;
   {
     ScriptedPrompts prompts;
-    prompts.AnswerFile(path).AnswerMessage(wxOK);
+    prompts.AnswerFile(path).AnswerMessage(wxYES).AnswerMessage(wxOK);
     frame_->SaveGame();
     EXPECT_EQ(prompts.GetQuestions().back().caption, "Save failed");
   }
@@ -375,7 +476,7 @@ TEST_F(GameFrameTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   // A write-protected file was replaced silently.
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   ScriptedPrompts prompts;
-  prompts.AnswerFile(path).AnswerMessage(wxOK);
+  prompts.AnswerFile(path).AnswerMessage(wxYES).AnswerMessage(wxOK);
   frame_->SaveGame();
   EXPECT_EQ(prompts.GetQuestions().back().caption, "Save failed");
   EXPECT_EQ(prompts.GetQuestions().back().message,

@@ -20,14 +20,19 @@
 
 inline constexpr char kTestIni[] = "test.ini";
 
-// A game of a given size whose Save writes "row <n>" lines and whose Load
-// reads them back, failing when a line is "bad".
+// A game of a given size whose Save writes "row <n>" lines (and "edits
+// <n>" once edited) and whose Load reads them back, failing when a line is
+// "bad".
 class TestGame : public Game {
  public:
   TestGame(int rows, int cols) : rows_(rows), cols_(cols) {}
 
+  // Work that Save writes.
+  void Edit() { ++edits_; }
+
   void Save(std::ostream& out) override {
     for (int i = 0; i < rows_; ++i) out << "row " << i << '\n';
+    if (edits_ > 0) out << "edits " << edits_ << '\n';
     if (failSave) out.setstate(std::ios::failbit);
   }
   int Load(std::istream& in) override {
@@ -47,6 +52,7 @@ class TestGame : public Game {
  private:
   int rows_;
   int cols_;
+  int edits_ = 0;
 };
 
 class TestFrame;
@@ -152,7 +158,7 @@ class TestFrame : public ProgramFrame<TestGame> {
     ++gamesCreated;
     return newMakesGame ? std::make_unique<TestGame>(newRows, newCols) : nullptr;
   }
-  std::unique_ptr<Game> CreateGameFromFile(std::istream& in) override {
+  std::unique_ptr<Game> CreateGameFromFile(std::istream& in, LoadFailure&) override {
     ++gamesFromFile;
     std::string tag;
     int rows = 0;

@@ -42,8 +42,8 @@ TEST_F(WinVLFileTest, SaveAndLoad) {
   EXPECT_EQ(saved.substr(4), rules.str() + history.str());
   EXPECT_EQ(Game().Rules().rows, 11);
 
-  ScriptedPrompts prompts;
-  prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path));
+  ScriptedPrompts prompts;  // just saved: nothing to discard
+  prompts.AnswerFile(wxString::FromUTF8(path));
   Command(GameMenu::kLoadGame);
   ASSERT_NE(Frame().CurrentGame(), nullptr);
   EXPECT_EQ(Game().GameNumber(), 2);
@@ -78,8 +78,8 @@ TEST_F(WinVLFileTest, HeaderLines) {
 
   WriteBytes(path, std::string("-1 2\n") + history);
   {
-    ScriptedPrompts prompts;
-    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path));
+    ScriptedPrompts prompts;  // just loaded: nothing to discard
+    prompts.AnswerFile(wxString::FromUTF8(path));
     ModalScript script;
     script.Then([](wxDialog& dialog) {
       EXPECT_EQ(ControlsOf<wxRadioBox>(dialog).at(0)->GetSelection(), 1);
@@ -96,7 +96,7 @@ TEST_F(WinVLFileTest, HeaderLines) {
     WriteBytes(path, std::string(header) + history);
     WinVLGame* const game = Frame().CurrentGame();
     ScriptedPrompts prompts;
-    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path)).AnswerMessage(wxOK);
+    prompts.AnswerFile(wxString::FromUTF8(path)).AnswerMessage(wxOK);
     Command(GameMenu::kLoadGame);
     EXPECT_EQ(Frame().CurrentGame(), game);  // a failed Load keeps the game
     EXPECT_EQ(prompts.GetQuestions().back().caption, "Load failed");
@@ -150,9 +150,9 @@ TEST_F(WinVLFileTest, SavedRulesOutliveTheSettings) {
   WriteIni("", mini + HighScores());
   {
     ScriptedPrompts prompts;
-    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path));
+    prompts.AnswerFile(wxString::FromUTF8(path));
     Command(GameMenu::kLoadGame);
-    EXPECT_EQ(prompts.CountQuestions("message"), 1);  // only "Discard current game?"
+    EXPECT_EQ(prompts.CountQuestions("message"), 0);  // just saved: nothing to discard
   }
   ASSERT_NE(Frame().CurrentGame(), nullptr);
   EXPECT_EQ(Game().GetRows(), 15);
@@ -165,9 +165,9 @@ TEST_F(WinVLFileTest, SavedRulesOutliveTheSettings) {
   WriteBytes(path, WithoutRuleLines(saved));
   {
     ScriptedPrompts prompts;
-    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path)).AnswerMessage(wxOK);
+    prompts.AnswerFile(wxString::FromUTF8(path)).AnswerMessage(wxOK);
     Command(GameMenu::kLoadGame);
-    ASSERT_EQ(prompts.CountQuestions("message"), 2);
+    ASSERT_EQ(prompts.CountQuestions("message"), 1);
     const ScriptedPrompts::Question& warning = prompts.GetQuestions().back();
     EXPECT_EQ(warning.caption, "Scores changed");
     EXPECT_TRUE(warning.message.StartsWith("Scores differ from the saved game")) << warning.message;
@@ -227,7 +227,7 @@ TEST_F(WinVLFileTest, TypedPassesLoadRunning) {
   EXPECT_NE(ReadBytes(path).find("\nPasses 0\n"), std::string::npos) << ReadBytes(path);
   {
     ScriptedPrompts prompts;
-    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path));
+    prompts.AnswerFile(wxString::FromUTF8(path));
     Command(GameMenu::kLoadGame);
   }
   ASSERT_NE(Frame().CurrentGame(), nullptr);
@@ -322,6 +322,115 @@ TEST_F(WinVLFileTest, LoadRefusesAFifoAtOnceAndKeepsTheGame) {
   EXPECT_EQ(Frame().CurrentGame(), game);
   EXPECT_EQ(Game().MoveNumber(), moveNumber);
   EXPECT_FALSE(fifo.Fired());
+}
+
+// Fault guarded: Save replaced an existing game without asking, also where
+// the name took the extension ("mid" with mid.gam there). Only Yes
+// replaces it.
+TEST_F(WinVLFileTest, SaveAsksBeforeReplacingAFile) {
+  WriteIni("");
+  StartUp();
+  NewGame(1, 2);
+  Button("Auto");
+  const std::string path = dir_.Path("mid.gam");
+  for (const int answer : {wxNO, wxCANCEL, wxYES}) {
+    SCOPED_TRACE(answer);
+    WriteBytes(path, "old\n");
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(dir_.Path("mid")).AnswerMessage(answer);
+    Command(GameMenu::kSaveGame);
+    ASSERT_EQ(prompts.CountQuestions("message"), 1);
+    EXPECT_EQ(prompts.GetQuestions().back().message, "mid.gam already exists. Replace it?");
+    EXPECT_EQ(ReadBytes(path) == "old\n", answer != wxYES);
+  }
+  EXPECT_NE(ReadBytes(path).find(" 2\nFreeForm "), std::string::npos) << ReadBytes(path);
+}
+
+// Fault guarded: every file that did not load gave "Failed to open game
+// file or replay moves!", a grid and a file cut short alike. The box says
+// what is wrong with the file.
+TEST_F(WinVLFileTest, LoadFailuresSayWhatIsWrongWithTheFile) {
+  WriteIni("");
+  StartUp();
+  NewGame(1, 2);
+  Button("Auto");
+  const std::string whole = dir_.Path("whole.gam");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString::FromUTF8(whole));
+    Command(GameMenu::kSaveGame);
+  }
+  const std::string saved = ReadBytes(whole);
+  const struct {
+    const char* name;
+    std::string text;  // "" for no file
+    const char* message;
+  } cases[] = {
+      {"missing.gam", "", "Failed to open game file!"},
+      {"grid.grd", "7 7\n\n; Created by Kestrix\n\n#######\n", "Not a saved game file!"},
+      {"small.grd", "3 3\n\n; Created by Kestrix\n\n#..\n...\n..#\n\n\n\n",
+       "Not a saved game file!"},
+      {"cut.gam", saved.substr(0, saved.size() - 3), "The game file is cut short!"},
+      {"rules.gam", saved.substr(0, saved.find("Row_3")), "The game file is cut short!"},
+      {"draws.gam", "1 2\n0 IAEHRST_\n", "The game file is cut short!"},
+      {"refused.gam", "1 2\n0 IAEHRST_\n0 IDEILNOR\n1 AZAHEART\n",
+       "Failed to open game file or replay moves!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.text.empty()) WriteBytes(dir_.Path(c.name), c.text);
+    WinVLGame* const game = Frame().CurrentGame();
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(dir_.Path(c.name)).AnswerMessage(wxOK);
+    Command(GameMenu::kLoadGame);
+    ASSERT_EQ(prompts.CountQuestions("message"), 1);
+    EXPECT_EQ(prompts.GetQuestions().back().message, c.message);
+    EXPECT_EQ(prompts.GetQuestions().back().caption, "Load failed");
+    EXPECT_EQ(Frame().CurrentGame(), game);
+  }
+}
+
+// Fault guarded: New and Load asked "Discard current game?" of a game just
+// started, loaded or saved. They ask while it holds turns that are not
+// saved; an undone turn is one, a Redo back to the saved turn none.
+TEST_F(WinVLFileTest, DiscardQuestionOnlyForUnsavedTurns) {
+  WriteIni("");
+  StartUp();
+  NewGame(1, 2);
+  // Load, declined at the question or cancelled in the selector: whether
+  // it asked.
+  const auto asksBeforeLoad = [this](bool asks) {
+    ScriptedPrompts prompts;
+    if (asks) {
+      prompts.AnswerMessage(wxNO);
+    } else {
+      prompts.AnswerFile("");
+    }
+    Command(GameMenu::kLoadGame);
+    return prompts.CountQuestions("message") == 1;
+  };
+  EXPECT_FALSE(asksBeforeLoad(false)) << "a new game";
+  Button("Auto");
+  EXPECT_TRUE(asksBeforeLoad(true)) << "a turn played";
+  const std::string path = dir_.Path("kept.gam");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString::FromUTF8(path));
+    Command(GameMenu::kSaveGame);
+  }
+  EXPECT_FALSE(asksBeforeLoad(false)) << "saved";
+  Button("Undo");
+  EXPECT_TRUE(asksBeforeLoad(true)) << "undone";
+  Button("Redo");
+  EXPECT_FALSE(asksBeforeLoad(false)) << "played again up to the saved turn";
+  Button("Auto");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(path));
+    Command(GameMenu::kLoadGame);
+  }
+  EXPECT_EQ(Game().MoveNumber(), 2);
+  EXPECT_FALSE(asksBeforeLoad(false)) << "loaded";
 }
 
 }  // namespace

@@ -436,7 +436,7 @@ TEST_F(WinVLPixelTest, RackStaysHiddenWhileLoadFailedIsOpen) {
   const std::string bad = dir_.Path("bad.gam");
   WriteBytes(bad, "1 2\n0 IAEHRST_\n0 IDEILNOR\n5 P\n");  // turn 5 where turn 1 is due
   ScriptedPrompts prompts;
-  prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(bad)).AnswerMessage(wxOK, [this] {
+  prompts.AnswerFile(wxString::FromUTF8(bad)).AnswerMessage(wxOK, [this] {
     EXPECT_FALSE(Canvas().RacksShown());
     EXPECT_EQ(RackLetterPixels(), 0) << "face down while the box is open";
   });

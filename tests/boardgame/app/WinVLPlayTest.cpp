@@ -130,7 +130,10 @@ TEST_F(WinVLPlayTest, UndoAndRedo) {
     Move best;
     for (int deal = 0; deal < 20 && best.score <= 0; ++deal) {
       ScriptedPrompts prompts;
-      if (frame_->CurrentGame() != nullptr) prompts.AnswerMessage(wxYES);
+      // A deal without a move holds nothing to discard.
+      if (frame_->CurrentGame() != nullptr && Game().CanDiscard() == 0) {
+        prompts.AnswerMessage(wxYES);
+      }
       NewGame(1, 2, cheating);
       RevealRack();
       best = BestMove();
@@ -374,7 +377,7 @@ TEST_F(WinVLPlayTest, TypedLettersReachTheBoardAfterButtonsLoadsAndDialogs) {
     SCOPED_TRACE("a game loaded");
     focusOn(*redo);
     ScriptedPrompts prompts;
-    prompts.AnswerMessage(wxYES).AnswerFile(wxString::FromUTF8(dir_.Path("game.gam")));
+    prompts.AnswerFile(wxString::FromUTF8(dir_.Path("game.gam")));  // no move: no question
     Command(GameMenu::kLoadGame);
     ASSERT_EQ(Canvas().Entry().Rack(), "AEHRST_");
     PumpEvents(100);

@@ -79,6 +79,7 @@ TEST_F(WinVLStartTest, DecliningNewKeepsTheGame) {
   WinVLGame* game = Frame().CurrentGame();
   EXPECT_EQ(Frame().GameNumber(), 2);
   EXPECT_EQ(Game().GetPlayer(0).TileCount(), 5);
+  Button("Auto");  // a turn: work the question asks about
   {
     ScriptedPrompts prompts;
     prompts.AnswerMessage(wxNO);

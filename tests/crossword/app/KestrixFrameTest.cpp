@@ -142,8 +142,8 @@ TEST_F(KestrixFrameTest, NewGridTakesTheChosenSizeAndTheIniSymmetry) {
   }
   EXPECT_EQ(Label(Ids::kToggleLock), "Lock Grid");
   // Closed from its title bar the dialog makes no grid: the open one stays.
+  // A grid not changed since New is dropped without a question.
   ScriptedPrompts prompts;
-  prompts.AnswerMessage(wxYES);
   script.Then([](wxDialog& dialog) { dialog.Close(); });
   Command(GameMenu::kNewGame);
   EXPECT_EQ(&Grid(), &grid);
@@ -169,8 +169,7 @@ TEST_F(KestrixFrameTest, LockGreysOutTheGridItemsAndNewGridsStartUnlocked) {
   EXPECT_EQ(Grid().Symmetry(), GridSymmetry::None);  // unlocking keeps none
   EXPECT_EQ(Label(Ids::kToggleLock), "Lock Grid");
   Command(Ids::kToggleLock);
-  ScriptedPrompts prompts;
-  prompts.AnswerMessage(wxYES);
+  ScriptedPrompts prompts;  // the lock is no change to the grid's file
   NewGrid(7, 7);
   EXPECT_FALSE(frame_->IsLocked());
   EXPECT_FALSE(Grid().IsLocked());
@@ -208,8 +207,7 @@ TEST_F(KestrixFrameTest, LockItemsFollowTheGridAfterEveryLoad) {
       Command(Ids::kToggleLock);
     }
     ASSERT_EQ(frame_->CurrentGame() != nullptr, c.lockedGrid);
-    ScriptedPrompts prompts;
-    if (c.lockedGrid) prompts.AnswerMessage(wxYES);
+    ScriptedPrompts prompts;  // a new grid, only locked: no discard question
     prompts.AnswerFile(*c.file == '\0' ? wxString() : wxString(dir_.Path(c.file)));
     if (*c.file != '\0') prompts.AnswerMessage(wxOK);  // "Load failed"
     Command(GameMenu::kLoadGame);
@@ -346,10 +344,11 @@ TEST_F(KestrixFrameTest, SaveAndLoadThroughTheFrame) {
   Command(Ids::kToggleConstraints);
   Command(Ids::kToggleLock);
   {
+    // Saved; the constraints and the lock are no part of the file.
     ScriptedPrompts prompts;
-    prompts.AnswerMessage(wxYES).AnswerFile(wxString(path));
+    prompts.AnswerFile(wxString(path));
     Command(GameMenu::kLoadGame);
-    EXPECT_EQ(prompts.GetQuestions().at(0).message, "Discard current game?");
+    EXPECT_EQ(prompts.CountQuestions("message"), 0);
   }
   CrossWord& grid = Grid();
   EXPECT_EQ(grid.Letter(0, 0), 'C');
@@ -396,17 +395,13 @@ TEST_F(KestrixFrameTest, NewAndLoadShowTheNewGridAndAGiveUpKeepsTheOld) {
     int command;
   } giveUps[] = {
       {"Escape in Grid Size",
-       [&](ScriptedPrompts& prompts, ModalScript& script) {
-         prompts.AnswerMessage(wxYES);
-         script.Then(pressEscape);
-       },
+       [&](ScriptedPrompts&, ModalScript& script) { script.Then(pressEscape); },
        GameMenu::kNewGame},
       {"Escape in the file selector",
-       [](ScriptedPrompts& prompts, ModalScript&) { prompts.AnswerMessage(wxYES).AnswerFile(""); },
-       GameMenu::kLoadGame},
+       [](ScriptedPrompts& prompts, ModalScript&) { prompts.AnswerFile(""); }, GameMenu::kLoadGame},
       {"a file that is no grid",
        [&](ScriptedPrompts& prompts, ModalScript&) {
-         prompts.AnswerMessage(wxYES).AnswerFile(wxString(bad)).AnswerMessage(wxOK);
+         prompts.AnswerFile(wxString(bad)).AnswerMessage(wxOK);
        },
        GameMenu::kLoadGame},
   };
@@ -428,7 +423,7 @@ TEST_F(KestrixFrameTest, NewAndLoadShowTheNewGridAndAGiveUpKeepsTheOld) {
   blank[KestrixPanel::kDownCountLine] = wxString(' ', 10);
   {
     ScriptedPrompts prompts;
-    prompts.AnswerMessage(wxYES).AnswerFile(wxString(saved));
+    prompts.AnswerFile(wxString(saved));
     Command(GameMenu::kLoadGame);
   }
   EXPECT_EQ(Grid().Letter(0, 0), 'C');
@@ -437,7 +432,6 @@ TEST_F(KestrixFrameTest, NewAndLoadShowTheNewGridAndAGiveUpKeepsTheOld) {
   showConstraints();
   {
     ScriptedPrompts prompts;
-    prompts.AnswerMessage(wxYES);
     NewGrid(7, 7);
   }
   EXPECT_EQ(PanelLines(), blank);
@@ -766,4 +760,105 @@ TEST_F(KestrixFrameTest, TheLeastWindowShowsEveryPanelLine) {
   for (const wxStaticText* panelLine : lines) {
     EXPECT_LE(panelLine->GetRect().GetBottom(), Panel().GetClientSize().y);
   }
+}
+
+// Fault guarded: Save replaced an existing grid without asking, also where
+// the name took the extension ("mid" with mid.grd there). Only Yes
+// replaces it.
+TEST_F(KestrixFrameTest, SaveAsksBeforeReplacingAFile) {
+  NewGridOf({"CAT"});
+  const std::string path = dir_.Path("mid.grd");
+  for (const int answer : {wxNO, wxCANCEL, wxYES}) {
+    SCOPED_TRACE(answer);
+    WriteBytes(path, "old\n");
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString(dir_.Path("mid"))).AnswerMessage(answer);
+    Command(GameMenu::kSaveGame);
+    ASSERT_EQ(prompts.CountQuestions("message"), 1);
+    EXPECT_EQ(prompts.GetQuestions().back().message, "mid.grd already exists. Replace it?");
+    EXPECT_EQ(ReadBytes(path) == "old\n", answer != wxYES);
+  }
+  EXPECT_EQ(ReadBytes(path).substr(0, 4), "7 7\n");
+}
+
+// Fault guarded: a grid file cut short or no grid file at all gave "Failed
+// to open game file or replay moves!": a grid has no moves. The box says
+// what is wrong with the grid file.
+TEST_F(KestrixFrameTest, LoadFailuresSayWhatIsWrongWithTheGridFile) {
+  NewGridOf({"CAT"});
+  Grid().Clues().SetConcept(0, 0, Direction::Across, "animal");
+  const std::string whole = dir_.Path("whole.grd");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString(whole));
+    Command(GameMenu::kSaveGame);
+  }
+  const std::string saved = ReadBytes(whole);
+  const struct {
+    const char* name;
+    std::string text;  // "" for no file
+    const char* message;
+  } cases[] = {
+      {"missing.grd", "", "Failed to open grid file!"},
+      {"words.grd", "not a grid\n", "Not a grid file!"},
+      {"huge.grd", "300 300\n", "Not a grid file!"},
+      {"body.grd", saved.substr(0, saved.find("CAT") + 2), "The grid file is cut short!"},
+      {"clue.grd", saved.substr(0, saved.find("animal") + 3), "The grid file is cut short!"},
+  };
+  CrossWord* const grid = &Grid();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.text.empty()) WriteBytes(dir_.Path(c.name), c.text);
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString(dir_.Path(c.name))).AnswerMessage(wxOK);
+    Command(GameMenu::kLoadGame);
+    ASSERT_EQ(prompts.CountQuestions("message"), 1);
+    EXPECT_EQ(prompts.GetQuestions().back().message, c.message);
+    EXPECT_EQ(prompts.GetQuestions().back().caption, "Load failed");
+    EXPECT_EQ(frame_->CurrentGame(), grid);
+  }
+}
+
+// Fault guarded: New and Load asked "Discard current game?" of a new grid
+// or one just loaded. They ask while the grid holds edits that are not
+// saved; the lock and the constraints are no part of the file.
+TEST_F(KestrixFrameTest, DiscardQuestionOnlyForUnsavedEdits) {
+  // Load, declined at the question or cancelled in the selector: whether
+  // it asked.
+  const auto asksBeforeLoad = [this](bool asks) {
+    ScriptedPrompts prompts;
+    if (asks) {
+      prompts.AnswerMessage(wxNO);
+    } else {
+      prompts.AnswerFile("");
+    }
+    Command(GameMenu::kLoadGame);
+    return prompts.CountQuestions("message") == 1;
+  };
+  NewGrid(7, 7);
+  EXPECT_FALSE(asksBeforeLoad(false)) << "a new grid";
+  Key(' ');
+  EXPECT_TRUE(asksBeforeLoad(true)) << "a square opened";
+  const std::string path = dir_.Path("kept.grd");
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerFile(wxString(path));
+    Command(GameMenu::kSaveGame);
+  }
+  EXPECT_FALSE(asksBeforeLoad(false)) << "saved";
+  Command(Ids::kToggleLock);
+  Command(Ids::kToggleConstraints);
+  EXPECT_FALSE(asksBeforeLoad(false)) << "locked, constraints on";
+  Command(Ids::kToggleLock);
+  Grid().Cursor().SetRow(0);
+  Grid().Cursor().SetCol(0);
+  Key('K');
+  EXPECT_TRUE(asksBeforeLoad(true)) << "a letter typed";
+  {
+    ScriptedPrompts prompts;
+    prompts.AnswerMessage(wxYES).AnswerFile(wxString(path));
+    Command(GameMenu::kLoadGame);
+  }
+  EXPECT_EQ(Grid().Letter(0, 0), '?');
+  EXPECT_FALSE(asksBeforeLoad(false)) << "loaded";
 }
