@@ -47,6 +47,11 @@ const Case kCases[] = {
     {"a to t, at most 4 words", "abcdefghijklmnopqrst", 4},
     {"a to t, no word limit", "abcdefghijklmnopqrst", 0},
     {"\"the quick brown fox jump\", no limit", "thequickbrownfoxjump", 0},
+    // Longer than 20 letters, up to the longest pattern.
+    {"\"the quick brown fox jumps\", no limit", "thequickbrownfoxjumps", 0},
+    {"\"conversationalists are\", at most 2", "conversationalistsare", 2},
+    {"\"...fox jumps over\", at most 3 words", "thequickbrownfoxjumpsover", 3},
+    {"\"...over the lazy\", at most 3 words", "thequickbrownfoxjumpsoverthelazy", 3},
 };
 
 // The fixed-letter case and the same letters all open.

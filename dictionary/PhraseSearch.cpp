@@ -9,6 +9,30 @@ namespace {
 
 constexpr LetterSet LetterBit(int letter) { return LetterSet{1} << letter; }
 
+// A letter's field in the packed pool: its count and a guard bit above.
+constexpr int FieldBits(int tiles) { return std::bit_width(static_cast<unsigned>(tiles)) + 1; }
+
+// The widest packed pool of tiles spread over every letter in any way.
+constexpr int MostPackedBits(int tiles) {
+  std::array<int, SearchPattern::kMaxPositions + 1> most{};  // by tiles, over the letters so far
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    auto next = most;
+    for (int total = 1; total <= tiles; ++total) {
+      for (int count = 1; count <= total; ++count) {
+        next[static_cast<std::size_t>(total)] =
+            std::max(next[static_cast<std::size_t>(total)],
+                     most[static_cast<std::size_t>(total - count)] + FieldBits(count));
+      }
+    }
+    most = next;
+  }
+  return most[static_cast<std::size_t>(tiles)];
+}
+
+// The pool, and so a dead end's key, is one 64-bit word for the longest
+// pattern: 26 letters once and 6 twice are the widest, 58 bits.
+static_assert(MostPackedBits(SearchPattern::kMaxPositions) <= 64);
+
 }  // namespace
 
 // ---- Letter counts and the pool ----
@@ -37,11 +61,10 @@ void PhraseSearch::Pool::Reset(const PatternTiles& pool) {
     left_ |= static_cast<std::uint64_t>(tiles_[at]) << bit;
     stride_[at] = stateCount_;
     stateCount_ *= static_cast<std::uint32_t>(tiles_[at] + 1);
-    bit += std::bit_width(static_cast<unsigned>(tiles_[at]));
-    guards_ |= std::uint64_t{1} << bit;
-    ++bit;
+    bit += FieldBits(tiles_[at]);
+    guards_ |= std::uint64_t{1} << (bit - 1);
   }
-  assert(bit <= 64 && "32 tiles need at most 58 bits");
+  assert(bit <= 64 && "bounded by MostPackedBits");
 }
 
 // Each field holds its letter's count below the guard bit, and the guard

@@ -249,6 +249,32 @@ TEST(PatternSearch, LongPatternsAreSearchedWhole) {
   }
 }
 
+// The widest pool of the longest pattern, every letter once and six of
+// them twice, is still one packed word: the phrases are all found and the
+// dead ends met on the way are told apart.
+TEST(PatternSearch, WidestPoolOfTheLongestPattern) {
+  const auto dictionary =
+      MakeTestDictionary({"ABC", "ABCDEF", "ABCDEFGHIJKLM", "DEF", "FED", "NOPQRSTUVWXYZ"});
+  const std::string tiles = "nopqrstuvwxyzfedcbaghijklmabcdef";
+  const Case cases[] = {
+      {"no word limit",
+       {tiles, SearchType::MultiWord},
+       {"1     ABC ABCDEFGHIJKLM DEF NOPQRSTUVWXYZ \n",
+        "2     ABC ABCDEFGHIJKLM FED NOPQRSTUVWXYZ \n",
+        "3     ABCDEF ABCDEFGHIJKLM NOPQRSTUVWXYZ \n"}},
+      {"at most 3 words",
+       {tiles, SearchType::MultiWord, 0, 0, 0, 3},
+       {"1     ABCDEF ABCDEFGHIJKLM NOPQRSTUVWXYZ \n"}},
+      {"one tile short", {tiles.substr(1), SearchType::MultiWord}, {}},
+  };
+  for (const Case& c : cases) {
+    for (const SearchForm& form : kAllForms) {
+      SCOPED_TRACE(std::string(c.why) + ", " + form.name + ": " + Describe(c.query));
+      EXPECT_EQ(RunSearch(*dictionary, c.query, form), c.expected);
+    }
+  }
+}
+
 // A malformed set found nothing and said nothing; every type now refuses
 // it with what is wrong, before any search runs.
 TEST(PatternSearch, RefusedPatternsSayWhy) {
